@@ -1,0 +1,21 @@
+# Project-wide target settings.
+
+# Warnings for our own targets; errors in CI.
+function(halvicap_target target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    if(HALVICAP_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    # Qt's keyword macros clash with GLib (Aravis) headers.
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# A GoogleTest executable registered with CTest, run headless with private XDG folders.
+function(halvicap_test target)
+    add_executable(${target} ${ARGN})
+    halvicap_target(${target})
+    target_link_libraries(${target} PRIVATE halvicap_test_support GTest::gtest GTest::gmock)
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
