@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
