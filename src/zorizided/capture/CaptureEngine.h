@@ -1,0 +1,121 @@
+// Still capture and AVI recording of the camera library: pacing, averaging, encoding and atomic file writing.
+// Qt-free; the manager feeds it frames and turns its events into the 0x700 / 0x701 messages.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+namespace zorizided {
+
+// Values of `fileType`.
+enum CaptureFileType : int {
+    kFileJpg = 1,
+    kFileBmp = 2,
+    kFileRaw = 4,
+    kFileTif = 8,
+    kFileAvi = 0x20,
+};
+
+// Values of `captureMode` for stills: each saved picture is the mean of this many consecutive frames
+// (accumulated in float, rounded back to the frame's depth), which lowers the noise by sqrt(n).
+enum CaptureMode : int {
+    kCaptureCurrent = 0,    // 1 frame
+    kCaptureOptimised = 1,  // mean of 4 frames
+    kCaptureBest = 2,       // mean of 16 frames
+};
+int FramesAveraged(int captureMode);
+
+struct CaptureSettings {
+    std::string folderPath;  // existing, writable folder
+    std::string fileName;    // base name, no path separator; unused when timestampName is set
+    bool timestampName = false;
+    int fileType = kFileBmp;  // CaptureFileType
+    int frameCount = 1;       // pictures of a continuous capture
+    int intervalMs = 0;       // between continuous pictures
+    bool continuousCapture = false;
+    uint32_t compressorFourcc = 0;  // AVI encoder; 0 or "DIB " = uncompressed
+    int captureCount = 1;           // AVI length, in frames or (recordTimeMode) seconds
+    bool recordTimeMode = false;
+    int captureMode = kCaptureCurrent;  // stills only
+    double frameRateHint = 0;           // the camera's measured frame rate; AVI timing falls back to it
+};
+
+// One frame as the processing chain delivers it. The engine keeps references to the pixel buffers instead of
+// copying them: hand over buffers the camera will not write into again.
+struct CaptureFrame {
+    cv::Mat image;   // processed: CV_8UC1, CV_16UC1, CV_8UC3 (BGR) or CV_16UC3; 16-bit spans 0..65535
+    cv::Mat sensor;  // raw sensor frame (CV_8UC1 or CV_16UC1) for raw files; may be empty
+    std::string sensorFormat;  // e.g. "Mono8", "Mono16", "BayerRG8", "BayerGB16"
+    double timestampSec = 0;   // steady clock, the same clock as WantsFrame's nowSec
+};
+
+// Status passed with fileSaved, exactly the lParam of 0x700 that the capture page acts on.
+enum CaptureStatus : long {
+    kSavedMore = 2,  // a still was saved, more follow
+    kSavedLast = 0,  // the last still was saved; the capture has ended
+    kVideoDone = 1,  // the AVI file is complete (also after an early Stop); the page releases the capture
+    kCaptureFailed = -1,  // the capture ended without this file: a write failure (see LastError) or a Stop
+                          // with no picture pending
+};
+
+struct CaptureEvents {
+    // A frame was taken (-> 0x701 wParam). Stills and AVI in frames: the zero-based frame index;
+    // AVI in seconds: the whole seconds recorded so far. Called on the thread that calls OfferFrame.
+    std::function<void(int frameIndex)> frameTaken;
+    // A file was finished or the capture ended (-> 0x700 wParam, lParam). Called on the writer thread;
+    // the file already has its final name, which FileName(fileIndex) returns.
+    std::function<void(int fileIndex, long status)> fileSaved;
+};
+
+struct Compressor {
+    uint32_t fourcc;
+    std::string name;
+};
+
+constexpr uint32_t MakeFourcc(const char (&text)[5]) {
+    return uint32_t(uint8_t(text[0])) | uint32_t(uint8_t(text[1])) << 8 | uint32_t(uint8_t(text[2])) << 16 |
+           uint32_t(uint8_t(text[3])) << 24;
+}
+constexpr uint32_t kFourccDib = MakeFourcc("DIB ");
+
+class CaptureEngine {
+public:
+    CaptureEngine();
+    ~CaptureEngine();  // stops a running capture, finishing its files
+    CaptureEngine(const CaptureEngine&) = delete;
+    CaptureEngine& operator=(const CaptureEngine&) = delete;
+
+    // Checks the folder (exists, writable), the base name (not empty, no path separator, not "." or ".."),
+    // the type, counts and compressor. On failure returns false with a clear text and changes nothing.
+    bool Start(const CaptureSettings& settings, CaptureEvents events, std::string* error);
+    // Whether the next frame would be used (pacing by interval and count, writer queue not full).
+    bool WantsFrame(double nowSec) const;
+    // Takes a frame when wanted; never blocks on file writing. Call from the camera's processing thread.
+    void OfferFrame(const CaptureFrame& frame);
+    // Ends the capture early: no further frames; pictures already taken are written, an AVI gets its index.
+    // Returns when the last event has been delivered.
+    void Stop();
+    // From Start until the last fileSaved event has been delivered.
+    bool Busy() const;
+
+    // Final path of a file by its index (indices grow over the engine's life); empty when unknown.
+    std::string FileName(int fileIndex) const;
+    // Why the last capture failed; empty when it did not.
+    std::string LastError() const;
+    // AVI frames dropped because the encoder fell behind, in the current or last capture.
+    int DroppedFrames() const;
+
+    // Compressors with an encoder here, "DIB " (uncompressed) first.
+    static std::vector<Compressor> AvailableCompressors();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace zorizided
