@@ -1,0 +1,123 @@
+// The camera library's operations. Results: 1 = done, 0 = refused or failed (no camera, a value out of
+// range, a null pointer); a refused call changes nothing. All operations are called on the user-interface
+// thread; the library reports back by posting messages 0x465, 0x500, 0x700 and 0x701.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "camera/CameraRecords.h"
+
+class QPainter;
+class QRect;
+class QWidget;
+
+// Class identifier of the cameras' device interface, for the device listener's filter.
+struct CameraGuid {
+    std::uint32_t data1 = 0;
+    std::uint16_t data2 = 0;
+    std::uint16_t data3 = 0;
+    std::uint8_t data4[8] = {};
+};
+
+// Which devices the library uses: "sim" (default), "none", or a backend added later. Call before the
+// first camera operation (the program's --camera= option); the environment variable HALVICAP_CAMERA is
+// read when this is never called. 0 for an unknown name.
+int ZORIzidedSelectBackend(const char* name);
+
+// Life cycle.
+// Starts acquisition at preview resolution `previewResIndex` and drawing into `imageWindow`; frame-rate
+// reports go to `notifyWindow`. 1 = the preview runs.
+int ZORIzidedInit(int previewResIndex, QWidget* imageWindow, platform::Window* notifyWindow, int drawLive);
+int ZORIzidedParameterInit();
+// 0 while a capture or recording is still finishing: call again later.
+int ZORIzidedUnInit();
+
+// Cameras.
+int QVCReflashCamera();
+int QVCGetCameraCount(int* count);
+int QVCRegisterCamera(QWidget* listWindow);  // fills the list with the cameras' names, selects the current
+int QVCChoiceCamera(int index);              // index into the list; only while the preview is stopped
+int QVCSetCamera(int cameraType);            // first camera of that model; -1 selects none
+int QVCRemoveCurrentCamera();
+// A device arrived (arrived 1) or went (0): 1 with its list index when it is one of the library's cameras.
+int QVCChangeCamera(int* index, const std::string& devicePath, int arrived);
+int QVCGetCameraGUID(CameraGuid* guid);
+
+// Records.
+int ZORIzidedGetMgrParameter(CameraMgrParameter* record);
+int ZORIzidedGetCurParameter(CameraCurParameter* record);
+int ZORIzidedGetParameterInfo(CameraParameterInfo* record, int);
+
+// Live view. The show rectangle set is the drawing rectangle (the image window's client area); the one
+// reported is the region of the sensor image being shown, so the live panel can scale it by its zoom.
+int ZORIzidedSetShowRect(const QRect* rect);
+int ZORIzidedGetShowRect(QRect* rect);
+int ZORIzidedGetImageSize(int* width, int* height);  // 1 = valid
+int ZORIzidedCropImage(const QRect* rect);           // rectangle in the image window's client coordinates
+int ZORIzidedRestoreImage();
+int ZORIzidedSetMirror(int axis, int on);  // axis 0 horizontal, 1 vertical
+
+// Resolution.
+int ZORIzidedRegisterpixel(QWidget* listWindow, int preview);
+int ZORIzidedSetResPreview(int index);
+int ZORIzidedSetResCapture(int index);
+int ZORIzidedSetResLockState(int on);
+
+// Exposure.
+// apply 1 programs the sensor at once (restarting the running exposure); 0 only records the time, which
+// the sensor takes with its next frame.
+int ZORIzidedSetExposureTimeMS(int ms, int apply);
+int ZORIzidedSetExposureValue(int value);  // long-exposure value (units of 10 ms)
+int ZORIzidedSetLongExposureState(int on);
+int ZORIzidedReStartLongExpTime();
+int ZORIzidedSetAeState(int on);
+int ZORIzidedSetAELock(int on);
+int ZORIzidedSetAeTarget(int target);
+int ZORIzidedSetAnalogGain(int gain);
+int ZORIzidedSetGainValue(int gain);
+int ZORIzidedSetGain(int red, int green, int blue);  // colour gains in 1/64
+int ZORIzidedSetFrameSpeed(int speed);               // 1 high, 2 normal
+int ZORIzidedSetDataWide(int wide16);
+int ZORIzidedTimeToValue(int* value, int ms);
+int ZORIzidedValueToTime(int* ms, int value);
+int ZORIzidedGetRowTime(float* rowTimeUs);
+
+// Colour.
+int ZORIzidedSetGamma(int on);  // gamma stage on or off
+int ZORIzidedSetGammaValue(int value);
+int ZORIzidedSetContrast(int on);
+int ZORIzidedSetContrastValue(int value);
+int ZORIzidedSetSaturation(int on);
+int ZORIzidedSetSaturationValue(int value);
+int ZORIzidedSetColorEnhancement(int on);
+int ZORIzidedSetMonochrome(int on);
+int ZORIzidedSetB2RGBMode(int sharp);
+int ZORIzidedSetAWBState(int on);  // grey-world white balance now; 0 when part of the image is over-exposed
+int ZORIzidedSetAreaWBState(const QRect* rect);  // the same over a rectangle of the image window
+int ZORIzidedSetABBState();                      // black balance
+int ZORIzidedCalcFlatFielding();                 // calibrate from the current frame
+int ZORIzidedSetFlatFieldingState(int on);
+int ZORIzidedParameterDefault(int which);  // 0 every setting, 2 the colour settings
+
+// Levels.
+int ZORIzidedSetBlackLevel(int level);
+int ZORIzidedSetAutoLevelsState(int on);
+int ZORIzidedGetLevelsValues(int* low, int* high);
+int ZORIzidedSetLevelsValues(int low, int high);
+int QVCDrawHistogramFram(QPainter* painter, const QRect& rect);
+int QVCDrawHistogramData(QPainter* painter, const QRect& rect);
+
+// Parameter groups (at most four), addressed by their position in groupNames.
+int ZORIzidedAddParamterTeam(const std::string& name);
+int ZORIzidedSaveParamterTeam(int index);
+int ZORIzidedReadParamterTeam(int index);
+int ZORIzidedDelParamterTeam(int index);
+int ZORIzidedSetParamterTeamName(int index, const std::string& name);
+int ZORIzidedParameterApply();  // the current settings become the ones the camera starts with
+
+// Capture.
+int ZORIzidedCapture(const CameraCaptureConfig* request);  // 1 = accepted
+int ZORIzidedReleaseCapture();
+int ZORIzidedGetSaveImageFileName(std::string* name, int index);
+int ZORIzidedSetCameraCaptureConfig(const CameraCaptureConfig* config);
