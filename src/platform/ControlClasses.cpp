@@ -21,4 +21,8 @@ bool IsControlClassRegistered(const QString& className) {
     return Factories().contains(className);
 }
 
+ControlFactory FindControlClass(const QString& className) {
+    return Factories().value(className);
+}
+
 }  // namespace platform

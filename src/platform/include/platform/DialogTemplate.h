@@ -43,7 +43,8 @@ inline constexpr unsigned kStyleReadOnly = 1u << 3;
 inline constexpr unsigned kStyleNumber = 1u << 4;  // edit accepts digits only
 inline constexpr unsigned kStyleAlignRight = 1u << 5;
 inline constexpr unsigned kStyleAlignCenter = 1u << 6;
-inline constexpr unsigned kStyleVertical = 1u << 7;  // slider, scroll bar
+inline constexpr unsigned kStyleVertical = 1u << 7;   // slider, scroll bar
+inline constexpr unsigned kStyleMultiLine = 1u << 8;  // edit of several lines
 
 struct DialogTemplate {
     int id = 0;  // the dialog's resource number
@@ -51,6 +52,7 @@ struct DialogTemplate {
     QString fontFamily = QStringLiteral("WenQuanYi Micro Hei");
     int fontPointSize = 9;
     std::vector<ControlTemplate> controls;
+    QString caption;  // title of a modal dialog
 };
 
 // Creates a control widget of a registered class. The platform knows the built-in kinds; the skinned
@@ -58,5 +60,11 @@ struct DialogTemplate {
 using ControlFactory = std::function<QWidget*(const ControlTemplate&, QWidget* parent)>;
 void RegisterControlClass(const QString& className, ControlFactory factory);
 bool IsControlClassRegistered(const QString& className);
+// The factory registered under the name, or an empty function.
+ControlFactory FindControlClass(const QString& className);
+
+// A template rectangle in pixels: x * average character width / 4, y * character height / 8 of the
+// template's font, as the Windows dialog manager converts dialog units.
+QRect DialogUnitsToPixels(const QRect& dialogUnits, const DialogTemplate& dialog);
 
 }  // namespace platform
