@@ -1,0 +1,90 @@
+#include "platform/Environment.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+// Qt resolves the home trash below the data folder; when that folder is missing it has been seen to
+// "trash" into the working directory instead.
+bool EnsureDataFolder(QString* error) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data)) {
+        if (error != nullptr) {
+            *error =
+                QCoreApplication::translate("platform", "Cannot create the data folder \"%1\".").arg(data);
+        }
+        return false;
+    }
+    return true;
+}
+
+// A freedesktop trash keeps its items in ".../Trash/files/" (home) or ".../.Trash-<uid>/files/" or
+// ".../.Trash/<uid>/files/" (other volumes).
+bool IsInTrash(const QString& trashedPath) {
+    const QFileInfo info(trashedPath);
+    if (!info.isAbsolute() || !info.exists()) {
+        return false;
+    }
+    const QDir files = info.absoluteDir();
+    if (files.dirName() != QLatin1String("files")) {
+        return false;
+    }
+    const QString trash = QFileInfo(files.absolutePath()).dir().dirName();
+    const QString above = QFileInfo(QFileInfo(files.absolutePath()).dir().absolutePath()).dir().dirName();
+    return trash == QLatin1String("Trash") || trash.startsWith(QLatin1String(".Trash-")) ||
+           above == QLatin1String(".Trash");
+}
+
+void SetError(QString* error, const QString& text) {
+    if (error != nullptr) {
+        *error = text;
+    }
+}
+
+}  // namespace
+
+QString ProgramFolder() {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
+
+bool MoveToTrash(const QString& path, QString* error) {
+    const QFileInfo source(path);
+    if (!source.exists() && !source.isSymLink()) {
+        SetError(error, QCoreApplication::translate("platform", "\"%1\" does not exist.").arg(path));
+        return false;
+    }
+    if (!EnsureDataFolder(error)) {
+        return false;
+    }
+    QString trashedPath;
+    if (!QFile::moveToTrash(source.absoluteFilePath(), &trashedPath)) {
+        SetError(error,
+                 QCoreApplication::translate("platform", "\"%1\" cannot be moved to the trash.").arg(path));
+        return false;
+    }
+    if (IsInTrash(trashedPath)) {
+        return true;
+    }
+    // Landed somewhere that is no trash: put it back rather than lose track of it.
+    const bool restored = QDir().rename(trashedPath, source.absoluteFilePath());
+    SetError(error,
+             restored
+                 ? QCoreApplication::translate("platform", "No trash is available for \"%1\".").arg(path)
+                 : QCoreApplication::translate("platform", "\"%1\" was moved to \"%2\" instead of the trash.")
+                       .arg(path, trashedPath));
+    return false;
+}
+
+bool ShellOpen(const QString& path) {
+    return QFileInfo::exists(path) &&
+           QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+}  // namespace platform
