@@ -1,9 +1,13 @@
 // The bitmap catalogue: every numbered bitmap, drawn by our own code (no image files are shipped).
+// Numbers are named in res/BitmapIds.h.
 #pragma once
 
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <vector>
+
+#include "res/BitmapIds.h"
 
 namespace res {
 
@@ -13,7 +17,16 @@ QPixmap LoadBitmap(int id, qreal devicePixelRatio = 1.0);
 QSize BitmapSize(int id);
 std::vector<int> BitmapIds();
 
+// Bitmap `id` drawn for another logical size, for controls that stretch their image over a rectangle
+// (edits, drop-down lists, tab strip): the vector drawing stays crisp where scaling a pixmap would blur.
+// A null image when the id is unknown or the size is empty.
+QImage RenderBitmap(int id, QSize logicalSize, qreal devicePixelRatio = 1.0);
+
+// Every four-state button skin of the catalogue.
+std::vector<ButtonSkin> ButtonSkins();
+
 // Cursors by resource number; the arrow cursor when the id is unknown.
 QCursor LoadCursor(int id);
+std::vector<int> CursorIds();
 
 }  // namespace res

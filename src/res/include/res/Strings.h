@@ -1,12 +1,17 @@
 // The string table: every numbered text of the program, and the fixed English message texts.
+// Numbers are named in res/StringIds.h.
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace res {
 
 // The text of string `id`; an empty string when the table has no such number.
 QString LoadString(int id);
 bool HasString(int id);
+
+// Every number the table holds, ascending.
+std::vector<int> StringIds();
 
 }  // namespace res

@@ -1,0 +1,96 @@
+// Named numbers of the string table. The numbered texts keep their program numbers; the fixed English
+// message texts that have no number of their own get ours from 62000 up, outside the numbered range.
+#pragma once
+
+namespace res {
+
+inline constexpr int kStrAppTitle = 57344;
+inline constexpr int kStrTabCapture = 61446;
+inline constexpr int kStrTabManage = 61447;
+inline constexpr int kStrTabProcess = 61448;
+inline constexpr int kStrFileNotExist = 61449;
+inline constexpr int kStrSectionBasic = 61450;
+inline constexpr int kStrSectionExposure = 61451;
+inline constexpr int kStrSectionColor = 61452;
+inline constexpr int kStrSectionParameters = 61453;
+inline constexpr int kStrSectionFileSave = 61454;
+inline constexpr int kStrSectionPictureInfo = 61455;
+inline constexpr int kStrSectionPath = 61456;
+inline constexpr int kStrSectionAdjust = 61457;
+inline constexpr int kStrSectionLabel = 61460;
+inline constexpr int kStrVideoCompressionTitle = 61461;
+inline constexpr int kStrUnknownDevice = 61462;
+inline constexpr int kStrMenuPrintSetup = 61463;
+inline constexpr int kStrMenuPrintPreview = 61464;
+inline constexpr int kStrMenuPrint = 61465;
+inline constexpr int kStrMenuExit = 61466;
+inline constexpr int kStrMenuAbout = 61467;
+inline constexpr int kStrStart = 61474;
+inline constexpr int kStrPause = 61475;
+inline constexpr int kStrAlreadyRunning = 61476;
+inline constexpr int kStrAttention = 61477;
+inline constexpr int kStrConfirmDelete = 61478;
+inline constexpr int kStrMenuDelete = 61479;
+inline constexpr int kStrNoCamera = 61480;
+inline constexpr int kStrCameraInitFailed = 61481;
+inline constexpr int kStrMenuHelp = 61482;
+inline constexpr int kStrHelpFileName = 61483;
+inline constexpr int kStrInput = 61484;
+inline constexpr int kStrConfirm = 61485;
+inline constexpr int kStrSectionMeasure = 61486;
+inline constexpr int kStrAskShowPicture = 61487;
+inline constexpr int kStrAskShowPictureCaption = 61488;
+inline constexpr int kStrFormatNotShown = 61489;
+inline constexpr int kStrWhiteBalanceOverexposed = 61490;
+inline constexpr int kStrFlatFieldInvalid = 61491;
+inline constexpr int kStrTipRotateRight = 61492;
+inline constexpr int kStrTipRotateLeft = 61493;
+inline constexpr int kStrTipZoomIn = 61494;
+inline constexpr int kStrTipZoomOut = 61495;
+inline constexpr int kStrTipZoomActual = 61496;
+inline constexpr int kStrTipZoomFit = 61497;
+inline constexpr int kStrTipMove = 61498;
+inline constexpr int kStrTipCrop = 61499;
+inline constexpr int kStrTipDelete = 61500;
+inline constexpr int kStrTipUndo = 61501;
+inline constexpr int kStrTipPrint = 61502;
+inline constexpr int kStrTipSave = 61503;
+inline constexpr int kStrTipSaveAs = 61504;
+inline constexpr int kStrSectionFluorescence = 61505;
+inline constexpr int kStrTipRestore = 61506;
+inline constexpr int kStrTipMirrorHorizontal = 61507;
+inline constexpr int kStrTipMirrorVertical = 61508;
+inline constexpr int kStrMenuCrop = 61509;
+inline constexpr int kStrTipCompare = 61510;
+inline constexpr int kStrHelpOpenFailed = 61511;
+inline constexpr int kStrTipFullScreen = 61512;
+inline constexpr int kStrTipBlackBackground = 61513;
+inline constexpr int kStrSectionChannels = 61515;
+inline constexpr int kStrMergeFailed = 61516;
+inline constexpr int kStrSaveAll = 61517;
+inline constexpr int kStrRgbSplit = 61518;
+inline constexpr int kStrSplitFailed = 61519;
+inline constexpr int kStrSaveChannelFailed = 61520;
+inline constexpr int kStrSectionHdr = 61521;
+inline constexpr int kStrNone = 61522;
+inline constexpr int kStrGroupNameEmpty = 61523;
+inline constexpr int kStrGroupSaved = 61524;
+inline constexpr int kStrGroupFull = 61525;
+inline constexpr int kStrGroupNotFoundLoad = 61526;
+inline constexpr int kStrGroupNotFoundDelete = 61527;
+inline constexpr int kStrCurrentPicture = 61528;
+// The settings organisation (a company name of our choosing).
+inline constexpr int kStrCompanyName = 61529;
+inline constexpr int kStrAskRename = 61530;
+inline constexpr int kStrRenameTargetExists = 61531;
+inline constexpr int kStrRenameFailed = 61532;
+inline constexpr int kStrTipOpen = 61533;
+
+// Fixed English texts without a number of their own.
+inline constexpr int kStrRegisterListenerFailed = 62000;
+inline constexpr int kStrUnregisterListenerFailed = 62001;
+inline constexpr int kStrTrueColorGif = 62002;
+inline constexpr int kStrTiffCannotOpen = 62003;
+inline constexpr int kStrTiffScanlineWriteError = 62004;
+
+}  // namespace res
