@@ -187,10 +187,17 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color)
                     Poly({corner + QPointF(inward.x() * 4, 0), corner, corner + QPointF(0, inward.y() * 4)}));
             }
             break;
-        case Glyph::RestoreCrop:
-            p.drawRect(QRectF(2.5, 6.5, 7, 7));
-            ArcArrow(p, {9.5, 6.5}, 4, 180, -150);
+        case Glyph::RestoreCrop: {  // the whole frame back around the cut-out
+            QPen dashed = pen;
+            dashed.setWidthF(1.0);
+            dashed.setDashPattern({2, 1.5});
+            p.save();
+            p.setPen(dashed);
+            p.drawRect(QRectF(1.5, 1.5, 13, 13));
+            p.restore();
+            p.fillRect(QRectF(5.5, 5.5, 5, 5), color);
             break;
+        }
         case Glyph::Move:
             p.drawLine(QPointF(8, 2), QPointF(8, 14));
             p.drawLine(QPointF(2, 8), QPointF(14, 8));
@@ -207,12 +214,10 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color)
             ArcArrow(p, {8.5, 9}, 5, -60, 225);
             break;
         case Glyph::RotateRight:
-            p.drawRect(QRectF(5.5, 8.5, 5, 5));
-            ArcArrow(p, {8, 8}, 6, 200, -200);
+            ArcArrow(p, {8, 8.5}, 5.5, 20, -290);  // clockwise, the head at the top pointing right
             break;
         case Glyph::RotateLeft:
-            p.drawRect(QRectF(5.5, 8.5, 5, 5));
-            ArcArrow(p, {8, 8}, 6, -20, 200);
+            ArcArrow(p, {8, 8.5}, 5.5, 160, 290);
             break;
         case Glyph::Delete:
             p.drawLine(QPointF(2.5, 4), QPointF(13.5, 4));

@@ -18,10 +18,12 @@ using platform::ControlTemplate;
 using platform::DialogTemplate;
 
 inline constexpr int kPanelWidth = 113;
-// Rows of a panel: a text line, a control row, and the step from one row to the next.
+// Heights of a text line and of a control row.
 inline constexpr int kLabelHeight = 8;
 inline constexpr int kRowHeight = 12;
-inline constexpr int kRowStep = 15;
+// Hidden controls that only keep state stand here.
+inline constexpr QRect kNowhere{0, 0, 1, 1};
+inline constexpr unsigned kHidden = platform::kStyleHidden;
 
 // The text of string `id` of the string table.
 QString Str(int id);
@@ -34,7 +36,8 @@ inline ControlTemplate Label(int id, const QString& text, QRect rect, unsigned s
 inline ControlTemplate Picture(int id, QRect rect, unsigned style = 0) {
     return {id, ControlKind::Picture, {}, rect, {}, style};
 }
-inline ControlTemplate Skinned(const char* className, int id, const QString& text, QRect rect, unsigned style) {
+inline ControlTemplate Skinned(const char* className, int id, const QString& text, QRect rect,
+                               unsigned style) {
     return {id, ControlKind::Custom, text, rect, QString::fromLatin1(className), style};
 }
 inline ControlTemplate Button(int id, const QString& text, QRect rect, unsigned style = 0) {

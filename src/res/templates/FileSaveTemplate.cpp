@@ -1,0 +1,50 @@
+// Dialog 151.
+#include "TemplateBuilders.h"
+#include "res/ControlIds.h"
+
+namespace res::templates {
+
+DialogTemplate FileSaveTemplate() {
+    using namespace ids::filesave;
+    return Dialog(
+        kDialog, kPanelWidth, 182,
+        {
+            Radio(kAskName, {}, {5, 4, 10, 10}, platform::kStyleGroup),
+            Label(kAskNameLabel, QStringLiteral("启用文件保存对话框"), {16, 5, 90, kLabelHeight}),
+            Radio(kUseSettings, {}, {5, 16, 10, 10}),
+            Label(kUseSettingsLabel, QStringLiteral("使用文件保存配置"), {16, 17, 90, kLabelHeight}),
+            Label(kFileNameLabel, QStringLiteral("文件名"), {5, 31, 26, kLabelHeight}),
+            Edit(kFileName, {32, 30, 46, 11}),
+            Combo(kFileType, {80, 29, 28, kRowHeight}),
+            Label(kLengthLabel, QStringLiteral("数量："), {5, 46, 26, kLabelHeight}),
+            NumberEdit(kLength, {32, 45, 36, 11}),
+            Label(kLengthUnit, QStringLiteral("F"), {70, 46, 10, kLabelHeight}),
+            CheckBox(kTimestamp, {}, {5, 58, 10, 10}, platform::kStyleGroup),
+            Label(kTimestampLabel, QStringLiteral("文件名添加为时间戳"), {16, 59, 90, kLabelHeight}),
+            CheckBox(kContinuous, {}, {5, 70, 10, 10}, platform::kStyleGroup),
+            Label(kContinuousLabel, QStringLiteral("连续拍摄"), {16, 71, 60, kLabelHeight}),
+            CheckBox(kRecordTime, {}, {5, 82, 10, 10}, platform::kStyleGroup),
+            Label(kRecordTimeLabel, QStringLiteral("设置录像时间"), {16, 83, 60, kLabelHeight}),
+            Label(kContinuousCaption, QStringLiteral("连续拍摄"), {5, 97, 40, kLabelHeight}),
+            Label(kIntervalLabel, QStringLiteral("间隔时间："), {48, 97, 50, kLabelHeight}),
+            Label(kMinutesLabel, QStringLiteral("M"), {8, 107, 20, kLabelHeight}),
+            Label(kSecondsLabel, QStringLiteral("S"), {43, 107, 20, kLabelHeight}),
+            Label(kMillisecondsLabel, QStringLiteral("Ms"), {78, 107, 20, kLabelHeight}),
+            // The interval's time editor is created over this label.
+            Label(kIntervalPlace, {}, {5, 116, 103, 16}),
+            Label(kFrameCountLabel, QStringLiteral("帧数"), {5, 136, 20, kLabelHeight}),
+            NumberEdit(kFrameCount, {26, 135, 30, 11}),
+            Label(kFrameCountUnit, QStringLiteral("数量"), {58, 136, 20, kLabelHeight}),
+            CheckBox(kInput, Str(61484), {80, 134, 28, kRowHeight}, kStylePushLike),
+            Label(kFolderLabel, QStringLiteral("路径："), {5, 151, 24, kLabelHeight}),
+            Edit(kFolder, {30, 150, 78, 11}),
+            Button(kCompress, QStringLiteral("压缩"), {5, 165, 40, 13}),
+            Button(kBrowse, QStringLiteral("浏览..."), {68, 165, 40, 13}),
+            Button(kCapture, QStringLiteral("拍摄"), kNowhere, kHidden),
+            Button(kStart, Str(61474), kNowhere, kHidden),
+            Edit(kFrameCounter, kNowhere, kHidden | platform::kStyleDisabled),
+            Label(kFrameCounterLabel, {}, kNowhere, kHidden | platform::kStyleDisabled),
+        });
+}
+
+}  // namespace res::templates

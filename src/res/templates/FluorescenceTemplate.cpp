@@ -1,0 +1,48 @@
+// Dialog 581.
+#include "TemplateBuilders.h"
+#include "res/ControlIds.h"
+
+namespace res::templates {
+
+DialogTemplate FluorescenceTemplate() {
+    using namespace ids::fluorescence;
+    return Dialog(
+        kDialog, kPanelWidth, 198,
+        {
+            Label(kExposureLabel, QStringLiteral("曝光时间"), {5, 4, 40, kLabelHeight}),
+            Edit(kExposureText, {58, 3, 50, 11}, platform::kStyleAlignCenter),
+            Slider(kExposure, {5, 15, 93, 8}),
+            CheckBox(kLongExposure, QStringLiteral("延长"), {5, 25, 26, kRowHeight}, kStylePushLike),
+            Button(kApplyLong, QStringLiteral("确定"), {33, 25, 24, kRowHeight}, kHidden),
+            Label(kExposureUnits, QStringLiteral(" M: S: Ms"), {58, 27, 50, kLabelHeight},
+                  platform::kStyleAlignCenter),
+            Label(kGainLabel, QStringLiteral("增益(dB)"), {5, 41, 40, kLabelHeight}),
+            Edit(kGainText, {80, 40, 28, 11}),
+            Slider(kGain, {5, 52, 93, 8}),
+            Label(kBlackLevelLabel, QStringLiteral("黑电平"), {5, 64, 40, kLabelHeight}),
+            Edit(kBlackLevelText, {80, 63, 28, 11}),
+            Slider(kBlackLevel, {5, 75, 93, 8}),
+            // The camera library draws the histogram into this frame.
+            Label(kHistogram, {}, {5, 87, 103, 40}),
+            // The levels range slider is created over this label; its bar needs the whole panel width.
+            Label(kLevelsPlace, {}, {0, 129, kPanelWidth, 11}),
+            NumberEdit(kLevelsLow, {5, 143, 24, 11}),
+            NumberEdit(kLevelsHigh, {31, 143, 24, 11}),
+            CheckBox(kAutoLevels, {}, {60, 143, 10, 10}, platform::kStyleGroup),
+            Label(kAutoLevelsLabel, QStringLiteral("自动"), {71, 144, 30, kLabelHeight}),
+            Button(kApply, QStringLiteral("应用"), {5, 158, 32, 13}, kStyleDefaultButton),
+            Button(kDefault, QStringLiteral("默认"), {40, 158, 32, 13}),
+            Button(kBlackBalance, QStringLiteral("黑平衡"), {75, 158, 33, 13}),
+            Label(kModeLabel, QStringLiteral("拍摄模式"), {5, 175, 40, kLabelHeight}),
+            Radio(kModeCurrent, {}, {5, 185, 10, 10}, platform::kStyleGroup),
+            Label(kModeCurrentLabel, QStringLiteral("当前"), {16, 186, 20, kLabelHeight}),
+            Radio(kModeOptimised, {}, {38, 185, 10, 10}),
+            Label(kModeOptimisedLabel, QStringLiteral("优化"), {49, 186, 20, kLabelHeight}),
+            Radio(kModeBest, {}, {71, 185, 10, 10}),
+            Label(kModeBestLabel, QStringLiteral("最佳"), {82, 186, 20, kLabelHeight}),
+            Button(kCapture, QStringLiteral("拍摄"), kNowhere, kHidden),
+            Button(kBlackBackground, QStringLiteral("黑背景"), kNowhere, kHidden),
+        });
+}
+
+}  // namespace res::templates

@@ -1,0 +1,15 @@
+// Dialog 391.
+#include "TemplateBuilders.h"
+#include "res/ControlIds.h"
+
+namespace res::templates {
+
+DialogTemplate FullScreenExitTemplate() {
+    using namespace ids::fullscreenexit;
+    return Dialog(kDialog, 48, 22,
+                  {
+                      Button(kExit, QStringLiteral("退出"), {4, 4, 40, 14}),
+                  });
+}
+
+}  // namespace res::templates

@@ -1,0 +1,16 @@
+// Dialog 137.
+#include "TemplateBuilders.h"
+#include "res/ControlIds.h"
+
+namespace res::templates {
+
+DialogTemplate PathTemplate() {
+    using namespace ids::path;
+    return Dialog(kDialog, kPanelWidth, 37,
+                  {
+                      Edit(kFolder, {5, 5, 103, 11}),
+                      Button(kBrowse, QStringLiteral("浏览..."), {68, 20, 40, 13}),
+                  });
+}
+
+}  // namespace res::templates
