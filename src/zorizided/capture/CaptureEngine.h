@@ -65,7 +65,8 @@ enum CaptureStatus : long {
 
 struct CaptureEvents {
     // A frame was taken (-> 0x701 wParam). Stills and AVI in frames: the zero-based frame index;
-    // AVI in seconds: the whole seconds recorded so far. Called on the thread that calls OfferFrame.
+    // AVI in seconds: the whole seconds recorded so far. Called on the writer thread when it takes the frame
+    // up, so it always comes before the fileSaved of that picture.
     std::function<void(int frameIndex)> frameTaken;
     // A file was finished or the capture ended (-> 0x700 wParam, lParam). Called on the writer thread;
     // the file already has its final name, which FileName(fileIndex) returns.

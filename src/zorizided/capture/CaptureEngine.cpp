@@ -1,0 +1,489 @@
+#include "CaptureEngine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "AviRecorder.h"
+#include "CaptureNaming.h"
+#include "FrameAverager.h"
+#include "OutputFile.h"
+#include "StillWriter.h"
+
+namespace zorizided {
+
+int FramesAveraged(int captureMode) {
+    switch (captureMode) {
+        case kCaptureOptimised:
+            return 4;
+        case kCaptureBest:
+            return 16;
+        default:
+            return 1;
+    }
+}
+
+namespace {
+
+using Clock = std::chrono::system_clock;
+
+constexpr size_t kStillQueueLimit = 4;   // finished pictures waiting for the disk
+constexpr size_t kVideoQueueLimit = 16;  // frames waiting for the encoder
+constexpr size_t kFramesForRate = 8;     // frames that measure the rate when the camera gave none
+constexpr size_t kNamesKept = 10000;
+constexpr double kPacingSlackSec = 0.005;  // a frame this early still counts as on time
+
+// Set on a writer thread, so that Stop called from an event knows not to wait for itself.
+thread_local const void* writerOf = nullptr;
+
+// A picture or a video frame on its way to the writer thread.
+struct Job {
+    cv::Mat pixels;
+    std::string pixelFormat;  // raw files
+    Clock::time_point taken;
+    double timestampSec = 0;
+    int frameIndex = 0;
+};
+
+std::string FolderProblem(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return "No save folder is set";
+    }
+    std::error_code failure;
+    const auto status = std::filesystem::status(folder, failure);
+    if (!std::filesystem::exists(status)) {
+        return "The folder " + folder.string() + " does not exist";
+    }
+    if (!std::filesystem::is_directory(status)) {
+        return folder.string() + " is not a folder";
+    }
+    // Creating a file is the only honest test of writability (read-only mounts, quotas, special folders).
+    OutputFile probe;
+    if (!probe.Open(folder)) {
+        return "The folder " + folder.string() + " is not writable (" + probe.Error() + ")";
+    }
+    return {};
+}
+
+std::string SettingsProblem(const CaptureSettings& settings) {
+    if (ExtensionFor(settings.fileType).empty()) {
+        return "Unknown file type " + std::to_string(settings.fileType);
+    }
+    if (!settings.timestampName) {
+        if (std::string problem = BaseNameProblem(settings.fileName); !problem.empty()) {
+            return problem;
+        }
+    }
+    if (settings.fileType == kFileAvi) {
+        if (settings.captureCount < 1) {
+            return "The video length must be at least 1";
+        }
+        if (!AviRecorder::HasEncoder(settings.compressorFourcc)) {
+            return "The chosen video compressor is not available";
+        }
+        return {};
+    }
+    if (settings.continuousCapture && settings.frameCount < 1) {
+        return "The number of pictures must be at least 1";
+    }
+    if (settings.intervalMs < 0) {
+        return "The interval must not be negative";
+    }
+    if (settings.captureMode < kCaptureCurrent || settings.captureMode > kCaptureBest) {
+        return "Unknown capture mode " + std::to_string(settings.captureMode);
+    }
+    return {};
+}
+
+}  // namespace
+
+struct CaptureEngine::Impl {
+    // Guards every member below except `writer`, which `joinMutex` guards.
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    CaptureSettings settings;
+    CaptureEvents events;
+    bool busy = false;
+    bool accepting = false;
+    std::deque<Job> queue;
+    std::unique_ptr<CaptureNaming> naming;
+    int nextFileIndex = 0;
+    std::map<int, std::string> names;
+    std::string lastError;
+    int dropped = 0;
+    // Stills: pacing and averaging, touched by the camera thread only while accepting.
+    int picturesPlanned = 0;
+    int picturesTaken = 0;
+    double nextDueSec = 0;
+    std::unique_ptr<FrameAverager> averager;
+    Clock::time_point pictureTaken;
+    double pictureTimestamp = 0;
+    // Video.
+    int framesOffered = 0;
+    double firstTimestamp = 0;
+
+    std::mutex joinMutex;
+    std::thread writer;
+
+    bool IsVideo() const { return settings.fileType == kFileAvi; }
+    bool StillWanted(double nowSec) const;
+    void OfferStill(const CaptureFrame& frame);
+    void OfferVideoFrame(const CaptureFrame& frame);
+
+    // Writer thread.
+    void RunStills();
+    void RunVideo();
+    bool NextJob(Job* job);  // false once the queue is empty and no frames come any more
+    int NewFileIndex();
+    bool Commit(OutputFile& file, Clock::time_point taken, int fileIndex);
+    void Finish(int fileIndex, long status, const std::string& error);
+};
+
+bool CaptureEngine::Impl::StillWanted(double nowSec) const {
+    if (!accepting) {
+        return false;
+    }
+    if (averager->Count() > 0) {
+        return true;  // the frames of one picture are consecutive
+    }
+    return queue.size() < kStillQueueLimit && (picturesTaken == 0 || nowSec >= nextDueSec - kPacingSlackSec);
+}
+
+void CaptureEngine::Impl::OfferStill(const CaptureFrame& frame) {
+    if (!StillWanted(frame.timestampSec)) {
+        return;
+    }
+    const bool raw = settings.fileType == kFileRaw;
+    const bool sensor = raw && !frame.sensor.empty();
+    const cv::Mat& source = sensor ? frame.sensor : frame.image;
+    if (source.empty()) {
+        return;
+    }
+    if (averager->Count() == 0) {
+        pictureTaken = Clock::now();
+        pictureTimestamp = frame.timestampSec;
+    }
+    if (!averager->Add(source)) {
+        return;
+    }
+    Job job;
+    job.pixels = averager->Take();
+    job.pixelFormat = sensor && !frame.sensorFormat.empty() ? frame.sensorFormat : PixelFormatOf(job.pixels);
+    job.taken = pictureTaken;
+    job.timestampSec = pictureTimestamp;
+    job.frameIndex = picturesTaken;
+    const double interval = settings.intervalMs / 1000.0;
+    // Pictures keep to the interval grid; after a stall the next one is taken at once, not in a burst.
+    nextDueSec =
+        std::max((picturesTaken == 0 ? pictureTimestamp : nextDueSec) + interval, frame.timestampSec);
+    if (++picturesTaken >= picturesPlanned) {
+        accepting = false;
+    }
+    queue.push_back(std::move(job));
+    wake.notify_all();
+}
+
+void CaptureEngine::Impl::OfferVideoFrame(const CaptureFrame& frame) {
+    if (!accepting || frame.image.empty()) {
+        return;
+    }
+    if (framesOffered == 0) {
+        firstTimestamp = frame.timestampSec;
+    }
+    if (settings.recordTimeMode && frame.timestampSec - firstTimestamp >= settings.captureCount) {
+        accepting = false;
+        wake.notify_all();
+        return;
+    }
+    const int index = framesOffered++;
+    if (queue.size() >= kVideoQueueLimit) {
+        ++dropped;  // the camera never waits for the encoder
+    } else {
+        queue.push_back({frame.image, {}, Clock::now(), frame.timestampSec, index});
+    }
+    if (!settings.recordTimeMode && framesOffered >= settings.captureCount) {
+        accepting = false;
+    }
+    wake.notify_all();
+}
+
+bool CaptureEngine::Impl::NextJob(Job* job) {
+    std::unique_lock lock(mutex);
+    wake.wait(lock, [&] { return !queue.empty() || !accepting; });
+    if (queue.empty()) {
+        return false;
+    }
+    *job = std::move(queue.front());
+    queue.pop_front();
+    wake.notify_all();
+    return true;
+}
+
+int CaptureEngine::Impl::NewFileIndex() {
+    std::lock_guard lock(mutex);
+    return nextFileIndex++;
+}
+
+bool CaptureEngine::Impl::Commit(OutputFile& file, Clock::time_point taken, int fileIndex) {
+    std::filesystem::path finalPath;
+    int used = 0;
+    const bool committed = file.Commit(
+        [&](int attempt) {
+            used = attempt;
+            return naming->Candidate(taken, attempt);
+        },
+        &finalPath);
+    if (!committed) {
+        return false;
+    }
+    naming->Used(used);
+    std::lock_guard lock(mutex);
+    names[fileIndex] = finalPath.string();
+    if (names.size() > kNamesKept) {
+        names.erase(names.begin());
+    }
+    return true;
+}
+
+// The last event of a capture; Busy() turns false before it so that the receiver sees the capture ended.
+void CaptureEngine::Impl::Finish(int fileIndex, long status, const std::string& error) {
+    CaptureEvents finished;
+    {
+        std::lock_guard lock(mutex);
+        accepting = false;
+        queue.clear();
+        lastError = error;
+        busy = false;
+        finished = events;
+    }
+    if (finished.fileSaved) {
+        finished.fileSaved(fileIndex, status);
+    }
+}
+
+void CaptureEngine::Impl::RunStills() {
+    const std::filesystem::path folder(settings.folderPath);
+    Job job;
+    while (NextJob(&job)) {
+        if (events.frameTaken) {
+            events.frameTaken(job.frameIndex);
+        }
+        const int fileIndex = NewFileIndex();
+        OutputFile file;
+        bool written = file.Open(folder);
+        if (written) {
+            switch (settings.fileType) {
+                case kFileBmp:
+                    written = WriteBmp(file, job.pixels);
+                    break;
+                case kFileJpg:
+                    written = WriteJpeg(file, job.pixels);
+                    break;
+                case kFileTif:
+                    written = WriteTiff(file, job.pixels);
+                    break;
+                default: {
+                    RawHeader header;
+                    header.width = uint32_t(job.pixels.cols);
+                    header.height = uint32_t(job.pixels.rows);
+                    header.channels = uint16_t(job.pixels.channels());
+                    header.bitsPerSample = job.pixels.depth() == CV_16U ? 16 : 8;
+                    header.pixelFormat = job.pixelFormat;
+                    header.timestampSec = job.timestampSec;
+                    header.capturedUnixUs =
+                        std::chrono::duration_cast<std::chrono::microseconds>(job.taken.time_since_epoch())
+                            .count();
+                    written = WriteRaw(file, job.pixels, header);
+                }
+            }
+        }
+        if (!written || !Commit(file, job.taken, fileIndex)) {
+            Finish(fileIndex, kCaptureFailed,
+                   file.Failed() ? file.Error() : "The picture could not be encoded");
+            return;
+        }
+        bool last;
+        {
+            std::lock_guard lock(mutex);
+            last = queue.empty() && !accepting;
+        }
+        if (last) {
+            Finish(fileIndex, kSavedLast, {});
+            return;
+        }
+        if (events.fileSaved) {
+            events.fileSaved(fileIndex, kSavedMore);
+        }
+    }
+    // Stopped with no picture pending: the capture still has to end for the receiver.
+    Finish(NewFileIndex(), kCaptureFailed, {});
+}
+
+void CaptureEngine::Impl::RunVideo() {
+    double fps = settings.frameRateHint;
+    if (fps <= 0) {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return queue.size() >= kFramesForRate || !accepting; });
+        if (queue.size() >= 2 && queue.back().timestampSec > queue.front().timestampSec) {
+            fps = double(queue.back().frameIndex - queue.front().frameIndex) /
+                  (queue.back().timestampSec - queue.front().timestampSec);
+        }
+    }
+    if (fps <= 0) {
+        fps = 25;
+    }
+    const int fileIndex = NewFileIndex();
+    OutputFile file;
+    AviRecorder recorder;
+    Job job;
+    bool opened = false;
+    Clock::time_point firstTaken;
+    int64_t lastFrameNumber = -1;
+    double start = 0;
+    std::string error;
+    while (NextJob(&job)) {
+        if (!opened) {
+            if (!file.Open(settings.folderPath) ||
+                !recorder.Open(file, settings.compressorFourcc, job.pixels.size(), fps, &error)) {
+                Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error);
+                return;
+            }
+            opened = true;
+            firstTaken = job.taken;
+            fps = recorder.FramesPerSecond();
+            start = job.timestampSec;
+        }
+        const double elapsed = job.timestampSec - start;
+        const int64_t frameNumber = std::max<int64_t>(lastFrameNumber + 1, std::llround(elapsed * fps));
+        if (!recorder.Write(job.pixels, frameNumber)) {
+            Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed");
+            return;
+        }
+        lastFrameNumber = frameNumber;
+        if (events.frameTaken) {
+            events.frameTaken(settings.recordTimeMode ? int(elapsed) : job.frameIndex);
+        }
+    }
+    if (!opened) {
+        Finish(fileIndex, kCaptureFailed, {});
+        return;
+    }
+    if (!recorder.Finish() || !Commit(file, firstTaken, fileIndex)) {
+        Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video could not be finished");
+        return;
+    }
+    Finish(fileIndex, kVideoDone, {});
+}
+
+CaptureEngine::CaptureEngine() : impl(std::make_unique<Impl>()) {}
+
+CaptureEngine::~CaptureEngine() {
+    Stop();
+}
+
+bool CaptureEngine::Start(const CaptureSettings& settings, CaptureEvents events, std::string* error) {
+    std::string problem = SettingsProblem(settings);
+    if (problem.empty()) {
+        problem = FolderProblem(settings.folderPath);
+    }
+    std::lock_guard join(impl->joinMutex);
+    if (Busy()) {
+        problem = "A capture is already running";
+    }
+    if (!problem.empty()) {
+        if (error != nullptr) {
+            *error = problem;
+        }
+        return false;
+    }
+    if (impl->writer.joinable()) {
+        impl->writer.join();  // the previous capture has delivered its last event
+    }
+    {
+        std::lock_guard lock(impl->mutex);
+        Impl& s = *impl;
+        s.settings = settings;
+        s.events = std::move(events);
+        s.busy = true;
+        s.accepting = true;
+        s.queue.clear();
+        s.lastError.clear();
+        s.dropped = 0;
+        s.naming = std::make_unique<CaptureNaming>(settings.folderPath, settings.fileName,
+                                                   settings.timestampName, settings.fileType);
+        s.picturesPlanned = settings.continuousCapture ? settings.frameCount : 1;
+        s.picturesTaken = 0;
+        s.nextDueSec = 0;
+        s.averager = std::make_unique<FrameAverager>(FramesAveraged(settings.captureMode));
+        s.framesOffered = 0;
+    }
+    impl->writer = std::thread([this] {
+        writerOf = impl.get();
+        impl->IsVideo() ? impl->RunVideo() : impl->RunStills();
+    });
+    return true;
+}
+
+bool CaptureEngine::WantsFrame(double nowSec) const {
+    std::lock_guard lock(impl->mutex);
+    if (impl->IsVideo()) {
+        return impl->accepting;
+    }
+    return impl->StillWanted(nowSec);
+}
+
+void CaptureEngine::OfferFrame(const CaptureFrame& frame) {
+    std::lock_guard lock(impl->mutex);
+    if (impl->IsVideo()) {
+        impl->OfferVideoFrame(frame);
+    } else {
+        impl->OfferStill(frame);
+    }
+}
+
+void CaptureEngine::Stop() {
+    {
+        std::lock_guard lock(impl->mutex);
+        impl->accepting = false;
+        impl->wake.notify_all();
+    }
+    if (writerOf == impl.get()) {
+        return;  // called from an event: the writer ends by itself
+    }
+    std::lock_guard join(impl->joinMutex);
+    if (impl->writer.joinable()) {
+        impl->writer.join();
+    }
+}
+
+bool CaptureEngine::Busy() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->busy;
+}
+
+std::string CaptureEngine::FileName(int fileIndex) const {
+    std::lock_guard lock(impl->mutex);
+    const auto found = impl->names.find(fileIndex);
+    return found == impl->names.end() ? std::string() : found->second;
+}
+
+std::string CaptureEngine::LastError() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->lastError;
+}
+
+int CaptureEngine::DroppedFrames() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->dropped;
+}
+
+std::vector<Compressor> CaptureEngine::AvailableCompressors() {
+    return AviRecorder::Available();
+}
+
+}  // namespace zorizided

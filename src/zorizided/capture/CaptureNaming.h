@@ -1,0 +1,35 @@
+// File names of captured pictures and videos: the base name with a running number, or the time of capture.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace zorizided {
+
+// ".bmp", ".jpg", ".tif", ".raw" or ".avi"; empty for an unknown type.
+std::string ExtensionFor(int fileType);
+
+// Empty when `name` can be a base file name, else why not.
+std::string BaseNameProblem(const std::string& name);
+
+class CaptureNaming {
+public:
+    // Numbers continue after the highest "<baseName>_NNNN" already in the folder, whatever its extension.
+    CaptureNaming(std::filesystem::path folder, std::string baseName, bool timestampName, int fileType);
+
+    // The name to try for the next file: "<base>_0007.bmp", or "20261215_143005.bmp" by time stamp;
+    // attempt > 0 asks for the next candidate when the previous one exists already.
+    std::filesystem::path Candidate(std::chrono::system_clock::time_point taken, int attempt) const;
+    // The file got the name of `attempt`; the next file numbers after it.
+    void Used(int attempt);
+
+private:
+    std::filesystem::path folder;
+    std::string baseName;
+    bool timestampName;
+    std::string extension;
+    int nextNumber = 1;
+};
+
+}  // namespace zorizided

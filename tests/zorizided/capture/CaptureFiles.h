@@ -1,0 +1,45 @@
+// Test helpers: a private folder, its listing, and readers for the files the capture engine writes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+namespace capturetest {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& Path() const { return path; }
+    std::string String() const { return path.string(); }
+
+private:
+    std::filesystem::path path;
+};
+
+// Every entry of the folder, hidden ones included, sorted.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder);
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
+
+struct AviInfo {
+    bool opened = false;
+    int frames = 0;         // packets with data
+    std::string handler;    // fccHandler of the video stream header
+    uint32_t codecTag = 0;  // biCompression
+    std::string codecName;
+    int width = 0;
+    int height = 0;
+    double framesPerSecond = 0;
+    double durationSec = 0;
+    bool hasIndex = false;  // an idx1 chunk
+    cv::Mat firstFrame;     // decoded, BGR
+};
+AviInfo ReadAvi(const std::filesystem::path& file);
+
+int TiffBitsPerSample(const std::filesystem::path& file);
+
+}  // namespace capturetest
