@@ -17,7 +17,7 @@ DialogTemplate AboutTemplate() {
                          {36, 32, 156, kLabelHeight}),
                    Label(kWebsite, QStringLiteral("Help: Halvicap3.0_En.pdf beside the program"),
                          {36, 44, 156, kLabelHeight}),
-                   Button(kOk, QStringLiteral("确定"), {146, 62, 46, 14}, kStyleDefaultButton),
+                   Button(ids::kOk, QStringLiteral("确定"), {146, 62, 46, 14}, kStyleDefaultButton),
                });
     dialog.caption = QStringLiteral("About Halvicap V3.0");
     return dialog;
