@@ -1,0 +1,183 @@
+#include "ui/SkinButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "platform/Window.h"
+
+namespace ui {
+namespace {
+
+const char* const kGroupStartProperty = "ui.groupStart";
+
+}  // namespace
+
+CSkinButton::CSkinButton(QWidget* parent, int checkKind) : QAbstractButton(parent), checkKind(checkKind) {
+    setCheckable(checkKind != kPushButton);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { platform::NotifyParent(this, platform::kClicked); });
+}
+
+int CSkinButton::CheckKindFromStyle(unsigned buttonStyle) {
+    if ((buttonStyle & 0x3u) == 0x3u) {
+        return kCheckBox;
+    }
+    if ((buttonStyle & 0x9u) == 0x9u) {
+        return kRadioButton;
+    }
+    return kPushButton;
+}
+
+void CSkinButton::SetSkin(int normal, int pressed, int hover, int disabled, int margin) {
+    bitmaps.Set(normal, pressed, hover, disabled);
+    textMargin = std::max(margin, 0);
+    updateGeometry();
+    update();
+}
+
+void CSkinButton::SetAlignRight(bool on) {
+    alignRight = on;
+    update();
+}
+
+void CSkinButton::SetTooltipText(const QString& text) {
+    setToolTip(text);
+}
+
+void CSkinButton::ClearByGroup() {
+    if (isChecked()) {
+        setChecked(false);
+    }
+}
+
+QSize CSkinButton::sizeHint() const {
+    const QSize bitmap = bitmaps.normal.Size();
+    if (!bitmap.isEmpty()) {
+        return bitmap;
+    }
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+    return {text.width() + 2 * (textMargin + 2) + 8, std::max(text.height() + 8, 22)};
+}
+
+void CSkinButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    QRect t = r.adjusted(textMargin + 2, 0, -(textMargin + 2), 0);
+    const int flags =
+        Qt::TextSingleLine | Qt::AlignVCenter | (alignRight ? Qt::AlignRight : Qt::AlignHCenter);
+
+    const auto drawBitmap = [&](const SkinBitmap& bitmap) {
+        const QPixmap& pixmap = bitmap.For(this);
+        if (pixmap.isNull()) {
+            FillButtonFace(painter, r, this);
+        } else {
+            painter.drawPixmap(r.topLeft(), pixmap);  // unscaled, from the top-left corner
+        }
+    };
+
+    if (!isEnabled()) {
+        drawBitmap(bitmaps.disabled);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(t, flags, text());
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(t.translated(-1, -1), flags, text());
+        return;
+    }
+    if (isDown() || isChecked()) {
+        drawBitmap(bitmaps.pressed);
+        t.translate(1, 1);
+    } else {
+        drawBitmap(hover && bitmaps.hover.Exists() ? bitmaps.hover : bitmaps.normal);
+    }
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(t, flags, text());
+}
+
+void CSkinButton::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && hover) {
+        hover = false;
+    }
+    QAbstractButton::mousePressEvent(e);
+}
+
+void CSkinButton::mouseMoveEvent(QMouseEvent* e) {
+    if (!isDown() && !(e->buttons() & Qt::LeftButton) && !hover && rect().contains(e->position().toPoint())) {
+        hover = true;
+        update();
+    }
+    QAbstractButton::mouseMoveEvent(e);
+}
+
+void CSkinButton::enterEvent(QEnterEvent* e) {
+    if (!isDown()) {
+        hover = true;
+        update();
+    }
+    QAbstractButton::enterEvent(e);
+}
+
+void CSkinButton::leaveEvent(QEvent* e) {
+    hover = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+
+void CSkinButton::focusOutEvent(QFocusEvent* e) {
+    QAbstractButton::focusOutEvent(e);
+    if (isDown()) {
+        setDown(false);
+    }
+}
+
+void CSkinButton::checkStateSet() {
+    if (checkKind == kRadioButton && isChecked()) {
+        PostGroupClear();
+    }
+    update();
+}
+
+void CSkinButton::nextCheckState() {
+    setChecked(checkKind == kRadioButton ? true : !isChecked());
+}
+
+// Posted, as the message is: the others change after this click has been handled.
+void CSkinButton::PostGroupClear() {
+    for (QWidget* other : GroupOf(this)) {
+        auto* button = qobject_cast<CSkinButton*>(other);
+        if (button == nullptr || button == this) {
+            continue;
+        }
+        QMetaObject::invokeMethod(button, &CSkinButton::ClearByGroup, Qt::QueuedConnection);
+    }
+}
+
+void SetGroupStart(QWidget* control, bool start) {
+    control->setProperty(kGroupStartProperty, start);
+}
+
+bool IsGroupStart(const QWidget* control) {
+    return control->property(kGroupStartProperty).toBool();
+}
+
+QList<QWidget*> GroupOf(QWidget* control) {
+    QWidget* parent = control->parentWidget();
+    if (parent == nullptr) {
+        return {control};
+    }
+    const QList<QWidget*> siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const qsizetype self = siblings.indexOf(control);
+    qsizetype first = self;
+    while (first > 0 && !IsGroupStart(siblings[first])) {
+        --first;
+    }
+    qsizetype end = self + 1;
+    while (end < siblings.size() && !IsGroupStart(siblings[end])) {
+        ++end;
+    }
+    return siblings.mid(first, end - first);
+}
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+#include "ui/SkinNumberEdit.h"
+
+#include <QRegularExpressionValidator>
+
+#include "platform/Messages.h"
+#include "platform/Window.h"
+#include "ui/KitMessages.h"
+
+namespace ui {
+namespace {
+
+// The number the digits at the start of `text` spell; saturates instead of overflowing.
+long long LeadingNumber(const QString& text) {
+    constexpr long long kCeiling = 1'000'000'000'000LL;
+    long long value = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit()) {
+            break;
+        }
+        value = std::min(value * 10 + c.digitValue(), kCeiling);
+    }
+    return value;
+}
+
+}  // namespace
+
+CSkinNumberEdit::CSkinNumberEdit(QWidget* parent) : CSkinEdit(parent) {
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+}
+
+NumberEditOutcome CSkinNumberEdit::ApplyRules(const QString& text, int minimum, int maximum, int lastValid) {
+    NumberEditOutcome out{text, NumberEditOutcome::Caret::kKeep, lastValid, false};
+    if (out.text.size() > 1) {
+        const qsizetype first = out.text.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+        const QString trimmed = first < 0 ? QStringLiteral("0") : out.text.mid(first);
+        if (trimmed != out.text) {
+            out.text = trimmed;
+            out.caret = NumberEditOutcome::Caret::kStart;
+        }
+    }
+    if (out.text.isEmpty()) {
+        out.lastValid = -1;
+        return out;
+    }
+    const long long value = LeadingNumber(out.text);
+    if (value < minimum || value > maximum) {
+        out.text = lastValid < 0 ? QString() : QString::number(lastValid);
+        out.caret = NumberEditOutcome::Caret::kEnd;
+        return out;
+    }
+    out.lastValid = int(value);
+    out.accepted = true;
+    return out;
+}
+
+void CSkinNumberEdit::SetRange(int newMinimum, int newMaximum) {
+    minimum = newMinimum;
+    maximum = newMaximum;
+    lastValid = newMinimum;
+}
+
+void CSkinNumberEdit::OnTextUpdate() {
+    if (applying) {
+        return;  // the rewrite below reports once, as one update
+    }
+    const NumberEditOutcome out = ApplyRules(text(), minimum, maximum, lastValid);
+    if (out.text != text()) {
+        applying = true;
+        setText(out.text);
+        applying = false;
+    }
+    if (out.caret == NumberEditOutcome::Caret::kStart) {
+        setCursorPosition(0);
+    } else if (out.caret == NumberEditOutcome::Caret::kEnd) {
+        setCursorPosition(int(out.text.size()));
+    }
+    lastValid = out.lastValid;
+    if (out.accepted) {
+        platform::SendToParent(this, platform::kMsgEditTextUpdate, platform::ControlId(this), 0);
+    }
+    CSkinEdit::OnTextUpdate();
+}
+
+void CSkinNumberEdit::focusOutEvent(QFocusEvent* e) {
+    CSkinEdit::focusOutEvent(e);
+    platform::SendToParent(this, kMsgKillFocus, platform::ControlId(this), 0);
+}
+
+}  // namespace ui

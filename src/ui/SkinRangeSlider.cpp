@@ -1,0 +1,144 @@
+#include "ui/SkinRangeSlider.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ParentMessages.h"
+#include "SkinFile.h"
+#include "platform/Messages.h"
+#include "res/Bitmaps.h"
+
+namespace ui {
+namespace {
+
+QLabel* MakeImage(QWidget* parent, int controlId) {
+    auto* label = new QLabel(parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    platform::SetControlId(label, controlId);
+    return label;
+}
+
+void ShowBitmap(QLabel* label, int bitmapId, QPoint at) {
+    const QSize size = res::BitmapSize(bitmapId);
+    label->setPixmap(res::LoadBitmap(bitmapId, label->devicePixelRatioF()));
+    label->setGeometry(QRect(at, size));
+}
+
+}  // namespace
+
+CSkinRangeSlider::CSkinRangeSlider(QWidget* parent) : platform::Window(parent) {
+    barImage = MakeImage(this, kBarId);
+    lowerImage = MakeImage(this, kLowerThumbId);
+    upperImage = MakeImage(this, kUpperThumbId);
+    background = LoadSkinFile(kPanelSmallBackground);
+}
+
+bool CSkinRangeSlider::Create(QWidget* parent, const QRect& rect, int id, int bar, int lowerThumb,
+                              int upperThumb) {
+    if (parent == nullptr) {
+        return false;
+    }
+    setParent(parent);
+    setGeometry(rect);
+    platform::SetControlId(this, id);
+    const QSize barSize = res::BitmapSize(bar);
+    const int lowerWidth = res::BitmapSize(lowerThumb).width();
+    ShowBitmap(barImage, bar, {lowerWidth / 2, 0});
+    ShowBitmap(lowerImage, lowerThumb, {0, barSize.height()});
+    ShowBitmap(upperImage, upperThumb, {barSize.width(), barSize.height()});
+    PlaceThumbs();
+    show();
+    return true;
+}
+
+void CSkinRangeSlider::SetRange(int, int newMaximum) {
+    maximum = std::max(newMaximum, 0);
+    lower = 0;
+    upper = maximum;
+    PlaceThumbs();
+}
+
+bool CSkinRangeSlider::SetValues(int newLower, int newUpper) {
+    if (newLower > newUpper) {
+        return false;
+    }
+    lower = std::clamp(newLower, 0, maximum);
+    upper = std::clamp(newUpper, 0, maximum);
+    PlaceThumbs();
+    repaint();
+    return true;
+}
+
+int CSkinRangeSlider::ThumbLeft(int barLeft, int barRight, int maximum, int value, int thumbWidth) {
+    if (value == maximum) {
+        return barRight - thumbWidth / 2;
+    }
+    const int step = maximum == 0 ? 0 : (barRight - barLeft) / maximum;
+    return barLeft + step * value - thumbWidth / 2;
+}
+
+int CSkinRangeSlider::ValueAt(int barLeft, int barRight, int maximum, int x) {
+    const int span = barRight - barLeft;
+    if (span <= 0) {
+        return 0;
+    }
+    return std::clamp(x - barLeft, 0, span) * maximum / span;
+}
+
+RangeThumb CSkinRangeSlider::ChooseThumb(int lower, int upper, int maximum, bool inLower, bool inUpper) {
+    if (lower == upper && upper == maximum) {
+        return RangeThumb::kLower;
+    }
+    if (lower == upper && upper == 0) {
+        return RangeThumb::kUpper;
+    }
+    if (inLower) {
+        return RangeThumb::kLower;
+    }
+    return inUpper ? RangeThumb::kUpper : RangeThumb::kNone;
+}
+
+void CSkinRangeSlider::PlaceThumbs() {
+    const QRect bar = barImage->geometry();
+    const int right = bar.left() + bar.width();
+    for (auto [image, value] : {std::pair{lowerImage, lower}, std::pair{upperImage, upper}}) {
+        image->move(ThumbLeft(bar.left(), right, maximum, value, image->width()), image->y());
+    }
+}
+
+void CSkinRangeSlider::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawStretched(painter, rect(), background);
+}
+
+void CSkinRangeSlider::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = e->position().toPoint();
+    dragged = ChooseThumb(lower, upper, maximum, lowerImage->geometry().contains(at),
+                          upperImage->geometry().contains(at));
+}
+
+void CSkinRangeSlider::mouseMoveEvent(QMouseEvent* e) {
+    if (dragged == RangeThumb::kNone) {
+        return;
+    }
+    const QRect bar = barImage->geometry();
+    const int value = ValueAt(bar.left(), bar.left() + bar.width(), maximum, e->position().toPoint().x());
+    if (dragged == RangeThumb::kLower) {
+        SetValues(value, upper);
+    } else {
+        SetValues(lower, value);
+    }
+    PostToParent(this, platform::kMsgRangeSliderMoved, platform::ControlId(this), 0);
+}
+
+void CSkinRangeSlider::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        dragged = RangeThumb::kNone;
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#include "ui/SkinTabCtrl.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "platform/Window.h"
+
+namespace ui {
+
+CSkinTabCtrl::CSkinTabCtrl(QWidget* parent) : QTabBar(parent) {
+    setDrawBase(false);
+    setExpanding(false);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QTabBar::currentChanged, this, [this] {
+        if (!quiet) {
+            platform::NotifyParent(this, platform::kSelChange);
+        }
+    });
+}
+
+void CSkinTabCtrl::SetBitmaps(int first, int second, int third) {
+    bitmaps = {SkinBitmap(first), SkinBitmap(second), SkinBitmap(third)};
+    update();
+}
+
+void CSkinTabCtrl::SetMinTabWidth(int width) {
+    minTabWidth = width;
+    updateGeometry();
+}
+
+void CSkinTabCtrl::SetCurSel(int index) {
+    quiet = true;
+    setCurrentIndex(index);
+    quiet = false;
+}
+
+QRect CSkinTabCtrl::StripRect(const QRect& firstTab) {
+    return {firstTab.left() - 1, firstTab.top() - 2, 3 * firstTab.width(), firstTab.height() + 3};
+}
+
+QRect CSkinTabCtrl::TextRect(const QRect& tab, bool selected) {
+    return selected ? tab.adjusted(-1, -2, 1, 0) : tab;
+}
+
+QSize CSkinTabCtrl::tabSizeHint(int index) const {
+    QSize hint = QTabBar::tabSizeHint(index);
+    hint.setWidth(std::max(hint.width(), minTabWidth));
+    return hint;
+}
+
+void CSkinTabCtrl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(199, 204, 211));
+    if (count() == 0) {
+        return;
+    }
+    const int selected = currentIndex();
+    if (selected >= 0 && selected < int(bitmaps.size())) {
+        const QRect target = StripRect(tabRect(0));
+        const QImage& strip = bitmaps[selected].StretchedFor(this, target.size());
+        if (!strip.isNull()) {
+            painter.drawImage(target, strip);
+        }
+    }
+    QFont bold = QApplication::font("QMenu");
+    bold.setFamily(QStringLiteral("Arial"));
+    bold.setWeight(QFont::Bold);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < count(); ++i) {
+        painter.drawText(TextRect(tabRect(i), i == selected), Qt::AlignCenter | Qt::TextSingleLine,
+                         tabText(i).left(255));
+    }
+}
+
+}  // namespace ui

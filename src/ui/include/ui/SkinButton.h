@@ -1,0 +1,66 @@
+// Bitmap-drawn push button, check box and radio button.
+#pragma once
+
+#include <QAbstractButton>
+
+#include "ui/SkinBitmap.h"
+
+namespace ui {
+
+class CSkinButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum CheckKind : int { kPushButton = 0, kCheckBox = 2, kRadioButton = 4 };
+
+    explicit CSkinButton(QWidget* parent = nullptr, int checkKind = kPushButton);
+
+    // The kind a button style names: both low bits set is an automatic check box, bits 0 and 3 an
+    // automatic radio button, anything else a push button.
+    static int CheckKindFromStyle(unsigned buttonStyle);
+
+    // Resource numbers (0 = none). Without a disabled bitmap the normal one is used when disabled.
+    // A negative margin counts as 0.
+    void SetSkin(int normal, int pressed, int hover, int disabled, int margin);
+    void SetAlignRight(bool on);
+    void SetTooltipText(const QString& text);
+
+    // A push button always stays unchecked; a radio button that becomes checked clears the others of
+    // its group.
+    void SetCheck(bool on) { setChecked(on); }
+    bool GetCheck() const { return isChecked(); }
+    int GetCheckKind() const { return checkKind; }
+    bool IsHover() const { return hover; }
+
+    // Message 0x500 from another radio button of the group: unchecks this one.
+    void ClearByGroup();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void checkStateSet() override;
+    void nextCheckState() override;
+
+private:
+    void PostGroupClear();
+
+    bool alignRight = false;
+    int checkKind = kPushButton;
+    bool hover = false;
+    StateBitmaps bitmaps;
+    int textMargin = 0;
+};
+
+// Dialog groups: a control marked as group start begins a new group among its siblings, the way the
+// group flag of a dialog template does.
+void SetGroupStart(QWidget* control, bool start);
+bool IsGroupStart(const QWidget* control);
+// The siblings in `control`'s group, in creation order, `control` included.
+QList<QWidget*> GroupOf(QWidget* control);
+
+}  // namespace ui

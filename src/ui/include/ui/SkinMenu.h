@@ -1,0 +1,49 @@
+// A popup menu drawn in the skin's colours with items of one fixed size (100 x 30). The window that
+// shows it receives the chosen item as a command.
+#pragma once
+
+#include <QMenu>
+
+namespace platform {
+class Window;
+}
+
+namespace ui {
+
+class CSkinMenu : public QMenu {
+    Q_OBJECT
+public:
+    // Item flags as the owner passes them.
+    enum ItemFlag : unsigned { kGrayed = 0x1, kDisabled = 0x2, kSeparator = 0x800 };
+    static constexpr QSize kItemSize{100, 30};
+    static constexpr int kMaxTextBytes = 31;
+
+    explicit CSkinMenu(QWidget* parent = nullptr);
+
+    void SetTextColor(const QColor& color) { textColor = color; }
+    void SetBackColor(const QColor& color) { backColor = color; }
+    void SetHighlightColor(const QColor& color) { highlightColor = color; }
+    void SetHighlightTextColor(const QColor& color) { highlightTextColor = color; }
+
+    // Appends an item; the menu keeps at most 31 bytes of its text (whole characters).
+    QAction* AppendItem(unsigned flags, int commandId, const QString& text);
+    // Shows the menu at `globalPos` and hands the chosen item to `owner` as a command; the chosen
+    // command id, or 0 when the menu was dismissed.
+    int TrackPopupMenu(const QPoint& globalPos, platform::Window* owner);
+
+    static QString LimitText(const QString& text);
+    QSize MeasureItem() const { return kItemSize; }
+    void DrawItem(QPainter& painter, const QRect& rect, const QString& text, bool selected,
+                  bool grayed) const;
+
+    static int CommandOf(const QAction* action);
+
+private:
+    QFont itemFont;
+    QColor textColor;
+    QColor backColor;
+    QColor highlightColor;
+    QColor highlightTextColor;
+};
+
+}  // namespace ui
