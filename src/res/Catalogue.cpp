@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "Palette.h"
 
@@ -206,8 +207,10 @@ QRectF Crisp(QSizeF size) {
     return QRectF(0.5, 0.5, size.width() - 1, size.height() - 1);
 }
 
+// Whole-pixel placement keeps the glyphs' strokes on the pixel grid at 1x.
 QRectF CentredSquare(QSizeF size, qreal side) {
-    return QRectF((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+    side = std::round(side);
+    return QRectF(std::floor((size.width() - side) / 2), std::floor((size.height() - side) / 2), side, side);
 }
 
 void PaintFlat(QPainter& p, const Recipe& r, QSizeF size) {
@@ -241,7 +244,7 @@ void PaintFlat(QPainter& p, const Recipe& r, QSizeF size) {
             break;
     }
     const qreal shortSide = std::min(size.width(), size.height());
-    const qreal side = r.surface == Surface::Title ? 11.0 : shortSide * 0.7;
+    const qreal side = r.surface == Surface::Title ? 11.0 : shortSide * 2 / 3;
     DrawGlyph(p, r.glyph, CentredSquare(size, side), ink);
 }
 
@@ -428,6 +431,10 @@ const std::vector<ButtonSkin>& Skins() {
     return TheCatalogue().skins;
 }
 
+QString MissingFileLabel() {
+    return QStringLiteral("文件不存在");
+}
+
 void PaintNotice(QPainter& p, QSizeF size, Glyph glyph, const QString& label) {
     p.fillRect(QRectF(QPointF(0, 0), size), QColor(240, 242, 245));
     p.setPen(QPen(palette::kBorderSoft, 1));
@@ -484,7 +491,7 @@ void PaintRecipe(QPainter& p, const Recipe& r, QSizeF size) {
             PaintTabs(p, r, size);
             break;
         case Kind::Notice:
-            PaintNotice(p, size, r.glyph, QStringLiteral("文件不存在"));
+            PaintNotice(p, size, r.glyph, MissingFileLabel());
             break;
     }
     p.restore();

@@ -52,5 +52,7 @@ void PaintRecipe(QPainter& painter, const Recipe& recipe, QSizeF size);
 
 // A finished-looking card: `glyph` above `label`, used for thumbnail substitutes.
 void PaintNotice(QPainter& painter, QSizeF size, Glyph glyph, const QString& label);
+// The label of the missing-file notices ("file does not exist").
+QString MissingFileLabel();
 
 }  // namespace res

@@ -43,9 +43,7 @@ const std::vector<SkinFile>& Files() {
         {"thumb_bg.bmp", {140, 100}, [](QPainter& p, QSizeF s) { Flat(p, s, palette::kStrip); }},
         {"file_not_exist.bmp",
          {100, 80},
-         [](QPainter& p, QSizeF s) {
-             PaintNotice(p, s, Glyph::MissingPicture, QStringLiteral("文件不存在"));
-         }},
+         [](QPainter& p, QSizeF s) { PaintNotice(p, s, Glyph::MissingPicture, MissingFileLabel()); }},
         {"raw.bmp",
          {100, 80},
          [](QPainter& p, QSizeF s) { PaintNotice(p, s, Glyph::RawSensor, QStringLiteral("RAW")); }},

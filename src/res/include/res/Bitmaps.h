@@ -11,6 +11,8 @@
 
 namespace res {
 
+// LoadBitmap and LoadCursor belong to the user-interface thread; RenderBitmap may run on any thread.
+
 // Bitmap `id` drawn at the given device pixel ratio (1 or 2); a null pixmap when the id is unknown.
 // The logical size is the same at every ratio.
 QPixmap LoadBitmap(int id, qreal devicePixelRatio = 1.0);
