@@ -145,4 +145,14 @@ TEST(Cursors, EveryCursorNumberIsDrawnWithItsHotSpotInside) {
     EXPECT_EQ(res::LoadCursor(0).shape(), Qt::ArrowCursor);
 }
 
+TEST(Icons, ApplicationIconHasSharpSmallAndLargeSizes) {
+    const QIcon icon = res::LoadIcon(res::kIconApplication);
+    ASSERT_FALSE(icon.isNull());
+    for (int side : {16, 32, 256}) {
+        EXPECT_EQ(icon.pixmap(QSize(side, side)).size(), QSize(side, side)) << side;
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+    }
+    EXPECT_TRUE(res::LoadIcon(0).isNull());
+}
+
 }  // namespace

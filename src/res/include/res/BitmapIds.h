@@ -136,6 +136,9 @@ inline constexpr ButtonSkin kSkinRadioButton{868, 869, 870, 871};
 inline constexpr ButtonSkin kSkinSmallOk{872, 873, 874, 875};
 inline constexpr ButtonSkin kSkinSmallCancel{876, 877, 878, 879};
 
+// The application icon (About dialog, window icon).
+inline constexpr int kIconApplication = 128;
+
 // Cursors: the region picker's overlay, then the tracker's handle directions.
 inline constexpr int kCurRegionOverlay = 157;
 inline constexpr int kCurSizeNwse = 158;  // top-left and bottom-right handles

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <vector>
@@ -26,6 +27,9 @@ QImage RenderBitmap(int id, QSize logicalSize, qreal devicePixelRatio = 1.0);
 
 // Every four-state button skin of the catalogue.
 std::vector<ButtonSkin> ButtonSkins();
+
+// Icons by resource number (the application icon, 128), drawn at the usual sizes; a null icon when unknown.
+QIcon LoadIcon(int id);
 
 // Cursors by resource number; the arrow cursor when the id is unknown.
 QCursor LoadCursor(int id);
