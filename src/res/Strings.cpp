@@ -16,6 +16,7 @@ struct StringRow {
 
 // Sorted by id for the binary search below.
 constexpr StringRow kStrings[] = {
+    {kStrDocumentTemplate, "Halvicap\n\nHalvicap\n\n\nHalvicap.Document\nHalvicap Document"},
     {kStrAppTitle, "Halvicap"},
     {kStrTabCapture, "拍摄"},
     {kStrTabManage, "管理"},

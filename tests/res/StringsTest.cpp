@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <algorithm>
 #include <set>
 
@@ -12,6 +13,7 @@ namespace {
 const std::set<int> kUnusedNumbers{61445, 61458, 61459, 61468, 61469, 61470, 61471, 61472, 61473, 61514};
 
 TEST(Strings, EveryNumberOfTheMessageRangeThatTheProgramUsesHasAText) {
+    EXPECT_TRUE(res::HasString(128));
     EXPECT_TRUE(res::HasString(57344));
     for (int id = 61445; id <= 61533; ++id) {
         const bool used = !kUnusedNumbers.contains(id);
@@ -46,6 +48,8 @@ TEST(Strings, FixedEnglishMessagesCarryRealLineBreaks) {
     EXPECT_TRUE(gif.startsWith("The image will be saved as a true color GIF!\nThis is ok"));
     EXPECT_EQ(gif.count('\n'), 2);
     EXPECT_FALSE(gif.contains("\\n"));
+    EXPECT_EQ(res::LoadString(res::kStrDocumentTemplate).split('\n'),
+              QStringList({"Halvicap", "", "Halvicap", "", "", "Halvicap.Document", "Halvicap Document"}));
     EXPECT_EQ(res::LoadString(res::kStrTiffCannotOpen), "Cannot open file for output.\n");
     EXPECT_EQ(res::LoadString(res::kStrRegisterListenerFailed),
               "Register Camera Listen make a error, Register Fail!");

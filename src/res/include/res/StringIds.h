@@ -4,6 +4,8 @@
 
 namespace res {
 
+// Document template string (resource 128): fields separated by line breaks.
+inline constexpr int kStrDocumentTemplate = 128;
 inline constexpr int kStrAppTitle = 57344;
 inline constexpr int kStrTabCapture = 61446;
 inline constexpr int kStrTabManage = 61447;
