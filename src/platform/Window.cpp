@@ -206,6 +206,11 @@ LResult SendToParent(const QWidget* control, unsigned msg, WParam wParam, LParam
     return window == nullptr ? 0 : window->SendMessage(msg, wParam, lParam);
 }
 
+bool PostToParent(const QWidget* control, unsigned msg, WParam wParam, LParam lParam) {
+    const Window* window = ParentWindow(control);
+    return window != nullptr && PostMessage(window->Handle(), msg, wParam, lParam);
+}
+
 void NotifyParent(const QWidget* control, int notifyCode) {
     if (Window* window = ParentWindow(control)) {
         window->Command(ControlId(control), notifyCode);

@@ -170,6 +170,10 @@ TEST(WindowTest, ControlsReachTheirParentWindow) {
 
     EXPECT_EQ(SendToParent(button, kMsgTest, 5, 6), 11);
     EXPECT_EQ(SendToParent(&outer, kMsgTest, 5, 6), 0);
+    EXPECT_TRUE(PostToParent(button, kMsgTest, 7, 8));
+    EXPECT_FALSE(PostToParent(&outer, kMsgTest));
+    ASSERT_TRUE(WaitFor([&] { return inner->messages.size() == 2; }));
+    EXPECT_EQ(inner->messages[1].wParam, 7);
     NotifyParent(&outer);  // no parent: nothing happens
 }
 

@@ -78,6 +78,8 @@ void SetControlId(QWidget* control, int id);
 Window* ParentWindow(const QWidget* control);
 // Sends a message to the parent window of a control; 0 when there is none.
 LResult SendToParent(const QWidget* control, unsigned msg, WParam wParam = 0, LParam lParam = 0);
+// Posts a message to the parent window of a control; false when there is none.
+bool PostToParent(const QWidget* control, unsigned msg, WParam wParam = 0, LParam lParam = 0);
 // Hands a command of a control to its parent window at once (clicks, selection changes).
 void NotifyParent(const QWidget* control, int notifyCode = kClicked);
 
