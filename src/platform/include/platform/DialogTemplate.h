@@ -35,7 +35,8 @@ struct ControlTemplate {
     unsigned style = 0;  // kind-specific flags (see the style constants below)
 };
 
-// Style flags understood by the built-in kinds.
+// Style flags understood by the built-in kinds, all in the lower 16 bits; the upper 16 bits are left
+// to the registered control classes.
 inline constexpr unsigned kStyleHidden = 1u << 0;
 inline constexpr unsigned kStyleDisabled = 1u << 1;
 inline constexpr unsigned kStyleGroup = 1u << 2;  // first radio button of a group
