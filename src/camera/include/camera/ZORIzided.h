@@ -24,6 +24,8 @@ struct CameraGuid {
 // first camera operation (the program's --camera= option); the environment variable HALVICAP_CAMERA is
 // read when this is never called. 0 for an unknown name.
 int ZORIzidedSelectBackend(const char* name);
+// Why the last refused operation failed, in plain words.
+std::string ZORIzidedGetLastError();
 
 // Life cycle.
 // Starts acquisition at preview resolution `previewResIndex` and drawing into `imageWindow`; frame-rate

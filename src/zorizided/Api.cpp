@@ -1,0 +1,506 @@
+// The library's operations: each checks its pointers, turns Qt and window types into plain values and
+// hands the work to the manager. Also the histogram drawing, the list filling and the save prompt.
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRect>
+#include <QWidget>
+
+#include "CameraManager.h"
+#include "LiveView.h"
+#include "camera/ZORIzided.h"
+#include "capture/CaptureEngine.h"
+#include "platform/ListControl.h"
+#include "platform/Prompts.h"
+#include "platform/Window.h"
+
+using zorizided::CameraManager;
+
+namespace {
+
+bool PostThroughPlatform(std::uint32_t window, unsigned msg, std::intptr_t wParam, std::intptr_t lParam) {
+    return platform::PostMessage(window, msg, wParam, lParam);
+}
+
+CameraManager& Manager() {
+    CameraManager& manager = CameraManager::Instance();
+    manager.SetPoster(&PostThroughPlatform);
+    return manager;
+}
+
+int Result(bool done) {
+    return done ? 1 : 0;
+}
+
+int NullPointer() {
+    Manager().Fail("null pointer");
+    return 0;
+}
+
+cv::Rect ToCv(const QRect& r) {
+    return cv::Rect(r.x(), r.y(), r.width(), r.height());
+}
+
+int FillList(QWidget* listWindow, const std::vector<std::string>& names, int selected) {
+    platform::ListControl* list = platform::AsListControl(listWindow);
+    if (list == nullptr) {
+        return NullPointer();
+    }
+    list->ResetContent();
+    for (const std::string& name : names) {
+        list->AddString(QString::fromStdString(name));
+    }
+    list->SetCurSel(selected);
+    return 1;
+}
+
+const char* Extension(int fileType) {
+    switch (fileType) {
+        case zorizided::kFileJpg:
+            return "jpg";
+        case zorizided::kFileTif:
+            return "tif";
+        case zorizided::kFileRaw:
+            return "raw";
+        case zorizided::kFileAvi:
+            return "avi";
+        default:
+            return "bmp";
+    }
+}
+
+}  // namespace
+
+int ZORIzidedSelectBackend(const char* name) {
+    if (name == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().SelectBackend(name));
+}
+
+std::string ZORIzidedGetLastError() {
+    return Manager().LastError();
+}
+
+// ---- Life cycle -------------------------------------------------------------------------------
+
+int ZORIzidedInit(int previewResIndex, QWidget* imageWindow, platform::Window* notifyWindow, int) {
+    if (imageWindow == nullptr) {
+        return NullPointer();
+    }
+    auto view = std::make_shared<zorizided::LiveView>(imageWindow);
+    const std::uint32_t report = notifyWindow != nullptr ? notifyWindow->Handle() : 0;
+    return Result(Manager().Init(previewResIndex, view, report));
+}
+
+int ZORIzidedParameterInit() {
+    return Result(Manager().ParameterInit());
+}
+
+int ZORIzidedUnInit() {
+    return Result(Manager().UnInit());
+}
+
+// ---- Cameras ----------------------------------------------------------------------------------
+
+int QVCReflashCamera() {
+    return Manager().ReflashCamera();
+}
+
+int QVCGetCameraCount(int* count) {
+    if (count == nullptr) {
+        return NullPointer();
+    }
+    *count = Manager().CameraCount();
+    return 1;
+}
+
+int QVCRegisterCamera(QWidget* listWindow) {
+    int current = -1;
+    const std::vector<std::string> names = Manager().CameraNames(&current);
+    return FillList(listWindow, names, current);
+}
+
+int QVCChoiceCamera(int index) {
+    return Result(Manager().ChoiceCamera(index));
+}
+
+int QVCSetCamera(int cameraType) {
+    return Result(Manager().SetCamera(cameraType));
+}
+
+int QVCRemoveCurrentCamera() {
+    return Result(Manager().RemoveCurrentCamera());
+}
+
+int QVCChangeCamera(int* index, const std::string& devicePath, int arrived) {
+    return Result(Manager().ChangeCamera(index, devicePath, arrived != 0));
+}
+
+int QVCGetCameraGUID(CameraGuid* guid) {
+    if (guid == nullptr) {
+        return NullPointer();
+    }
+    // The cameras' device-interface class, fixed for the library's whole life.
+    *guid = CameraGuid{0x6b0e2a8c, 0x5f3d, 0x4e51, {0x9a, 0x47, 0x05, 0x47, 0x2c, 0x61, 0xd0, 0x3e}};
+    return 1;
+}
+
+// ---- Records ----------------------------------------------------------------------------------
+
+int ZORIzidedGetMgrParameter(CameraMgrParameter* record) {
+    if (record == nullptr) {
+        return NullPointer();
+    }
+    Manager().FillMgr(*record);
+    return 1;
+}
+
+int ZORIzidedGetCurParameter(CameraCurParameter* record) {
+    if (record == nullptr) {
+        return NullPointer();
+    }
+    Manager().FillCur(*record);
+    return 1;
+}
+
+int ZORIzidedGetParameterInfo(CameraParameterInfo* record, int) {
+    if (record == nullptr) {
+        return NullPointer();
+    }
+    Manager().FillInfo(*record);
+    return 1;
+}
+
+// ---- Live view --------------------------------------------------------------------------------
+
+int ZORIzidedSetShowRect(const QRect* rect) {
+    if (rect == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().SetShowSize(cv::Size(rect->width(), rect->height())));
+}
+
+int ZORIzidedGetShowRect(QRect* rect) {
+    if (rect == nullptr) {
+        return NullPointer();
+    }
+    cv::Rect region;
+    if (!Manager().ShownRegion(&region)) {
+        return 0;
+    }
+    *rect = QRect(region.x, region.y, region.width, region.height);
+    return 1;
+}
+
+int ZORIzidedGetImageSize(int* width, int* height) {
+    if (width == nullptr || height == nullptr) {
+        return NullPointer();
+    }
+    cv::Size size;
+    if (!Manager().ImageSize(&size)) {
+        return 0;
+    }
+    *width = size.width;
+    *height = size.height;
+    return 1;
+}
+
+int ZORIzidedCropImage(const QRect* rect) {
+    if (rect == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().Crop(ToCv(*rect)));
+}
+
+int ZORIzidedRestoreImage() {
+    return Result(Manager().Restore());
+}
+
+int ZORIzidedSetMirror(int axis, int on) {
+    return Result(Manager().SetMirror(axis, on != 0));
+}
+
+// ---- Resolution -------------------------------------------------------------------------------
+
+int ZORIzidedRegisterpixel(QWidget* listWindow, int preview) {
+    int selected = -1;
+    const std::vector<std::string> names = Manager().ResolutionNames(preview != 0, &selected);
+    return FillList(listWindow, names, selected);
+}
+
+int ZORIzidedSetResPreview(int index) {
+    return Result(Manager().SetResPreview(index));
+}
+int ZORIzidedSetResCapture(int index) {
+    return Result(Manager().SetResCapture(index));
+}
+int ZORIzidedSetResLockState(int on) {
+    return Result(Manager().SetResLock(on != 0));
+}
+
+// ---- Exposure ---------------------------------------------------------------------------------
+
+int ZORIzidedSetExposureTimeMS(int ms, int apply) {
+    return Result(Manager().SetExposureMs(ms, apply != 0));
+}
+int ZORIzidedSetExposureValue(int value) {
+    return Result(Manager().SetExposureValue(value));
+}
+int ZORIzidedSetLongExposureState(int on) {
+    return Result(Manager().SetLongExposure(on != 0));
+}
+int ZORIzidedReStartLongExpTime() {
+    return Result(Manager().RestartExposure());
+}
+int ZORIzidedSetAeState(int on) {
+    return Result(Manager().SetAe(on != 0));
+}
+int ZORIzidedSetAELock(int on) {
+    return Result(Manager().SetAeLock(on != 0));
+}
+int ZORIzidedSetAeTarget(int target) {
+    return Result(Manager().SetAeTarget(target));
+}
+int ZORIzidedSetAnalogGain(int gain) {
+    return Result(Manager().SetAnalogGain(gain));
+}
+int ZORIzidedSetGainValue(int gain) {
+    return Result(Manager().SetGainValue(gain));
+}
+int ZORIzidedSetGain(int red, int green, int blue) {
+    return Result(Manager().SetColourGains(red, green, blue));
+}
+int ZORIzidedSetFrameSpeed(int speed) {
+    return Result(Manager().SetFrameSpeed(speed));
+}
+int ZORIzidedSetDataWide(int wide16) {
+    return Result(Manager().SetDataWide(wide16 != 0));
+}
+
+int ZORIzidedTimeToValue(int* value, int ms) {
+    if (value == nullptr) {
+        return NullPointer();
+    }
+    *value = CameraManager::TimeToValue(ms);
+    return 1;
+}
+
+int ZORIzidedValueToTime(int* ms, int value) {
+    if (ms == nullptr) {
+        return NullPointer();
+    }
+    *ms = CameraManager::ValueToTime(value);
+    return 1;
+}
+
+int ZORIzidedGetRowTime(float* rowTimeUs) {
+    if (rowTimeUs == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().RowTimeUs(rowTimeUs));
+}
+
+// ---- Colour -----------------------------------------------------------------------------------
+
+int ZORIzidedSetGamma(int on) {
+    return Result(Manager().SetGammaOn(on != 0));
+}
+int ZORIzidedSetGammaValue(int value) {
+    return Result(Manager().SetGammaValue(value));
+}
+int ZORIzidedSetContrast(int on) {
+    return Result(Manager().SetContrastOn(on != 0));
+}
+int ZORIzidedSetContrastValue(int value) {
+    return Result(Manager().SetContrastValue(value));
+}
+int ZORIzidedSetSaturation(int on) {
+    return Result(Manager().SetSaturationOn(on != 0));
+}
+int ZORIzidedSetSaturationValue(int value) {
+    return Result(Manager().SetSaturationValue(value));
+}
+int ZORIzidedSetColorEnhancement(int on) {
+    return Result(Manager().SetColorEnhancement(on != 0));
+}
+int ZORIzidedSetMonochrome(int on) {
+    return Result(Manager().SetMonochrome(on != 0));
+}
+int ZORIzidedSetB2RGBMode(int sharp) {
+    return Result(Manager().SetB2rgbMode(sharp != 0));
+}
+
+int ZORIzidedSetAWBState(int on) {
+    if (on == 0) {
+        return 1;  // nothing to switch off: white balance is a one-shot measurement
+    }
+    return Result(Manager().WhiteBalance(std::nullopt));
+}
+
+int ZORIzidedSetAreaWBState(const QRect* rect) {
+    if (rect == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().WhiteBalance(ToCv(*rect)));
+}
+
+int ZORIzidedSetABBState() {
+    return Result(Manager().BlackBalance());
+}
+int ZORIzidedCalcFlatFielding() {
+    return Result(Manager().CalcFlatField());
+}
+int ZORIzidedSetFlatFieldingState(int on) {
+    return Result(Manager().SetFlatFieldState(on != 0));
+}
+int ZORIzidedParameterDefault(int which) {
+    return Result(Manager().ParameterDefault(which));
+}
+
+// ---- Levels -----------------------------------------------------------------------------------
+
+int ZORIzidedSetBlackLevel(int level) {
+    return Result(Manager().SetBlackLevel(level));
+}
+int ZORIzidedSetAutoLevelsState(int on) {
+    return Result(Manager().SetAutoLevels(on != 0));
+}
+
+int ZORIzidedGetLevelsValues(int* low, int* high) {
+    if (low == nullptr || high == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().LevelsValues(low, high));
+}
+
+int ZORIzidedSetLevelsValues(int low, int high) {
+    return Result(Manager().SetLevelsValues(low, high));
+}
+
+int QVCDrawHistogramFram(QPainter* painter, const QRect& rect) {
+    if (painter == nullptr) {
+        return NullPointer();
+    }
+    zorizided::FrameStats stats;
+    int low = 0, high = 255;
+    const bool live = Manager().Histogram(&stats, &low, &high);
+    painter->save();
+    painter->setPen(QPen(QColor(96, 96, 96), 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    if (live) {
+        // The levels as two dashed markers, where the histogram's bins for them lie.
+        painter->setPen(QPen(QColor(230, 120, 20), 1, Qt::DashLine));
+        for (const int level : {low, high}) {
+            const int x = rect.left() + level * (rect.width() - 1) / 255;
+            painter->drawLine(x, rect.top() + 1, x, rect.bottom() - 1);
+        }
+    }
+    painter->restore();
+    return 1;
+}
+
+int QVCDrawHistogramData(QPainter* painter, const QRect& rect) {
+    if (painter == nullptr) {
+        return NullPointer();
+    }
+    zorizided::FrameStats stats;
+    int low = 0, high = 255;
+    if (!Manager().Histogram(&stats, &low, &high) || rect.width() < 2 || rect.height() < 2) {
+        return 0;
+    }
+    // Square-root counts keep small populations visible next to the background's peak.
+    double peak = 1;
+    for (int c = 0; c < stats.channels; ++c) {
+        for (const std::uint32_t count : stats.histogram[c]) {
+            peak = std::max(peak, std::sqrt(double(count)));
+        }
+    }
+    const QColor colours[3] = {QColor(40, 90, 230, 150), QColor(30, 160, 60, 150), QColor(220, 40, 40, 150)};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    for (int c = 0; c < stats.channels; ++c) {
+        QPainterPath path(QPointF(rect.left(), rect.bottom()));
+        for (int v = 0; v < 256; ++v) {
+            const double x = rect.left() + v * (rect.width() - 1) / 255.0;
+            const double y =
+                rect.bottom() - std::sqrt(double(stats.histogram[c][v])) / peak * (rect.height() - 2);
+            path.lineTo(x, y);
+        }
+        path.lineTo(rect.right(), rect.bottom());
+        path.closeSubpath();
+        painter->fillPath(path, stats.channels == 1 ? QColor(60, 60, 60, 180) : colours[c]);
+    }
+    painter->restore();
+    return 1;
+}
+
+// ---- Parameter groups -------------------------------------------------------------------------
+
+int ZORIzidedAddParamterTeam(const std::string& name) {
+    return Result(Manager().AddGroup(name));
+}
+int ZORIzidedSaveParamterTeam(int index) {
+    return Result(Manager().SaveGroup(index));
+}
+int ZORIzidedReadParamterTeam(int index) {
+    return Result(Manager().ReadGroup(index));
+}
+int ZORIzidedDelParamterTeam(int index) {
+    return Result(Manager().DeleteGroup(index));
+}
+int ZORIzidedSetParamterTeamName(int index, const std::string& name) {
+    return Result(Manager().RenameGroup(index, name));
+}
+int ZORIzidedParameterApply() {
+    return Result(Manager().ParameterApply());
+}
+
+// ---- Capture ----------------------------------------------------------------------------------
+
+int ZORIzidedCapture(const CameraCaptureConfig* request) {
+    if (request == nullptr) {
+        return NullPointer();
+    }
+    CameraCaptureConfig chosen = *request;
+    if (request->saveDialogEnabled != 0) {
+        // One name for the request; a continuous capture numbers its pictures after it.
+        platform::FileDialogRequest dialog;
+        const char* extension = Extension(request->fileType);
+        dialog.title = QStringLiteral("Save As");
+        dialog.initialPath =
+            QString::fromStdString(request->folderPath + "/" + request->fileName + "." + extension);
+        dialog.filters = {{QString("*.%1").arg(extension), QString("*.%1").arg(extension)}};
+        dialog.defaultExtension = extension;
+        const QString path = platform::Prompts().GetSaveFileName(dialog);
+        if (path.isEmpty()) {
+            Manager().Fail("no file name chosen");
+            return 0;
+        }
+        const QFileInfo info(path);
+        chosen.folderPath = info.absolutePath().toStdString();
+        chosen.fileName = info.completeBaseName().toStdString();
+        chosen.timestampName = 0;
+    }
+    const std::uint32_t window = request->notifyWindow != nullptr ? request->notifyWindow->Handle() : 0;
+    return Result(Manager().Capture(chosen, window));
+}
+
+int ZORIzidedReleaseCapture() {
+    return Result(Manager().ReleaseCapture());
+}
+
+int ZORIzidedGetSaveImageFileName(std::string* name, int index) {
+    if (name == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().SaveImageFileName(index, name));
+}
+
+int ZORIzidedSetCameraCaptureConfig(const CameraCaptureConfig* config) {
+    if (config == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().SetCaptureConfig(*config));
+}

@@ -1,0 +1,102 @@
+// The one interface every camera backend implements: a device that opens, reports its model, streams
+// frames in one of a few pixel formats and takes sensor controls. Processing (colour, levels, flat field)
+// is the library's, so every backend gets the same chain.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+namespace zorizided {
+
+enum class PixelFormat { Mono8, Mono16, Rgb8, BayerRg8, BayerRg16 };
+
+bool IsBayer(PixelFormat format);
+bool Is16Bit(PixelFormat format);
+const char* PixelFormatName(PixelFormat format);
+
+// One frame from the sensor. 16-bit samples span 0..65535 (the sensor's bits are aligned to the top).
+struct Frame {
+    cv::Mat data;  // CV_8UC1, CV_16UC1 or CV_8UC3 (BGR)
+    PixelFormat format = PixelFormat::Mono8;
+    std::uint64_t sequence = 0;
+    double timestampSec = 0;  // steady clock
+};
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+};
+
+// What a model can do and the ranges of its controls, as the records report them.
+struct CameraModel {
+    int code = -1;
+    std::string name;
+    std::uint16_t productId = 0;          // USB product id (vendor 0x0547)
+    std::vector<Resolution> resolutions;  // largest first; smaller ones bin the same field of view
+    bool colour = false;
+    bool wide16 = false;  // 16-bit data available
+    int gainMode = 1;     // 1 analog gain, 2 gain value
+    int analogGainMin = 1, analogGainMax = 8, analogGainDefault = 1;
+    bool analogGainInDb = false;                                          // analog gain counts 0.3 dB steps
+    int gainValueMin = 100, gainValueMax = 1600, gainValueDefault = 100;  // percent
+    float rowTimeUs = 30;  // at normal speed and full resolution
+    int exposureMaxRows = 65535;
+    bool fixedExposureRange = false;
+    int exposureMin = 1, exposureMax = 10000;
+    bool longExposure = false;
+    bool frameSpeed = true;
+    bool captureModes = false;
+    bool resLock = true;
+    bool blackLevel = true;
+};
+
+using FrameSink = std::function<void(Frame&&)>;
+// Called once when the device stops delivering on its own (pulled out, failed).
+using LostSink = std::function<void()>;
+
+// Sensor controls of a device.
+struct SensorSettings {
+    double exposureMs = 20;
+    double gain = 1.0;  // linear factor
+    bool highSpeed = false;
+    bool wide16 = false;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual const CameraModel& Model() const = 0;
+    virtual const std::string& DevicePath() const = 0;
+    // Starts delivering frames of resolution `index` to `sink` on the device's own thread.
+    virtual bool StartStream(int resolutionIndex, const SensorSettings& settings, FrameSink sink,
+                             LostSink lost) = 0;
+    // Returns when no sink call runs any more.
+    virtual void StopStream() = 0;
+    // Takes effect with the next frame; restartExposure abandons the exposure in progress.
+    virtual void Apply(const SensorSettings& settings, bool restartExposure) = 0;
+    virtual double RowTimeUs(int resolutionIndex, bool highSpeed) const = 0;
+};
+
+struct DeviceEntry {
+    std::string devicePath;  // contains VID_vvvv&PID_pppp
+    std::string name;
+    int modelCode = -1;
+};
+
+// A family of devices (simulated, V4L2, Aravis).
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual std::vector<DeviceEntry> Enumerate() = 0;
+    virtual std::unique_ptr<Device> Open(const std::string& devicePath) = 0;
+};
+
+// The backend named by `name` ("sim", "none"); nullptr for an unknown name.
+std::unique_ptr<Backend> MakeBackend(const std::string& name);
+
+}  // namespace zorizided

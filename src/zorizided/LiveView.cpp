@@ -1,0 +1,61 @@
+#include "LiveView.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+
+namespace zorizided {
+
+LiveView::LiveView(QWidget* imageWindow) : window(imageWindow) {
+    imageWindow->installEventFilter(this);
+    imageWindow->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+LiveView::~LiveView() {
+    if (window) {
+        window->removeEventFilter(this);
+        window->update();
+    }
+}
+
+void LiveView::FrameReady(const cv::Mat& display) {
+    {
+        std::lock_guard<std::mutex> guard(imageLock);
+        image = display;
+    }
+    // One queued repaint at a time: frames that arrive before it runs only replace the image.
+    if (!repaintQueued.exchange(true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                repaintQueued = false;
+                if (window) {
+                    window->update();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+bool LiveView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window || event->type() != QEvent::Paint) {
+        return QObject::eventFilter(watched, event);
+    }
+    cv::Mat shown;
+    {
+        std::lock_guard<std::mutex> guard(imageLock);
+        shown = image;
+    }
+    QPainter painter(window);
+    painter.fillRect(window->rect(), Qt::black);
+    if (!shown.empty()) {
+        const QImage picture =
+            shown.channels() == 3
+                ? QImage(shown.data, shown.cols, shown.rows, int(shown.step), QImage::Format_BGR888)
+                : QImage(shown.data, shown.cols, shown.rows, int(shown.step), QImage::Format_Grayscale8);
+        painter.drawImage(QPoint(0, 0), picture);
+    }
+    return true;
+}
+
+}  // namespace zorizided

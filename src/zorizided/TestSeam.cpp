@@ -1,0 +1,45 @@
+#include "zorizided/TestSeam.h"
+
+#include "CameraManager.h"
+#include "backends/sim/SimCamera.h"
+
+namespace zorizided::testseam {
+
+void RefuseUnInit(int times) {
+    CameraManager::Instance().InjectedFaults().refuseUnInit = times;
+}
+void FailInit(bool fail) {
+    CameraManager::Instance().InjectedFaults().failInit = fail;
+}
+void RefuseWhiteBalance(bool refuse) {
+    CameraManager::Instance().InjectedFaults().refuseWhiteBalance = refuse;
+}
+void RefuseFlatField(bool refuse) {
+    CameraManager::Instance().InjectedFaults().refuseFlatField = refuse;
+}
+void ClearFaults() {
+    CameraManager::Instance().InjectedFaults() = Faults();
+}
+
+std::string PlugSimCamera(int modelCode) {
+    return SimRegistry::Instance().Plug(modelCode);
+}
+bool UnplugSimCamera(const std::string& devicePath) {
+    return SimRegistry::Instance().Unplug(devicePath);
+}
+void UnplugAllSimCameras() {
+    SimRegistry::Instance().UnplugAll();
+}
+void SetSceneSeed(unsigned seed) {
+    SimRegistry::Instance().SetSeed(seed);
+}
+
+bool NextFrame(cv::Mat* display, cv::Mat* full, int timeoutMs) {
+    return CameraManager::Instance().NextFrame(timeoutMs, display, full, nullptr);
+}
+
+void ReloadSettings() {
+    CameraManager::Instance().ForgetSettings();
+}
+
+}  // namespace zorizided::testseam

@@ -1,0 +1,276 @@
+#include "backends/sim/SimCamera.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "backends/sim/SimModels.h"
+
+namespace zorizided {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kPedestal = 8.0;           // dark level the sensor adds, in 8-bit steps
+constexpr double kReadNoise = 1.2;          // 8-bit steps at unit gain
+constexpr double kStepsPerElectron = 0.05;  // 8-bit steps per photo-electron at unit gain
+constexpr int kNoiseSpareRows = 64;         // noise fields are taller than a frame and read at a random row
+
+double Seconds(Clock::time_point t) {
+    return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+
+std::uint32_t NextRandom(std::uint32_t& state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+}  // namespace
+
+SimCamera::SimCamera(const CameraModel& model, std::string devicePath, std::uint32_t seed)
+    : model(model), devicePath(std::move(devicePath)), seed(seed), noiseState(seed | 1u) {}
+
+SimCamera::~SimCamera() {
+    StopStream();
+    SimRegistry::Instance().Forget(this);
+}
+
+double SimCamera::RowTimeUs(int resolutionIndex, bool highSpeed) const {
+    const Resolution& full = model.resolutions.front();
+    const Resolution& res = model.resolutions.at(resolutionIndex);
+    // Binned modes read shorter rows.
+    const double binned = double(res.width) / full.width;
+    return model.rowTimeUs * binned * (highSpeed ? 0.5 : 1.0);
+}
+
+double SimCamera::PeriodMs(int resolutionIndex, const SensorSettings& s) const {
+    const double readoutMs =
+        model.resolutions.at(resolutionIndex).height * RowTimeUs(resolutionIndex, s.highSpeed) / 1000.0;
+    return std::max(s.exposureMs, readoutMs);
+}
+
+bool SimCamera::StartStream(int resolutionIndex, const SensorSettings& s, FrameSink sink, LostSink lost) {
+    if (resolutionIndex < 0 || resolutionIndex >= int(model.resolutions.size()) || !sink) {
+        return false;
+    }
+    StopStream();
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (unplugged) {
+            return false;
+        }
+        settings = s;
+        stopRequested = false;
+        restartRequested = false;
+    }
+    thread = std::thread(&SimCamera::Run, this, resolutionIndex, std::move(sink), std::move(lost));
+    return true;
+}
+
+void SimCamera::StopStream() {
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stopRequested = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) {
+        thread.join();
+    }
+}
+
+void SimCamera::Apply(const SensorSettings& s, bool restartExposure) {
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        settings = s;
+        settingsChanged = true;
+        restartRequested = restartRequested || restartExposure;
+    }
+    wake.notify_all();
+}
+
+void SimCamera::Unplugged() {
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        unplugged = true;
+    }
+    wake.notify_all();
+}
+
+void SimCamera::Run(int resolutionIndex, FrameSink sink, LostSink lost) {
+    Clock::time_point exposureStart = Clock::now();
+    std::unique_lock<std::mutex> guard(lock);
+    while (true) {
+        settingsChanged = false;
+        const auto period = std::chrono::duration<double, std::milli>(PeriodMs(resolutionIndex, settings));
+        const auto due = exposureStart + std::chrono::duration_cast<Clock::duration>(period);
+        wake.wait_until(guard, due,
+                        [&] { return stopRequested || unplugged || restartRequested || settingsChanged; });
+        if (stopRequested) {
+            return;
+        }
+        if (unplugged) {
+            guard.unlock();
+            if (lost) {
+                lost();
+            }
+            return;
+        }
+        if (restartRequested) {
+            restartRequested = false;
+            exposureStart = Clock::now();
+            continue;
+        }
+        if (Clock::now() < due) {
+            continue;  // a new setting changed the frame period: wait for the new end of exposure
+        }
+        const SensorSettings current = settings;
+        guard.unlock();
+        Frame frame = Shoot(resolutionIndex, current);
+        sink(std::move(frame));
+        guard.lock();
+        // The next exposure began when this one ended; a slow consumer pushes it later.
+        exposureStart = std::max(due, Clock::now() - std::chrono::milliseconds(1));
+    }
+}
+
+const SimScene& SimCamera::Scene(int resolutionIndex) {
+    auto found = scenes.find(resolutionIndex);
+    if (found == scenes.end()) {
+        const Resolution& res = model.resolutions.at(resolutionIndex);
+        found = scenes.emplace(resolutionIndex, RenderScene(res.width, res.height, model.colour, seed)).first;
+    }
+    return found->second;
+}
+
+const cv::Mat& SimCamera::NoiseField(cv::Size size, bool wide, double sigma, bool positive) {
+    // Sigma in quarter steps keeps the number of fields small while the brightness settles.
+    const int quarterSteps = std::max(1, int(std::lround(sigma * 4)));
+    const auto key = std::make_tuple(size.width, size.height, wide, quarterSteps, positive);
+    auto found = noiseFields.find(key);
+    if (found != noiseFields.end()) {
+        return found->second;
+    }
+    if (noiseFields.size() > 16) {
+        noiseFields.clear();
+    }
+    cv::Mat gauss(size.height + kNoiseSpareRows, size.width, CV_32F);
+    cv::RNG rng(seed ^ std::uint32_t(quarterSteps * 7919));
+    const double scale = wide ? 256.0 : 1.0;
+    rng.fill(gauss, cv::RNG::NORMAL, 0.0, quarterSteps / 4.0 * scale);
+    cv::Mat half = positive ? cv::max(gauss, 0.0) : cv::max(-gauss, 0.0);
+    cv::Mat field;
+    half.convertTo(field, wide ? CV_16U : CV_8U);
+    // Both halves come from the same draw; read at different rows they add up to fresh noise.
+    return noiseFields.emplace(key, field).first->second;
+}
+
+Frame SimCamera::Shoot(int resolutionIndex, const SensorSettings& s) {
+    const SimScene& scene = Scene(resolutionIndex);
+    const bool wide = s.wide16 && model.wide16;
+    const double steps = s.exposureMs * s.gain / 256.0;  // radiance units to 8-bit steps
+
+    Frame frame;
+    frame.format = model.colour ? (wide ? PixelFormat::BayerRg16 : PixelFormat::BayerRg8)
+                                : (wide ? PixelFormat::Mono16 : PixelFormat::Mono8);
+    const double unit = wide ? 256.0 : 1.0;
+    scene.radiance.convertTo(frame.data, wide ? CV_16U : CV_8U, steps * unit, kPedestal * unit);
+
+    const double meanSignal = std::min(255.0, scene.meanRadiance * steps);
+    const double sigma =
+        std::sqrt(kReadNoise * kReadNoise * s.gain * s.gain + meanSignal * s.gain * kStepsPerElectron);
+    const cv::Size size = frame.data.size();
+    const cv::Mat& up = NoiseField(size, wide, sigma, true);
+    const cv::Mat& down = NoiseField(size, wide, sigma, false);
+    const int upRow = int(NextRandom(noiseState) % kNoiseSpareRows);
+    const int downRow = int(NextRandom(noiseState) % kNoiseSpareRows);
+    cv::add(frame.data, up.rowRange(upRow, upRow + size.height), frame.data);
+    cv::subtract(frame.data, down.rowRange(downRow, downRow + size.height), frame.data);
+
+    frame.sequence = ++sequence;
+    frame.timestampSec = Seconds(Clock::now());
+    return frame;
+}
+
+SimRegistry& SimRegistry::Instance() {
+    static SimRegistry registry;
+    return registry;
+}
+
+SimRegistry::SimRegistry() {
+    const char* list = std::getenv("HALVICAP_SIM_CAMERAS");
+    std::stringstream codes(list != nullptr ? list : "4");
+    std::string code;
+    while (std::getline(codes, code, ',')) {
+        if (!code.empty()) {
+            Plug(std::atoi(code.c_str()));
+        }
+    }
+}
+
+std::string SimRegistry::Plug(int modelCode) {
+    const CameraModel* model = FindSimModel(modelCode);
+    if (model == nullptr) {
+        return {};
+    }
+    std::lock_guard<std::mutex> guard(lock);
+    char path[96];
+    std::snprintf(path, sizeof path, "sim:usb-VID_0547&PID_%04X-%04d", unsigned(model->productId), ++serial);
+    plugged.push_back({path, model->name, model->code});
+    return path;
+}
+
+bool SimRegistry::Unplug(const std::string& devicePath) {
+    std::lock_guard<std::mutex> guard(lock);
+    const auto found = std::find_if(plugged.begin(), plugged.end(),
+                                    [&](const DeviceEntry& entry) { return entry.devicePath == devicePath; });
+    if (found == plugged.end()) {
+        return false;
+    }
+    plugged.erase(found);
+    for (SimCamera* camera : open) {
+        if (camera->DevicePath() == devicePath) {
+            camera->Unplugged();
+        }
+    }
+    return true;
+}
+
+void SimRegistry::UnplugAll() {
+    for (const DeviceEntry& entry : Plugged()) {
+        Unplug(entry.devicePath);
+    }
+}
+
+std::vector<DeviceEntry> SimRegistry::Plugged() {
+    std::lock_guard<std::mutex> guard(lock);
+    return plugged;
+}
+
+std::unique_ptr<Device> SimRegistry::Open(const std::string& devicePath) {
+    std::lock_guard<std::mutex> guard(lock);
+    for (const DeviceEntry& entry : plugged) {
+        if (entry.devicePath == devicePath) {
+            auto camera = std::make_unique<SimCamera>(*FindSimModel(entry.modelCode), devicePath, seed);
+            open.push_back(camera.get());
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+void SimRegistry::Forget(SimCamera* camera) {
+    std::lock_guard<std::mutex> guard(lock);
+    open.erase(std::remove(open.begin(), open.end(), camera), open.end());
+}
+
+void SimRegistry::SetSeed(std::uint32_t value) {
+    std::lock_guard<std::mutex> guard(lock);
+    seed = value;
+}
+
+}  // namespace zorizided

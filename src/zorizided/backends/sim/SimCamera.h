@@ -1,0 +1,84 @@
+// The simulated camera: renders its scene once per resolution, then per frame applies exposure, gain and
+// the sensor's pedestal and adds shot and read noise, at the frame rate that exposure and readout allow.
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "Device.h"
+#include "backends/sim/SimScene.h"
+
+namespace zorizided {
+
+class SimCamera : public Device {
+public:
+    SimCamera(const CameraModel& model, std::string devicePath, std::uint32_t seed);
+    ~SimCamera() override;
+
+    const CameraModel& Model() const override { return model; }
+    const std::string& DevicePath() const override { return devicePath; }
+    bool StartStream(int resolutionIndex, const SensorSettings& settings, FrameSink sink,
+                     LostSink lost) override;
+    void StopStream() override;
+    void Apply(const SensorSettings& settings, bool restartExposure) override;
+    double RowTimeUs(int resolutionIndex, bool highSpeed) const override;
+
+    // The registry tells an open camera that it was pulled out.
+    void Unplugged();
+
+    // One frame as the sensor would deliver it now, without the stream's timing (benchmarks, tests).
+    Frame Shoot(int resolutionIndex, const SensorSettings& settings);
+
+private:
+    void Run(int resolutionIndex, FrameSink sink, LostSink lost);
+    const SimScene& Scene(int resolutionIndex);
+    const cv::Mat& NoiseField(cv::Size size, bool wide, double sigma, bool positive);
+    double PeriodMs(int resolutionIndex, const SensorSettings& settings) const;
+
+    const CameraModel model;
+    const std::string devicePath;
+    const std::uint32_t seed;
+
+    std::mutex lock;  // guards the members below
+    std::condition_variable wake;
+    SensorSettings settings;
+    bool stopRequested = false;
+    bool restartRequested = false;
+    bool settingsChanged = false;
+    bool unplugged = false;
+    std::thread thread;
+
+    // Used by the streaming thread, or by Shoot while no stream runs.
+    std::map<int, SimScene> scenes;
+    std::map<std::tuple<int, int, bool, int, bool>, cv::Mat> noiseFields;
+    std::uint64_t sequence = 0;
+    std::uint32_t noiseState;
+};
+
+// The simulated cameras plugged in now. Starts with the models named in HALVICAP_SIM_CAMERAS (codes,
+// comma-separated; "4" when unset).
+class SimRegistry {
+public:
+    static SimRegistry& Instance();
+
+    std::string Plug(int modelCode);  // the new device path, empty for an unknown code
+    bool Unplug(const std::string& devicePath);
+    void UnplugAll();
+    std::vector<DeviceEntry> Plugged();
+    std::unique_ptr<Device> Open(const std::string& devicePath);
+    void Forget(SimCamera* camera);  // a camera being destroyed
+    void SetSeed(std::uint32_t value);
+
+private:
+    SimRegistry();
+
+    std::mutex lock;  // guards the members below
+    std::vector<DeviceEntry> plugged;
+    std::vector<SimCamera*> open;  // borrowed: each camera removes itself when destroyed
+    int serial = 0;
+    std::uint32_t seed = 20261215;
+};
+
+}  // namespace zorizided

@@ -1,0 +1,32 @@
+// Hooks for tests only; the program never includes this header. They inject faults into the camera
+// library, plug and unplug simulated cameras, fix the scene, and read the frames the library delivers.
+#pragma once
+
+#include <string>
+
+#include <opencv2/core.hpp>
+
+namespace zorizided::testseam {
+
+// The next `times` calls of ZORIzidedUnInit return 0.
+void RefuseUnInit(int times);
+void FailInit(bool fail);
+void RefuseWhiteBalance(bool refuse);
+void RefuseFlatField(bool refuse);
+// Clears every injected fault.
+void ClearFaults();
+
+// A simulated camera of model `modelCode` is plugged in; its device path, empty for an unknown model.
+std::string PlugSimCamera(int modelCode);
+bool UnplugSimCamera(const std::string& devicePath);
+void UnplugAllSimCameras();
+// Scenes of cameras opened after this call are drawn from `seed`.
+void SetSceneSeed(unsigned seed);
+
+// Waits for a frame processed after the call (settings changed before it are in effect) and returns the
+// display image, and the full-resolution processed frame when `full` is given. False after the timeout.
+bool NextFrame(cv::Mat* display, cv::Mat* full = nullptr, int timeoutMs = 10000);
+// Reads the settings file again, as a fresh start of the library would.
+void ReloadSettings();
+
+}  // namespace zorizided::testseam
