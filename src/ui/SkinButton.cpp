@@ -19,6 +19,12 @@ CSkinButton::CSkinButton(QWidget* parent, int checkKind) : QAbstractButton(paren
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this,
             [this] { platform::NotifyParent(this, platform::kClicked); });
+    // Clicked, keyed or set by the program: a radio button that becomes checked clears its group.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on && this->checkKind == kRadioButton) {
+            PostGroupClear();
+        }
+    });
 }
 
 int CSkinButton::CheckKindFromStyle(unsigned buttonStyle) {
@@ -130,13 +136,6 @@ void CSkinButton::focusOutEvent(QFocusEvent* e) {
     if (isDown()) {
         setDown(false);
     }
-}
-
-void CSkinButton::checkStateSet() {
-    if (checkKind == kRadioButton && isChecked()) {
-        PostGroupClear();
-    }
-    update();
 }
 
 void CSkinButton::nextCheckState() {

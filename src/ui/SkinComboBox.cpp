@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "ParentMessages.h"
 #include "platform/Messages.h"
+#include "platform/Window.h"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ CSkinComboBox::CSkinComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this] {
         SetState(kNormal);
         platform::NotifyParent(this, platform::kSelChange);
-        PostToParent(this, platform::kMsgComboSelChange, platform::ControlId(this), 0);
+        platform::PostToParent(this, platform::kMsgComboSelChange, platform::ControlId(this), 0);
     });
 }
 

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ParentMessages.h"
 #include "SkinFile.h"
 #include "platform/Messages.h"
+#include "platform/Window.h"
 #include "res/Bitmaps.h"
 
 namespace ui {
@@ -132,7 +132,7 @@ void CSkinRangeSlider::mouseMoveEvent(QMouseEvent* e) {
     } else {
         SetValues(lower, value);
     }
-    PostToParent(this, platform::kMsgRangeSliderMoved, platform::ControlId(this), 0);
+    platform::PostToParent(this, platform::kMsgRangeSliderMoved, platform::ControlId(this), 0);
 }
 
 void CSkinRangeSlider::mouseReleaseEvent(QMouseEvent* e) {

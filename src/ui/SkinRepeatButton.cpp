@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "ParentMessages.h"
+#include "platform/Window.h"
 #include "ui/KitMessages.h"
 
 namespace ui {
@@ -51,7 +51,7 @@ void CSkinRepeatButton::changeEvent(QEvent* e) {
 
 void CSkinRepeatButton::Step() {
     ++stepsThisPress;
-    PostToParent(this, kMsgRepeatStep, platform::ControlId(this), 0);
+    platform::PostToParent(this, kMsgRepeatStep, platform::ControlId(this), 0);
 }
 
 void CSkinRepeatButton::Stop() {

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "ParentMessages.h"
 #include "platform/Messages.h"
+#include "platform/Window.h"
 
 namespace ui {
 
@@ -210,7 +210,7 @@ void CSkinSlider::changeEvent(QEvent* e) {
 }
 
 void CSkinSlider::Report(unsigned msg) {
-    PostToParent(this, msg, platform::ControlId(this), position);
+    platform::PostToParent(this, msg, platform::ControlId(this), position);
 }
 
 }  // namespace ui

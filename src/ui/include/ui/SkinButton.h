@@ -43,7 +43,6 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void checkStateSet() override;
     void nextCheckState() override;
 
 private:
