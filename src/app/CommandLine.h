@@ -1,0 +1,23 @@
+// The program's command line: an optional picture path and the options for the camera backend, the page
+// shown at start and an unattended screenshot.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace app {
+
+struct CommandLine {
+    QString picturePath;                     // opened at start, empty for none
+    QString camera = QStringLiteral("sim");  // sim, v4l2, aravis or none
+    int tab = 0;                             // page shown at start: 0 capture, 1 manage, 2 process
+    QString screenshotPath;                  // render the settled main window to this PNG and quit
+    bool reportFirstFrame = false;           // print a line on stderr when the first live frame is painted
+};
+
+// The arguments after the program name. Empty, with the reason in *error, for an option it does not
+// know or a value out of range; a second picture path is refused too.
+std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString* error);
+
+}  // namespace app

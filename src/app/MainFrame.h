@@ -1,0 +1,101 @@
+// The program's only top-level window: the top bar, the three fixed splitters with the control column,
+// the picture view, its tool column and the thumbnail row, and the windows laid over the picture area (live
+// image, capture tool bar, compare and split windows, filler strips).
+#pragma once
+
+#include <QString>
+
+#include "app/FrameLayout.h"
+#include "app/PreviewSwitch.h"
+#include "platform/Window.h"
+
+namespace platform {
+class Panel;
+}
+namespace ui {
+class CFixedSplitter;
+}
+
+namespace app {
+
+class CManageView;
+
+class CMainFrame : public platform::Window {
+    Q_OBJECT
+public:
+    static constexpr int kCloseRetryTimer = 18;  // 100 ms while the camera refuses to stop on close
+    static constexpr int kCloseRetryMs = 100;
+    static constexpr int kHelpCommand = 32772;
+    static constexpr int kAboutCommand = 57664;
+    static constexpr int kExitCommand = 57665;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The frame that holds `widget`, or nullptr.
+    static CMainFrame* Of(const QWidget* widget);
+
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const { return fullScreen != 0; }
+    void SetCompareMode(bool on);
+    bool IsCompareMode() const { return compareMode != 0; }
+    void ShowSplitWindow(bool on);
+    bool IsSplitWindowShown() const { return splitWindowShown != 0; }
+
+    // Fills the top bar's camera list from the camera library.
+    void RefreshCameraList();
+    // Places every window for the current size.
+    void RecalcLayout();
+    // The end of start-up: the strip shows the camera's folder (or the folder of `picturePath`, which
+    // stays open), the title is set and the camera starts, or the user learns that there is none.
+    void FinishStartup(const QString& picturePath = {});
+    // The rules of a tab change: which windows the picked page goes with.
+    void OnTabChanged(int index);
+
+    PreviewSwitch& Preview() { return preview; }
+    CManageView* ManageView() const { return manageView; }
+    platform::Panel* TopBar() const { return topBar; }
+    platform::Panel* LivePreview() const { return livePreview; }
+    platform::Panel* CaptureToolBar() const { return captureToolBar; }
+    platform::Panel* CompareWindow() const { return compareWindow; }
+    platform::Panel* SplitWindow() const { return splitWindow; }
+    platform::Panel* VerticalStrip() const { return verticalStrip; }
+    platform::Panel* HorizontalStrip() const { return horizontalStrip; }
+    ui::CFixedSplitter* MainSplitter() const { return mainSplitter; }
+    ui::CFixedSplitter* ViewSplitter() const { return viewSplitter; }
+
+protected:
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+    void OnTimer(int id) override;
+    void OnCommand(int controlId, int notifyCode) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CreateClient();
+    void CreateOverlayWindows();
+    // False while the camera refuses to stop; the close is then retried from timer 18.
+    bool ReleaseCameraForClose();
+    void ShowLiveWindows();
+
+    ui::CFixedSplitter* mainSplitter = nullptr;
+    ui::CFixedSplitter* rightSplitter = nullptr;
+    ui::CFixedSplitter* viewSplitter = nullptr;
+    platform::Panel* verticalStrip = nullptr;
+    platform::Panel* horizontalStrip = nullptr;
+    platform::Panel* livePreview = nullptr;
+    platform::Panel* captureToolBar = nullptr;
+    platform::Panel* compareWindow = nullptr;
+    platform::Panel* splitWindow = nullptr;
+    platform::Panel* topBar = nullptr;
+    CManageView* manageView = nullptr;
+    QWidget* pictureView = nullptr;    // picture view pane
+    QWidget* imageToolView = nullptr;  // picture tool bar pane
+    QWidget* imageListView = nullptr;  // thumbnail row pane
+    int fullScreen = 0;
+    int compareMode = 0;
+    int splitWindowShown = 0;
+    PreviewSwitch preview{*this};
+};
+
+}  // namespace app

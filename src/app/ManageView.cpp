@@ -1,0 +1,62 @@
+#include "app/ManageView.h"
+
+#include "app/CapturePage.h"
+#include "app/ManagePage.h"
+#include "app/ProcessPage.h"
+#include "res/BitmapIds.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/SkinTabCtrl.h"
+
+namespace app {
+
+CManageView::CManageView(QWidget* parent) : platform::Window(parent) {
+    tabs = new ui::CSkinTabCtrl(this);
+    platform::SetControlId(tabs, kTabControlId);
+    tabs->SetBitmaps(res::kBmpTabs[0], res::kBmpTabs[1], res::kBmpTabs[2]);
+    tabs->SetMinTabWidth(kMinTabWidth);
+    for (int title : {res::kStrTabCapture, res::kStrTabManage, res::kStrTabProcess}) {
+        tabs->addTab(res::LoadString(title));
+    }
+    tabs->SetCurSel(0);
+
+    // The pages are children of the tab control, below its tab strip.
+    capturePage = new CCapturePage(tabs);
+    managePage = new CManagePage(tabs);
+    processPage = new CProcessPage(tabs);
+    pages = {capturePage, managePage, processPage};
+    ShowOnlyPage(0);
+}
+
+void CManageView::SelectTab(int index) {
+    tabs->SetCurSel(index);
+    if (tabChanged) {
+        tabChanged(index);
+    }
+}
+
+int CManageView::CurrentTab() const {
+    return tabs->GetCurSel();
+}
+
+void CManageView::ShowOnlyPage(int index) {
+    for (int i = 0; i < int(pages.size()); ++i) {
+        pages[i]->setVisible(i == index);
+    }
+}
+
+void CManageView::OnCommand(int controlId, int notifyCode) {
+    if (controlId == kTabControlId && notifyCode == platform::kSelChange && tabChanged) {
+        tabChanged(tabs->GetCurSel());
+    }
+}
+
+void CManageView::resizeEvent(QResizeEvent* e) {
+    platform::Window::resizeEvent(e);
+    tabs->setGeometry(rect());
+    for (CPanelPage* page : pages) {
+        page->setGeometry(0, kPageTop, qMax(0, tabs->width() - 2), qMax(0, tabs->height() - kPageTop));
+    }
+}
+
+}  // namespace app

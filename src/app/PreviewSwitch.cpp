@@ -1,0 +1,87 @@
+#include "app/PreviewSwitch.h"
+
+#include "app/CapturePage.h"
+#include "app/MainFrame.h"
+#include "app/ManageView.h"
+#include "camera/ZORIzided.h"
+#include "platform/ListControl.h"
+#include "platform/Messages.h"
+#include "platform/Panel.h"
+#include "platform/Prompts.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kLongExposureTimer = 10;  // the basic panel's long-exposure progress
+
+}  // namespace
+
+bool PreviewSwitch::Toggle(QWidget* from) {
+    CMainFrame* frame = CMainFrame::Of(from);
+    if (frame == nullptr) {
+        return false;
+    }
+    frame->Preview().Toggle();
+    return true;
+}
+
+void PreviewSwitch::Toggle() {
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    if (mgr.previewStopped != 0) {
+        Start();
+    } else {
+        Stop();
+    }
+}
+
+void PreviewSwitch::RetryStop() {
+    frame.KillTimer(kStopRetryTimer);
+    Toggle();
+}
+
+void PreviewSwitch::Start() {
+    CCapturePage& page = *frame.ManageView()->CapturePage();
+    platform::Panel* live = frame.LivePreview();
+    platform::ListControl* resolutions =
+        platform::AsListControl(page.BasicPanel()->Item(res::ids::basic::kPreviewResolution));
+    const int resolution = resolutions != nullptr ? std::max(0, resolutions->GetCurSel()) : 0;
+    if (ZORIzidedInit(resolution, live->Item(res::ids::live::kImage), live, 1) != 1) {
+        platform::Prompts().MessageBox(res::kStrCameraInitFailed, platform::MB_OK, &frame);
+        return;
+    }
+    ZORIzidedParameterInit();
+    const QString pause = res::LoadString(res::kStrPause);
+    page.BasicPanel()->SetItemText(res::ids::basic::kStart, pause);
+    page.RecordPanel()->PostMessage(platform::kMsgPreviewStarted);
+    page.RefreshAllPanels();
+    page.update();
+    page.FileSavePanel()->SetItemText(res::ids::filesave::kStart, pause);
+    page.RecordPanel()->SetItemText(res::ids::record::kStart, pause);
+}
+
+void PreviewSwitch::Stop() {
+    CCapturePage& page = *frame.ManageView()->CapturePage();
+    page.RecordPanel()->PostMessage(platform::kMsgPreviewStopped);
+    page.ProgressPanel()->PostMessage(platform::kMsgProgressEnd);
+    if (ZORIzidedUnInit() == 0) {
+        cameraReleased = 0;
+        frame.SetTimer(kStopRetryTimer, kStopRetryMs);
+        return;
+    }
+    cameraReleased = 1;
+    const QString start = res::LoadString(res::kStrStart);
+    page.BasicPanel()->SetItemText(res::ids::basic::kStart, start);
+    page.RefreshAllPanels();
+    page.FileSavePanel()->SetItemText(res::ids::filesave::kStart, start);
+    page.RecordPanel()->SetItemText(res::ids::record::kStart, start);
+    page.BasicPanel()->KillTimer(kLongExposureTimer);
+    page.ShowRecordPanel();
+    page.update();
+}
+
+}  // namespace app

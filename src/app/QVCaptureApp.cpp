@@ -1,0 +1,85 @@
+#include "app/QVCaptureApp.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "app/MainFrame.h"
+#include "app/ManageView.h"
+#include "app/Screenshot.h"
+#include "camera/ZORIzided.h"
+#include "platform/Prompts.h"
+#include "platform/Settings.h"
+#include "platform/SingleInstance.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/RegisterSkinControls.h"
+
+namespace {
+
+// Without a screen to fill, the window gets the size of a common desktop.
+constexpr QSize kOffscreenSize(1600, 1000);
+
+void PrintError(const QString& text) {
+    std::fprintf(stderr, "halvicap: %s\n", qPrintable(text));
+}
+
+bool Offscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+}  // namespace
+
+CQVCaptureApp::CQVCaptureApp() = default;
+
+CQVCaptureApp::~CQVCaptureApp() = default;
+
+int CQVCaptureApp::Run(const QStringList& arguments) {
+    QString error;
+    const std::optional<app::CommandLine> commandLine = app::ParseCommandLine(arguments, &error);
+    if (!commandLine) {
+        PrintError(error);
+        return 2;
+    }
+    if (!InitInstance(*commandLine)) {
+        return 1;
+    }
+    return QApplication::exec();
+}
+
+bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
+    platform::SetStringLoader(res::LoadString);
+    instance = std::make_unique<platform::SingleInstance>(QString::fromLatin1(kInstanceName));
+    if (!instance->TryLock()) {
+        if (instance->ErrorText().isEmpty()) {
+            platform::Prompts().MessageBox(res::kStrAlreadyRunning);
+            return false;
+        }
+        PrintError(instance->ErrorText());  // no lock to be had: run without one
+    }
+
+    settings = std::make_unique<platform::Settings>(res::LoadString(res::kStrCompanyName),
+                                                    res::LoadString(res::kStrAppTitle), kRecentFiles);
+    ui::RegisterSkinControls();
+    if (ZORIzidedSelectBackend(commandLine.camera.toUtf8().constData()) == 0) {
+        PrintError(QStringLiteral("the camera backend \"%1\" is not available").arg(commandLine.camera));
+        return false;
+    }
+
+    frame = std::make_unique<app::CMainFrame>();
+    if (!commandLine.screenshotPath.isEmpty()) {
+        screenshot = std::make_unique<app::ScreenshotTaker>(*frame, commandLine.screenshotPath);
+    }
+    if (Offscreen()) {
+        frame->resize(kOffscreenSize);
+        frame->show();
+    } else {
+        frame->showMaximized();
+    }
+    frame->ManageView()->SelectTab(commandLine.tab);
+    frame->FinishStartup(commandLine.picturePath);
+    if (screenshot) {
+        screenshot->Arm();
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+// The application object: one running copy per user, the settings, the main frame and the end of
+// start-up, and the command-line options for unattended runs.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "app/CommandLine.h"
+
+namespace platform {
+class Settings;
+class SingleInstance;
+}  // namespace platform
+
+namespace app {
+class CMainFrame;
+class ScreenshotTaker;
+}  // namespace app
+
+class CQVCaptureApp {
+public:
+    // The name of the per-user lock that keeps a second copy from starting.
+    static constexpr const char* kInstanceName = "Halvicap";
+    static constexpr int kRecentFiles = 4;
+
+    CQVCaptureApp();
+    ~CQVCaptureApp();
+
+    // Parses the arguments, starts up, runs the message loop and shuts down; the process's exit status.
+    int Run(const QStringList& arguments);
+
+    // Start-up; false when the program must end (a copy already runs, the window cannot be made).
+    bool InitInstance(const app::CommandLine& commandLine);
+    app::CMainFrame* MainFrame() const { return frame.get(); }
+    platform::Settings* Settings() const { return settings.get(); }
+
+private:
+    std::unique_ptr<platform::SingleInstance> instance;
+    std::unique_ptr<platform::Settings> settings;
+    std::unique_ptr<app::CMainFrame> frame;
+    std::unique_ptr<app::ScreenshotTaker> screenshot;
+};

@@ -1,0 +1,80 @@
+#include "app/Screenshot.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "app/FirstFrameWatch.h"
+#include "app/MainFrame.h"
+#include "camera/ZORIzided.h"
+#include "platform/Panel.h"
+#include "res/ControlIds.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kPollMs = 20;
+
+bool Previewing() {
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    return mgr.previewStopped == 0;
+}
+
+}  // namespace
+
+ScreenshotTaker::ScreenshotTaker(CMainFrame& frame, QString path) : frame(frame), path(std::move(path)) {
+    firstFrame = std::make_unique<FirstFrameWatch>(frame.LivePreview()->Item(res::ids::live::kImage), [] {});
+    poll.setInterval(kPollMs);
+    connect(&poll, &QTimer::timeout, this, &ScreenshotTaker::Check);
+}
+
+ScreenshotTaker::~ScreenshotTaker() = default;
+
+void ScreenshotTaker::Arm() {
+    waited.start();
+    poll.start();
+}
+
+void ScreenshotTaker::Check() {
+    if (Previewing() && !firstFrame->Seen()) {
+        if (waited.elapsed() < kFrameTimeoutMs) {
+            return;
+        }
+        std::fprintf(stderr, "halvicap: no live frame arrived within %d s, no screenshot taken\n",
+                     kFrameTimeoutMs / 1000);
+        poll.stop();
+        QCoreApplication::exit(3);
+        return;
+    }
+    Finish();
+}
+
+void ScreenshotTaker::Finish() {
+    poll.stop();
+    QString error;
+    if (!Write(&error)) {
+        std::fprintf(stderr, "halvicap: %s\n", qPrintable(error));
+        QCoreApplication::exit(1);
+        return;
+    }
+    // Release the camera as a close would, so the program ends as it does for a user.
+    frame.close();
+    QCoreApplication::exit(0);
+}
+
+bool ScreenshotTaker::Write(QString* error) const {
+    const QPixmap shot = frame.grab();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !shot.save(&file, "PNG") || !file.commit()) {
+        *error = QStringLiteral("cannot write the screenshot %1: %2")
+                     .arg(QFileInfo(path).absoluteFilePath(), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app
