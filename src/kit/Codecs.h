@@ -1,0 +1,64 @@
+// Private codec layer of the kit: the table of format codes and the libraries behind them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <opencv2/core/mat.hpp>
+
+namespace kit::detail {
+
+enum class Backend { None, OpenCv, Magick, LibRaw, Pgx };
+
+struct Codec {
+    int code;
+    const char* name;       // our name of the file type; the content sniffer answers with it
+    const char* extension;  // extension choosing this row over the code's first row, or nullptr
+    Backend readBy;
+    const char* readCoder;  // Magick: coder name
+    Backend writeBy;
+    const char* writeCoder;  // OpenCV: extension to encode with; Magick: coder name
+    const char* refusal;     // what the row cannot do, for the error text
+};
+
+// The row for a format code; a row whose extension matches wins over the code's first row.
+const Codec* FindCodec(int code, std::string_view extension);
+const Codec* FindCodecByName(std::string_view name);
+
+struct Decoded {
+    cv::Mat pixels;  // CV_8UC1, CV_8UC3, CV_16UC1 or CV_16UC3
+    cv::Mat alpha;   // empty or CV_8UC1
+};
+
+// reduce (1, 2, 4 or 8) asks a JPEG decoder for a smaller picture; other decoders ignore it.
+bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
+            std::string& error);
+bool Encode(const Codec& codec, const cv::Mat& pixels, const cv::Mat& alpha, std::vector<std::uint8_t>& out,
+            std::string& error);
+
+// Backends.
+bool DecodeWithOpenCv(std::span<const std::uint8_t> bytes, int reduce, Decoded& out, std::string& error);
+bool EncodeWithOpenCv(const char* extension, const cv::Mat& pixels, const cv::Mat& alpha,
+                      std::vector<std::uint8_t>& out, std::string& error);
+bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, Decoded& out,
+                      std::string& error);
+bool EncodeWithMagick(const char* coder, int code, const cv::Mat& pixels, const cv::Mat& alpha,
+                      std::vector<std::uint8_t>& out, std::string& error);
+bool DecodeWithLibRaw(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
+bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
+bool EncodePgx(const cv::Mat& pixels, std::vector<std::uint8_t>& out, std::string& error);
+
+// Names the file type from its signature; nullptr when none matches. Without signaturesOnly, the
+// weaker layout checks of formats without a signature (PCX, TGA, icons, PNM) count too.
+const char* SniffFormat(std::span<const std::uint8_t> bytes, bool signaturesOnly = false);
+
+// Width, height and colour components of a JPEG from its frame header; false when there is none.
+bool ReadJpegSize(std::span<const std::uint8_t> bytes, int& width, int& height, int& components);
+
+// A JPEG whose end-of-image marker is missing was cut short.
+bool JpegLooksComplete(std::span<const std::uint8_t> bytes);
+
+}  // namespace kit::detail

@@ -1,0 +1,146 @@
+// libtiff used directly: the deep TIFF writer and the layout reader.
+#include "kit/DeepTiff.h"
+
+#include <tiffio.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "FileIo.h"
+
+namespace kit {
+namespace {
+
+// libtiff's messages for one file go into that file's error text instead of the terminal.
+int CollectMessage(TIFF*, void* userData, const char* module, const char* format, va_list args) {
+    auto* text = static_cast<std::string*>(userData);
+    char buffer[512];
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    if (text != nullptr && text->empty()) {
+        *text = std::string(module != nullptr ? module : "TIFF") + ": " + buffer;
+    }
+    return 1;
+}
+
+int IgnoreMessage(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
+
+struct OptionsDeleter {
+    void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
+};
+
+std::unique_ptr<TIFFOpenOptions, OptionsDeleter> QuietOptions(std::string* errors) {
+    std::unique_ptr<TIFFOpenOptions, OptionsDeleter> options(TIFFOpenOptionsAlloc());
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), CollectMessage, errors);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), IgnoreMessage, nullptr);
+    return options;
+}
+
+// One output row: samples in red-green-blue order, widened when asked.
+template <typename In, typename Out>
+void PackRow(const In* in, Out* out, int width, int inChannels, int outChannels, int shift) {
+    for (int x = 0; x < width; ++x, in += inChannels, out += outChannels) {
+        if (outChannels == 1) {
+            out[0] = static_cast<Out>(in[0] << shift);
+        } else if (inChannels == 1) {
+            out[0] = out[1] = out[2] = static_cast<Out>(in[0] << shift);
+        } else {
+            out[0] = static_cast<Out>(in[2] << shift);
+            out[1] = static_cast<Out>(in[1] << shift);
+            out[2] = static_cast<Out>(in[0] << shift);
+        }
+    }
+}
+
+}  // namespace
+
+bool ReadTiffLayout(const std::string& path, TiffLayout& layout, std::string& error) {
+    std::string messages;
+    auto options = QuietOptions(&messages);
+    TIFF* tif = TIFFOpenExt(path.c_str(), "r", options.get());
+    if (tif == nullptr) {
+        error = "Cannot read the TIFF header of \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
+        return false;
+    }
+    uint16_t bits = 0;
+    uint16_t samples = 0;
+    layout.bitsPerSample = TIFFGetField(tif, TIFFTAG_BITSPERSAMPLE, &bits) == 1 ? bits : 24;
+    layout.samplesPerPixel = TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &samples) == 1 ? samples : 1;
+    TIFFClose(tif);
+    return true;
+}
+
+bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedDepth, std::string& error) {
+    const int type = pixels.type();
+    if (pixels.empty() || (type != CV_8UC1 && type != CV_8UC3 && type != CV_16UC1 && type != CV_16UC3)) {
+        error = "There is no picture to write";
+        return false;
+    }
+    const int depth = recordedDepth == 8 ? 24 : recordedDepth;
+    const bool deepSource = pixels.depth() == CV_16U;
+    const bool sixteen = deepSource || depth == 16 || depth == 48 || depth == 64;
+    const int shift = sixteen && !deepSource ? 8 : 0;
+    const int outChannels = pixels.channels() == 1 && depth == 16 ? 1 : 3;
+
+    detail::ReplacingFile file;
+    std::string openError;
+    if (!file.Open(path, openError)) {
+        std::fputs("Cannot open file for output.\n", stderr);
+        error = openError;
+        return false;
+    }
+    std::string messages;
+    auto options = QuietOptions(&messages);
+    const int fd = file.ReleaseDescriptor();
+    TIFF* tif = TIFFFdOpenExt(fd, file.TemporaryPath().c_str(), "w", options.get());
+    if (tif == nullptr) {
+        ::close(fd);
+        std::fputs("Cannot open file for output.\n", stderr);
+        error = "Cannot write \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
+        return false;
+    }
+    const uint32_t width = static_cast<uint32_t>(pixels.cols);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(pixels.rows));
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, static_cast<uint16_t>(outChannels));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(sixteen ? 16 : 8));
+    TIFFSetField(tif, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, outChannels == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    // Unsigned: other programs read signed samples of 32768 and more as negative.
+    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+
+    std::vector<std::uint8_t> row(width * outChannels * (sixteen ? 2 : 1));
+    bool ok = true;
+    for (int y = 0; ok && y < pixels.rows; ++y) {
+        if (!deepSource && !sixteen) {
+            PackRow(pixels.ptr<std::uint8_t>(y), row.data(), pixels.cols, pixels.channels(), outChannels, 0);
+        } else if (!deepSource) {
+            PackRow(pixels.ptr<std::uint8_t>(y), reinterpret_cast<std::uint16_t*>(row.data()), pixels.cols,
+                    pixels.channels(), outChannels, shift);
+        } else {
+            PackRow(pixels.ptr<std::uint16_t>(y), reinterpret_cast<std::uint16_t*>(row.data()), pixels.cols,
+                    pixels.channels(), outChannels, 0);
+        }
+        if (TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) != 1) {
+            std::fprintf(stderr, "scanline %lu: Write error.\n", static_cast<unsigned long>(y));
+            ok = false;
+        }
+    }
+    ok = ok && TIFFFlush(tif) == 1;
+    TIFFClose(tif);
+    if (!ok) {
+        error = "Cannot write \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
+        return false;
+    }
+    return file.Commit(error);
+}
+
+}  // namespace kit

@@ -1,0 +1,301 @@
+// Reading and writing every format the kit claims, and the failures it must survive.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <csignal>
+#include <opencv2/imgcodecs.hpp>
+
+#include "KitFixtures.h"
+#include "kit/CxImage.h"
+#include "kit/FormatCodes.h"
+
+namespace {
+
+using kit::CxImage;
+using namespace kit_test;
+
+enum class Fixture { Gradient, Blocks, BlackAndWhite, Grey };
+
+cv::Mat Make(Fixture f) {
+    switch (f) {
+        case Fixture::Gradient:
+            return Gradient();
+        case Fixture::Blocks:
+            return Blocks();
+        case Fixture::BlackAndWhite:
+            return BlackAndWhite();
+        case Fixture::Grey:
+            return GreyRamp();
+    }
+    return {};
+}
+
+struct RoundTrip {
+    const char* name;
+    const char* file;
+    int code;
+    Fixture fixture;
+    double tolerance;  // mean absolute difference per sample; 0 for lossless formats
+};
+
+std::ostream& operator<<(std::ostream& os, const RoundTrip& r) {
+    return os << r.name;
+}
+
+class FormatRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(FormatRoundTrip, WritesAndReadsBackThePixels) {
+    const RoundTrip& c = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder.Path(c.file);
+    CxImage original(Make(c.fixture));
+    ASSERT_TRUE(original.Save(path, c.code)) << original.GetLastError();
+
+    CxImage loaded;
+    ASSERT_TRUE(loaded.Load(path, c.code)) << loaded.GetLastError();
+    EXPECT_EQ(loaded.GetType(), c.code);
+    EXPECT_FALSE(loaded.IsDeep());
+    const double difference = MeanDifference(original.Pixels(), loaded.Pixels());
+    ASSERT_GE(difference, 0.0) << "size changed";
+    EXPECT_LE(difference, c.tolerance);
+
+    // The content decides as well when nothing hints at the format.
+    CxImage unhinted;
+    ASSERT_TRUE(unhinted.Load(path, kit::kFormatUnknown) || c.code == kit::kFormatWbmp ||
+                c.code == kit::kFormatJbig)
+        << unhinted.GetLastError();
+}
+
+const RoundTrip kRoundTrips[] = {
+    {"Bmp", "a.bmp", kit::kFormatBmp, Fixture::Gradient, 0},
+    {"Gif", "a.gif", kit::kFormatGif, Fixture::Blocks, 0},
+    {"Jpeg", "a.jpg", kit::kFormatJpeg, Fixture::Gradient, 3},
+    {"Png", "a.png", kit::kFormatPng, Fixture::Gradient, 0},
+    {"PngGrey", "g.png", kit::kFormatPng, Fixture::Grey, 0},
+    {"Ico", "a.ico", kit::kFormatIco, Fixture::Blocks, 0},
+    {"Cur", "a.cur", kit::kFormatIco, Fixture::Blocks, 0},
+    {"Tiff", "a.tif", kit::kFormatTiff, Fixture::Gradient, 0},
+    {"Tga", "a.tga", kit::kFormatTga, Fixture::Gradient, 0},
+    {"Pcx", "a.pcx", kit::kFormatPcx, Fixture::Gradient, 0},
+    {"Wbmp", "a.wbmp", kit::kFormatWbmp, Fixture::BlackAndWhite, 0},
+    {"Jp2", "a.jp2", kit::kFormatJp2, Fixture::Gradient, 1},
+    {"Jpc", "a.jpc", kit::kFormatJpc, Fixture::Gradient, 1},
+    {"Pgx", "a.pgx", kit::kFormatPgx, Fixture::Grey, 0},
+    {"Ppm", "a.ppm", kit::kFormatPnm, Fixture::Gradient, 0},
+    {"Pgm", "a.pgm", kit::kFormatPnm, Fixture::Grey, 0},
+    {"Ras", "a.ras", kit::kFormatRas, Fixture::Gradient, 0},
+    {"Jbig", "a.jbg", kit::kFormatJbig, Fixture::BlackAndWhite, 0},
+    {"Mng", "a.mng", kit::kFormatMng, Fixture::Gradient, 0},
+    {"Jng", "a.jng", kit::kFormatMng, Fixture::Gradient, 3},
+    {"Psd", "a.psd", kit::kFormatPsd, Fixture::Gradient, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatRoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Refusal {
+    const char* file;
+    int code;
+    const char* mentions;
+};
+
+TEST(Codec, FormatsWithoutAWriterFailCleanly) {
+    const Refusal cases[] = {
+        {"a.wmf", kit::kFormatWmf, "WMF"},       {"a.emf", kit::kFormatWmf, "EMF"},
+        {"a.raw", kit::kFormatRaw, "raw"},       {"a.ska", kit::kFormatSka, "SKA"},
+        {"a.txt", kit::kFormatUnknown, "a.txt"},
+    };
+    ScratchFolder folder;
+    for (const Refusal& c : cases) {
+        CxImage picture(Gradient());
+        EXPECT_FALSE(picture.Save(folder.Path(c.file), c.code)) << c.file;
+        EXPECT_NE(picture.GetLastError().find(c.mentions), std::string::npos) << picture.GetLastError();
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folder.Path(c.file)))) << c.file;
+    }
+    CxImage empty;
+    EXPECT_FALSE(empty.Save(folder.Path("e.png"), kit::kFormatPng));
+    EXPECT_FALSE(empty.GetLastError().empty());
+}
+
+TEST(Codec, UnreadableFilesFailWithAReasonAndKeepThePicture) {
+    ScratchFolder folder;
+    std::vector<unsigned char> emf(64, 0);
+    emf[0] = 1;
+    std::copy_n(" EMF", 4, emf.begin() + 40);
+    WriteBytes(folder.Path("drawing.emf"), emf);
+    WriteBytes(folder.Path("empty.png"), {});
+    WriteBytes(folder.Path("noise.png"), std::vector<unsigned char>(500, 0x5a));
+    // ImageMagick's drawing language must never run from a picture file.
+    const std::string mvg =
+        "push graphic-context\nviewbox 0 0 10 10\nfill red\nrectangle 0,0 9,9\npop graphic-context\n";
+    WriteBytes(folder.Path("draw.gif"), std::vector<unsigned char>(mvg.begin(), mvg.end()));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"drawing.emf", "EMF"},     {"missing.bmp", "missing.bmp"}, {"empty.png", "empty"},
+        {"noise.png", "noise.png"}, {"draw.gif", "draw.gif"},
+    };
+    for (const auto& [file, mentions] : cases) {
+        CxImage picture(Blocks());
+        EXPECT_FALSE(picture.Load(folder.Path(file), kit::FormatFromPath(file))) << file;
+        EXPECT_NE(picture.GetLastError().find(mentions), std::string::npos) << picture.GetLastError();
+        EXPECT_TRUE(SameSamples(picture.Pixels(), Blocks())) << file;
+    }
+}
+
+TEST(Codec, TruncatedFilesFailCleanly) {
+    const std::pair<const char*, int> cases[] = {
+        {"t.bmp", kit::kFormatBmp},  {"t.jpg", kit::kFormatJpeg}, {"t.png", kit::kFormatPng},
+        {"t.tif", kit::kFormatTiff}, {"t.gif", kit::kFormatGif},  {"t.psd", kit::kFormatPsd},
+        {"t.jp2", kit::kFormatJp2},  {"t.ras", kit::kFormatRas},  {"t.tga", kit::kFormatTga},
+    };
+    ScratchFolder folder;
+    for (const auto& [file, code] : cases) {
+        const std::string path = folder.Path(file);
+        CxImage written(Gradient(200, 150));
+        ASSERT_TRUE(written.Save(path, code)) << written.GetLastError();
+        std::vector<unsigned char> bytes = ReadBytes(path);
+        bytes.resize(bytes.size() / 2);
+        WriteBytes(path, bytes);
+        CxImage loaded;
+        EXPECT_FALSE(loaded.Load(path, code)) << file;
+        EXPECT_FALSE(loaded.GetLastError().empty()) << file;
+        EXPECT_FALSE(loaded.IsValid()) << file;
+    }
+}
+
+TEST(Codec, AWrongHintFallsBackToTheContent) {
+    ScratchFolder folder;
+    const std::string path = folder.Path("really-a-png.jpg");
+    CxImage written(Gradient());
+    ASSERT_TRUE(written.Save(path, kit::kFormatPng));
+    for (int hint : {kit::kFormatJpeg, kit::kFormatTga, kit::kFormatRaw, kit::kFormatUnknown}) {
+        CxImage loaded;
+        ASSERT_TRUE(loaded.Load(path, hint)) << hint << ": " << loaded.GetLastError();
+        EXPECT_EQ(loaded.GetType(), kit::kFormatPng);
+        EXPECT_TRUE(SameSamples(loaded.Pixels(), Gradient()));
+    }
+}
+
+TEST(Codec, SixteenBitFilesKeepTheirSamples) {
+    cv::Mat deepColour(9, 11, CV_16UC3);
+    cv::Mat deepGrey(9, 11, CV_16UC1);
+    cv::randu(deepColour, 0, 65536);
+    cv::randu(deepGrey, 0, 65536);
+    ScratchFolder folder;
+    const std::pair<const char*, cv::Mat> cases[] = {
+        {"c.png", deepColour}, {"g.png", deepGrey}, {"c.tif", deepColour}, {"g.tif", deepGrey}};
+    for (const auto& [file, samples] : cases) {
+        const std::string path = folder.Path(file);
+        ASSERT_TRUE(cv::imwrite(path, samples));
+        CxImage loaded;
+        ASSERT_TRUE(loaded.Load(path, kit::FormatFromPath(file))) << loaded.GetLastError();
+        EXPECT_TRUE(SameSamples(loaded.Pixels(), samples)) << file;
+        EXPECT_EQ(loaded.GetBpp(), samples.channels() * 16) << file;
+
+        // And writing them keeps them too.
+        const std::string copy = folder.Path(std::string("copy-") + file);
+        ASSERT_TRUE(loaded.Save(copy, kit::FormatFromPath(file))) << loaded.GetLastError();
+        EXPECT_TRUE(SameSamples(cv::imread(copy, cv::IMREAD_UNCHANGED), samples)) << file;
+    }
+}
+
+TEST(Codec, AlphaSurvivesFormatsThatCarryIt) {
+    ScratchFolder folder;
+    cv::Mat alpha(23, 37, CV_8UC1);
+    cv::randu(alpha, 0, 256);
+    for (const char* file : {"a.png", "a.tif"}) {
+        CxImage picture(Gradient());
+        ASSERT_TRUE(picture.SetAlpha(alpha));
+        ASSERT_TRUE(picture.Save(folder.Path(file), kit::FormatFromPath(file)));
+        CxImage loaded;
+        ASSERT_TRUE(loaded.Load(folder.Path(file), kit::FormatFromPath(file)));
+        ASSERT_TRUE(loaded.HasAlpha()) << file;
+        EXPECT_TRUE(SameSamples(loaded.Alpha(), alpha)) << file;
+        EXPECT_TRUE(SameSamples(loaded.Pixels(), Gradient())) << file;
+    }
+}
+
+// Makes writes beyond a size fail as on a full disk, for the life of the object.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST(Codec, AFailedSaveKeepsTheEarlierFile) {
+    ScratchFolder folder;
+    const std::string path = folder.Path("keep.png");
+    CxImage earlier(Blocks(8, 8));
+    ASSERT_TRUE(earlier.Save(path, kit::kFormatPng));
+    const std::vector<unsigned char> before = ReadBytes(path);
+
+    CxImage larger(Gradient(300, 300));
+    {
+        FileSizeLimit full(before.size() + 100);
+        EXPECT_FALSE(larger.Save(path, kit::kFormatPng));
+    }
+    EXPECT_NE(larger.GetLastError().find(path), std::string::npos) << larger.GetLastError();
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(QDir(QString::fromStdString(folder.Folder())).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    EXPECT_FALSE(larger.Save(folder.Path("no/such/folder/x.png"), kit::kFormatPng));
+    EXPECT_NE(larger.GetLastError().find("no/such/folder"), std::string::npos) << larger.GetLastError();
+}
+
+TEST(Codec, SavingOverAnExistingFileReplacesIt) {
+    ScratchFolder folder;
+    const std::string path = folder.Path("over.bmp");
+    ASSERT_TRUE(CxImage(Blocks()).Save(path, kit::kFormatBmp));
+    ASSERT_TRUE(CxImage(Gradient()).Save(path, kit::kFormatBmp));
+    CxImage loaded;
+    ASSERT_TRUE(loaded.Load(path, kit::kFormatBmp));
+    EXPECT_TRUE(SameSamples(loaded.Pixels(), Gradient()));
+}
+
+TEST(Codec, EncodesBmpIntoMemory) {
+    CxImage picture(Gradient());
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(picture.EncodeBmp(bytes));
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+    EXPECT_TRUE(SameSamples(cv::imdecode(bytes, cv::IMREAD_UNCHANGED), Gradient()));
+}
+
+TEST(Codec, ThumbnailsOfLargeJpegsDecodeAtReducedScale) {
+    ScratchFolder folder;
+    cv::Mat large;
+    cv::resize(Blocks(), large, cv::Size(1600, 1200), 0, 0, cv::INTER_NEAREST);
+    const std::string path = folder.Path("large.jpg");
+    ASSERT_TRUE(cv::imwrite(path, large));
+
+    CxImage thumb;
+    ASSERT_TRUE(thumb.LoadThumbnail(path, kit::kFormatJpeg, 100, 80)) << thumb.GetLastError();
+    EXPECT_EQ(thumb.GetWidth(), 200);
+    EXPECT_EQ(thumb.GetHeight(), 150);
+    cv::Mat expected;
+    cv::resize(large, expected, thumb.Pixels().size(), 0, 0, cv::INTER_AREA);
+    EXPECT_LE(MeanDifference(thumb.Pixels(), expected), 8.0);
+
+    // A picture barely larger than the box is not reduced below it.
+    const std::string small = folder.Path("small.jpg");
+    ASSERT_TRUE(cv::imwrite(small, Gradient(150, 100)));
+    ASSERT_TRUE(thumb.LoadThumbnail(small, kit::kFormatJpeg, 100, 80));
+    EXPECT_EQ(thumb.GetWidth(), 150);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The deep TIFF writer's tags and samples, and the layout reader.
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <vector>
+
+#include "KitFixtures.h"
+#include "kit/DeepTiff.h"
+
+namespace {
+
+using namespace kit_test;
+
+struct WrittenTiff {
+    uint32_t width = 0, height = 0;
+    uint16_t bits = 0, samples = 0, sampleFormat = 0, photometric = 0, compression = 0;
+    std::vector<std::vector<uint8_t>> rows;
+};
+
+WrittenTiff ReadBack(const std::string& path) {
+    WrittenTiff t;
+    TIFF* tif = TIFFOpen(path.c_str(), "r");
+    if (tif == nullptr) {
+        return t;
+    }
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &t.width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &t.height);
+    TIFFGetField(tif, TIFFTAG_BITSPERSAMPLE, &t.bits);
+    TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &t.samples);
+    TIFFGetField(tif, TIFFTAG_SAMPLEFORMAT, &t.sampleFormat);
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &t.photometric);
+    TIFFGetField(tif, TIFFTAG_COMPRESSION, &t.compression);
+    for (uint32_t y = 0; y < t.height; ++y) {
+        std::vector<uint8_t> row(TIFFScanlineSize(tif));
+        TIFFReadScanline(tif, row.data(), y);
+        t.rows.push_back(row);
+    }
+    TIFFClose(tif);
+    return t;
+}
+
+uint16_t Sample16(const WrittenTiff& t, int x, int y, int s) {
+    const auto* row = reinterpret_cast<const uint16_t*>(t.rows[y].data());
+    return row[x * t.samples + s];
+}
+
+TEST(DeepTiff, EightBitPictureWithDepth48IsWidenedTo16BitUnsignedRgb) {
+    ScratchFolder folder;
+    const std::string path = folder.Path("deep.tif");
+    const cv::Mat bgr = Gradient();  // 37 wide: rows must stay straight
+    std::string error;
+    ASSERT_TRUE(kit::WriteDeepTiff(path, bgr, 48, error)) << error;
+
+    const WrittenTiff t = ReadBack(path);
+    EXPECT_EQ(t.width, 37u);
+    EXPECT_EQ(t.height, 23u);
+    EXPECT_EQ(t.bits, 16);
+    EXPECT_EQ(t.samples, 3);
+    EXPECT_EQ(t.sampleFormat, SAMPLEFORMAT_UINT);
+    EXPECT_EQ(t.photometric, PHOTOMETRIC_RGB);
+    EXPECT_EQ(t.compression, COMPRESSION_NONE);
+    for (int y = 0; y < bgr.rows; ++y) {
+        for (int x = 0; x < bgr.cols; ++x) {
+            const cv::Vec3b v = bgr.at<cv::Vec3b>(y, x);
+            ASSERT_EQ(Sample16(t, x, y, 0), v[2] * 256) << x << "," << y;
+            ASSERT_EQ(Sample16(t, x, y, 1), v[1] * 256) << x << "," << y;
+            ASSERT_EQ(Sample16(t, x, y, 2), v[0] * 256) << x << "," << y;
+        }
+    }
+}
+
+TEST(DeepTiff, DepthDecidesTheSampleLayout) {
+    struct Case {
+        const char* name;
+        cv::Mat pixels;
+        int depth;
+        int bits;
+        int samples;
+    };
+    cv::Mat deep(5, 7, CV_16UC3);
+    cv::randu(deep, 0, 65536);
+    cv::Mat deepGrey(5, 7, CV_16UC1);
+    cv::randu(deepGrey, 0, 65536);
+    const Case cases[] = {
+        {"8-bit as 24", Gradient(), 24, 8, 3},   {"8 counts as 24", GreyRamp(), 8, 8, 3},
+        {"16-bit colour", deep, 48, 16, 3},      {"16-bit grey", deepGrey, 16, 16, 1},
+        {"grey widened", GreyRamp(), 16, 16, 1},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        const std::string path = folder.Path("layout.tif");
+        std::string error;
+        ASSERT_TRUE(kit::WriteDeepTiff(path, c.pixels, c.depth, error)) << c.name << ": " << error;
+        kit::TiffLayout layout;
+        ASSERT_TRUE(kit::ReadTiffLayout(path, layout, error)) << error;
+        EXPECT_EQ(layout.bitsPerSample, c.bits) << c.name;
+        EXPECT_EQ(layout.samplesPerPixel, c.samples) << c.name;
+        EXPECT_EQ(ReadBack(path).sampleFormat, SAMPLEFORMAT_UINT) << c.name;
+    }
+    // 16-bit samples are written as they are.
+    std::string error;
+    const std::string path = folder.Path("kept.tif");
+    ASSERT_TRUE(kit::WriteDeepTiff(path, deep, 48, error));
+    const WrittenTiff t = ReadBack(path);
+    EXPECT_EQ(Sample16(t, 3, 2, 0), deep.at<cv::Vec3w>(2, 3)[2]);
+    EXPECT_EQ(Sample16(t, 3, 2, 2), deep.at<cv::Vec3w>(2, 3)[0]);
+}
+
+TEST(DeepTiff, FailuresSayWhyAndKeepTheEarlierFile) {
+    ScratchFolder folder;
+    std::string error;
+    EXPECT_FALSE(kit::WriteDeepTiff(folder.Path("missing/x.tif"), Gradient(), 48, error));
+    EXPECT_NE(error.find("missing/x.tif"), std::string::npos) << error;
+
+    error.clear();
+    EXPECT_FALSE(kit::WriteDeepTiff(folder.Path("x.tif"), cv::Mat(), 48, error));
+    EXPECT_FALSE(error.empty());
+
+    kit::TiffLayout layout;
+    WriteBytes(folder.Path("bad.tif"), {'I', 'I', '*', 0, 0xff, 0xff, 0xff, 0x7f});
+    EXPECT_FALSE(kit::ReadTiffLayout(folder.Path("bad.tif"), layout, error));
+    EXPECT_FALSE(kit::ReadTiffLayout(folder.Path("absent.tif"), layout, error));
+    EXPECT_NE(error.find("absent.tif"), std::string::npos) << error;
+}
+
+}  // namespace
