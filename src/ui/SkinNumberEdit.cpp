@@ -29,14 +29,12 @@ CSkinNumberEdit::CSkinNumberEdit(QWidget* parent) : CSkinEdit(parent) {
 }
 
 NumberEditOutcome CSkinNumberEdit::ApplyRules(const QString& text, int minimum, int maximum, int lastValid) {
-    NumberEditOutcome out{text, NumberEditOutcome::Caret::kKeep, lastValid, false};
+    NumberEditOutcome out{text, 0, false, lastValid, false};
     if (out.text.size() > 1) {
         const qsizetype first = out.text.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
         const QString trimmed = first < 0 ? QStringLiteral("0") : out.text.mid(first);
-        if (trimmed != out.text) {
-            out.text = trimmed;
-            out.caret = NumberEditOutcome::Caret::kStart;
-        }
+        out.droppedLeading = int(out.text.size() - trimmed.size());
+        out.text = trimmed;
     }
     if (out.text.isEmpty()) {
         out.lastValid = -1;
@@ -45,7 +43,7 @@ NumberEditOutcome CSkinNumberEdit::ApplyRules(const QString& text, int minimum, 
     const long long value = LeadingNumber(out.text);
     if (value < minimum || value > maximum) {
         out.text = lastValid < 0 ? QString() : QString::number(lastValid);
-        out.caret = NumberEditOutcome::Caret::kEnd;
+        out.caretToEnd = true;
         return out;
     }
     out.lastValid = int(value);
@@ -65,14 +63,13 @@ void CSkinNumberEdit::OnTextUpdate() {
     }
     const NumberEditOutcome out = ApplyRules(text(), minimum, maximum, lastValid);
     if (out.text != text()) {
+        // The caret stays behind the same digit, so typing "007" ends as "7" and not "70".
+        const int caret =
+            out.caretToEnd ? int(out.text.size()) : std::max(cursorPosition() - out.droppedLeading, 0);
         applying = true;
         setText(out.text);
         applying = false;
-    }
-    if (out.caret == NumberEditOutcome::Caret::kStart) {
-        setCursorPosition(0);
-    } else if (out.caret == NumberEditOutcome::Caret::kEnd) {
-        setCursorPosition(int(out.text.size()));
+        setCursorPosition(caret);
     }
     lastValid = out.lastValid;
     if (out.accepted) {

@@ -8,9 +8,9 @@ namespace ui {
 
 // What one text update makes of the box.
 struct NumberEditOutcome {
-    enum class Caret { kKeep, kStart, kEnd };
-    QString text;  // the text the box shows afterwards
-    Caret caret = Caret::kKeep;
+    QString text;             // the text the box shows afterwards
+    int droppedLeading = 0;   // characters taken from the front: the caret moves back by as many
+    bool caretToEnd = false;  // the previous value came back
     int lastValid = -1;
     bool accepted = false;  // a value within the range was taken
 };
