@@ -166,6 +166,15 @@ std::array<std::uint8_t, 256> LevelsTable(int black, int white) {
     return table;
 }
 
+void CxImage::PrepareInPlaceChange() {
+    Changed();  // the display form holds a reference too
+    for (cv::Mat* m : {&pixels, &alpha}) {
+        if (m->u != nullptr && m->u->refcount > 1) {
+            *m = m->clone();
+        }
+    }
+}
+
 bool CxImage::Resample(int width, int height) {
     if (!IsValid() || width <= 0 || height <= 0) {
         return Fail("Cannot resample: no picture or an empty size");
@@ -209,6 +218,7 @@ bool CxImage::Mirror() {
     if (!IsValid()) {
         return Fail("There is no picture to mirror");
     }
+    PrepareInPlaceChange();
     cv::flip(pixels, pixels, 1);
     if (HasAlpha()) {
         cv::flip(alpha, alpha, 1);
@@ -221,6 +231,7 @@ bool CxImage::Flip() {
     if (!IsValid()) {
         return Fail("There is no picture to flip");
     }
+    PrepareInPlaceChange();
     cv::flip(pixels, pixels, 0);
     if (HasAlpha()) {
         cv::flip(alpha, alpha, 0);
@@ -254,6 +265,7 @@ bool CxImage::ApplyLut(const std::array<std::uint8_t, 256>& table) {
     if (!IsValid()) {
         return Fail("There is no picture to adjust");
     }
+    PrepareInPlaceChange();
     if (!IsDeep()) {
         cv::LUT(pixels, cv::Mat(1, 256, CV_8U, const_cast<std::uint8_t*>(table.data())), pixels);
     } else {
@@ -298,6 +310,7 @@ bool CxImage::Saturate(int delta) {
         return true;  // a grey picture has no colour to saturate and stays grey
     }
     pixels = EightBit(pixels);
+    PrepareInPlaceChange();
     cv::parallel_for_(cv::Range(0, pixels.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             std::uint8_t* p = pixels.ptr<std::uint8_t>(y);

@@ -244,6 +244,21 @@ TEST(ImageOps, CopyTakesSelectionAndAlphaAndTransferEmptiesTheSource) {
     EXPECT_EQ(target.SelectionBox(), cv::Rect(1, 2, 3, 3));
 }
 
+TEST(ImageOps, InPlaceChangesNeverReachTheCallersMat) {
+    const cv::Mat source = Gradient();
+    const cv::Mat alpha(23, 37, CV_8UC1, cv::Scalar(1));
+    const cv::Mat untouched = source.clone();
+    CxImage picture(source);
+    ASSERT_TRUE(picture.SetAlpha(alpha));
+    ASSERT_TRUE(picture.Mirror());
+    ASSERT_TRUE(picture.Flip());
+    ASSERT_TRUE(picture.Light(50, 20));
+    ASSERT_TRUE(picture.Saturate(30));
+    EXPECT_TRUE(SameSamples(source, untouched));
+    EXPECT_EQ(alpha.at<uchar>(0, 0), 1);
+    EXPECT_FALSE(SameSamples(picture.Pixels(), untouched));
+}
+
 TEST(ImageOps, OperationsOnAnEmptyPictureFailWithAReason) {
     CxImage empty;
     EXPECT_FALSE(empty.RotateLeft());

@@ -16,6 +16,8 @@ class QRect;
 
 namespace kit {
 
+// The constructor and SetPixels share the given cv::Mat's buffer; the picture copies it before
+// changing samples in place, so the caller's Mat never changes behind its back.
 // Samples are 8-bit grey (CV_8UC1) or colour in blue-green-red order (CV_8UC3); 16-bit files keep
 // their samples (CV_16UC1, CV_16UC3) and are converted only for display. Alpha is a separate
 // CV_8UC1 plane of the same size. Every operation returns false and sets GetLastError() when it
@@ -104,6 +106,8 @@ private:
     bool Decode(const std::string& path, int formatHint, int maxWidth, int maxHeight);
     bool Fail(std::string text);
     void Changed() { display.reset(); }
+    // Before changing samples in place: pixels shared with a caller's cv::Mat get their own copy.
+    void PrepareInPlaceChange();
 
     cv::Mat pixels;
     cv::Mat alpha;

@@ -1,0 +1,203 @@
+// The kit against peer tools on the same files: a page of thumbnails against vipsthumbnail, and
+// the deep TIFF writer against tiffcp copying an equivalent uncompressed TIFF.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <string>
+#include <vector>
+
+#include "kit/CxImage.h"
+#include "kit/DeepTiff.h"
+#include "kit/FormatCodes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr int kPage = 12;
+constexpr int kThumbWidth = 100;
+constexpr int kThumbHeight = 80;
+
+// A camera-like picture: smooth shading, structure at several scales and a little noise, so the
+// JPEG files have realistic sizes.
+cv::Mat MakePicture(int seed) {
+    cv::Mat small(kHeight / 8, kWidth / 8, CV_8UC3);
+    cv::randu(small, 0, 256);
+    cv::GaussianBlur(small, small, cv::Size(0, 0), 6.0);
+    cv::Mat picture;
+    cv::resize(small, picture, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
+    cv::RNG rng(seed);
+    for (int i = 0; i < 60; ++i) {
+        cv::circle(picture, cv::Point(rng.uniform(0, kWidth), rng.uniform(0, kHeight)), rng.uniform(20, 400),
+                   cv::Scalar(rng.uniform(0, 256), rng.uniform(0, 256), rng.uniform(0, 256)), 3, cv::LINE_AA);
+    }
+    cv::Mat noise(picture.size(), CV_8UC3);
+    cv::randn(noise, 0, 6);
+    cv::add(picture, noise, picture);
+    return picture;
+}
+
+struct Fixtures {
+    fs::path folder;
+    std::vector<std::string> jpegs;
+    cv::Mat deepSource;
+    std::string plainTiff;
+};
+
+Fixtures& Files() {
+    static Fixtures f;
+    return f;
+}
+
+bool HaveTool(const char* name) {
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The fitted thumbnail size as the thumbnail strip computes it.
+cv::Size Fitted(int w, int h) {
+    const float gx = static_cast<float>(w) / kThumbWidth;
+    const float gy = static_cast<float>(h) / kThumbHeight;
+    if (gx < 1 && gy < 1) {
+        return {w, h};
+    }
+    const float s = gx - gy > 0.00001f ? gx : gy;
+    return {static_cast<int>(w / s), static_cast<int>(h / s)};
+}
+
+void KitThumbnails(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const std::string& path : Files().jpegs) {
+            kit::CxImage thumb;
+            if (!thumb.LoadThumbnail(path, kit::kFormatJpeg, kThumbWidth, kThumbHeight)) {
+                state.SkipWithError(thumb.GetLastError().c_str());
+                return;
+            }
+            const cv::Size size = Fitted(thumb.GetWidth(), thumb.GetHeight());
+            thumb.Resample(size.width, size.height);
+            benchmark::DoNotOptimize(thumb.Pixels().data);
+        }
+    }
+}
+
+void VipsThumbnails(benchmark::State& state) {
+    std::string command = "vipsthumbnail --size " + std::to_string(kThumbWidth) + "x" +
+                          std::to_string(kThumbHeight) + " -o " + (Files().folder / "vips_%s.jpg").string();
+    for (const std::string& path : Files().jpegs) {
+        command += " " + path;
+    }
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("vipsthumbnail failed");
+            return;
+        }
+    }
+}
+
+void KitDeepTiff(benchmark::State& state) {
+    const std::string path = (Files().folder / "kit_deep.tif").string();
+    for (auto _ : state) {
+        std::string error;
+        if (!kit::WriteDeepTiff(path, Files().deepSource, 48, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+}
+
+void TiffcpCopy(benchmark::State& state) {
+    const std::string command =
+        "tiffcp -c none " + Files().plainTiff + " " + (Files().folder / "tiffcp_copy.tif").string();
+    for (auto _ : state) {
+        fs::remove(Files().folder / "tiffcp_copy.tif");
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("tiffcp failed");
+            return;
+        }
+    }
+}
+
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred) {
+                const std::string name = run.benchmark_name();
+                times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+bool MakeFixtures() {
+    char pattern[] = "/tmp/halvicap-kit-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        return false;
+    }
+    Fixtures& f = Files();
+    f.folder = pattern;
+    for (int i = 0; i < kPage; ++i) {
+        const std::string path = (f.folder / ("picture" + std::to_string(i) + ".jpg")).string();
+        if (!cv::imwrite(path, MakePicture(i), {cv::IMWRITE_JPEG_QUALITY, 90})) {
+            return false;
+        }
+        f.jpegs.push_back(path);
+    }
+    f.deepSource = MakePicture(99);
+    // The equivalent file for tiffcp: the same 16-bit samples, uncompressed.
+    f.plainTiff = (f.folder / "plain16.tif").string();
+    std::string error;
+    return kit::WriteDeepTiff(f.plainTiff, f.deepSource, 48, error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!MakeFixtures()) {
+        std::fprintf(stderr, "cannot make the benchmark pictures in /tmp\n");
+        return 1;
+    }
+    const bool haveVips = HaveTool("vipsthumbnail");
+    const bool haveTiffcp = HaveTool("tiffcp");
+    benchmark::RegisterBenchmark("KitThumbnails", KitThumbnails)
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    if (haveVips) {
+        benchmark::RegisterBenchmark("VipsThumbnails", VipsThumbnails)
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("KitDeepTiff", KitDeepTiff)->Iterations(5)->Unit(benchmark::kMillisecond);
+    if (haveTiffcp) {
+        benchmark::RegisterBenchmark("TiffcpCopy", TiffcpCopy)->Iterations(5)->Unit(benchmark::kMillisecond);
+    }
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove_all(Files().folder, ignored);
+
+    const auto figure = [&](const char* name, bool haveTool, const char* tool, const char* ours,
+                            const char* peer) {
+        const double mine = reporter.times[ours];
+        const double theirs = reporter.times[peer];
+        if (!haveTool || mine <= 0 || theirs <= 0) {
+            std::printf("# %s is not installed or did not run (scripts/install-deps --bench)\n", tool);
+            std::printf("figure %s nan\n", name);
+        } else {
+            std::printf("figure %s %.3f\n", name, mine / theirs);
+        }
+    };
+    figure("thumbs_vs_vips", haveVips, "vipsthumbnail", "KitThumbnails", "VipsThumbnails");
+    figure("deeptiff_vs_tiffcp", haveTiffcp, "tiffcp", "KitDeepTiff", "TiffcpCopy");
+    return 0;
+}
