@@ -1,0 +1,172 @@
+// The camera list: enumeration, choice, hot-plug, and the failures every call reports for bad input.
+#include <QComboBox>
+#include <QRect>
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "CameraFixture.h"
+#include "WaitFor.h"
+
+using testsupport::WaitFor;
+
+namespace zoritest {
+namespace {
+
+using Cameras = CameraFixture;
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    return text;
+}
+
+TEST_F(Cameras, ListAndChooseAmongPluggedCameras) {
+    const std::string mono = zorizided::testseam::PlugSimCamera(9);
+    EXPECT_NE(std::string::npos, mono.find("VID_0547&PID_6009"));
+    ASSERT_EQ(2, QVCReflashCamera());
+    int count = 0;
+    ASSERT_EQ(1, QVCGetCameraCount(&count));
+    EXPECT_EQ(2, count);
+
+    QComboBox list;
+    ASSERT_EQ(1, QVCRegisterCamera(&list));
+    ASSERT_EQ(2, list.count());
+    EXPECT_EQ(0, list.currentIndex());
+    ASSERT_EQ(1, QVCChoiceCamera(1));
+    EXPECT_EQ(9, Mgr().cameraType);
+    EXPECT_EQ(list.itemText(1).toStdString(), Info().cameraName);
+    EXPECT_EQ(0, QVCChoiceCamera(2));
+    EXPECT_EQ(9, Mgr().cameraType);
+
+    // No other camera may be chosen while the preview runs.
+    StartPreview();
+    EXPECT_EQ(0, QVCChoiceCamera(0));
+    EXPECT_EQ(0, QVCSetCamera(2));
+    EXPECT_EQ(9, Mgr().cameraType);
+}
+
+TEST_F(Cameras, ArrivalAndRemovalByDevicePath) {
+    const std::string path = zorizided::testseam::PlugSimCamera(10);
+    int index = 0;
+    // Device paths compare without regard to case.
+    ASSERT_EQ(1, QVCChangeCamera(&index, Upper(path), 1));
+    EXPECT_EQ(1, index);
+    EXPECT_EQ(2, Mgr().cameraType) << "an arrival does not replace the current camera";
+    ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(path));
+    ASSERT_EQ(1, QVCChangeCamera(&index, path, 0));
+    EXPECT_EQ(1, index);
+    int count = 0;
+    QVCGetCameraCount(&count);
+    EXPECT_EQ(1, count);
+    EXPECT_EQ(0, QVCChangeCamera(&index, "usb-VID_1234&PID_0001", 1));
+    EXPECT_EQ(0, QVCChangeCamera(&index, path, 0));
+}
+
+TEST_F(Cameras, PullingOutThePreviewingCameraStopsThePreview) {
+    StartPreview();
+    CameraParameterInfo info = Info();
+    int count = 0;
+    QVCGetCameraCount(&count);
+    ASSERT_EQ(1, count);
+    QComboBox list;
+    QVCRegisterCamera(&list);
+    zorizided::testseam::UnplugAllSimCameras();
+    ASSERT_TRUE(WaitFor([&] { return Mgr().previewStopped != 0; }));
+    EXPECT_EQ(1, ZORIzidedUnInit());
+    EXPECT_EQ(1, QVCRemoveCurrentCamera());
+    EXPECT_EQ(-1, Mgr().cameraType);
+    EXPECT_EQ(0, QVCRemoveCurrentCamera());
+}
+
+TEST_F(Cameras, GuidIsStable) {
+    CameraGuid a, b;
+    ASSERT_EQ(1, QVCGetCameraGUID(&a));
+    ASSERT_EQ(1, QVCGetCameraGUID(&b));
+    EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a));
+    EXPECT_NE(0u, a.data1);
+}
+
+// Each bad call is refused and leaves the records as they were.
+struct BadCall {
+    const char* name;
+    std::function<int()> call;
+};
+
+class BadInput : public CameraFixture, public ::testing::WithParamInterface<BadCall> {};
+
+TEST_P(BadInput, IsRefusedAndChangesNothing) {
+    StartPreview();
+    const CameraMgrParameter mgrBefore = Mgr();
+    const CameraCurParameter curBefore = Cur();
+    EXPECT_EQ(0, GetParam().call());
+    EXPECT_FALSE(ZORIzidedGetLastError().empty());
+    const CameraMgrParameter mgrAfter = Mgr();
+    const CameraCurParameter curAfter = Cur();
+    EXPECT_EQ(mgrBefore.resPreviewIndex, mgrAfter.resPreviewIndex);
+    EXPECT_EQ(mgrBefore.resCaptureIndex, mgrAfter.resCaptureIndex);
+    EXPECT_EQ(mgrBefore.folderPath, mgrAfter.folderPath);
+    EXPECT_EQ(mgrBefore.fileName, mgrAfter.fileName);
+    EXPECT_EQ(mgrBefore.groupCount, mgrAfter.groupCount);
+    EXPECT_EQ(0, std::memcmp(&curBefore, &curAfter, sizeof curBefore));
+}
+
+CameraCaptureConfig ConfigWith(std::function<void(CameraCaptureConfig&)> change) {
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    CameraCaptureConfig config = mgr;
+    change(config);
+    return config;
+}
+
+const BadCall kBadCalls[] = {
+    {"NullRecord", [] { return ZORIzidedGetMgrParameter(nullptr); }},
+    {"NullCount", [] { return QVCGetCameraCount(nullptr); }},
+    {"NullRect", [] { return ZORIzidedSetShowRect(nullptr); }},
+    {"NullList", [] { return ZORIzidedRegisterpixel(nullptr, 1); }},
+    {"NullName", [] { return ZORIzidedGetSaveImageFileName(nullptr, 0); }},
+    {"PreviewIndexOutOfRange", [] { return ZORIzidedSetResPreview(9); }},
+    {"CaptureIndexNegative", [] { return ZORIzidedSetResCapture(-1); }},
+    {"CameraIndexOutOfRange", [] { return QVCChoiceCamera(5); }},
+    {"UnknownModel", [] { return QVCSetCamera(99); }},
+    {"GammaOutOfRange", [] { return ZORIzidedSetGammaValue(1000); }},
+    {"ColourGainOutOfRange", [] { return ZORIzidedSetGain(64, 300, 64); }},
+    {"ExposureZero", [] { return ZORIzidedSetExposureTimeMS(0, 1); }},
+    {"AnalogGainOnGainValueCamera", [] { return ZORIzidedSetAnalogGain(2); }},
+    {"MirrorAxis", [] { return ZORIzidedSetMirror(2, 1); }},
+    {"UnknownDefaults", [] { return ZORIzidedParameterDefault(1); }},
+    {"GroupOutOfRange", [] { return ZORIzidedReadParamterTeam(7); }},
+    {"EmptyGroupName", [] { return ZORIzidedAddParamterTeam(""); }},
+    {"NoSuchSavedFile",
+     [] {
+         std::string name;
+         return ZORIzidedGetSaveImageFileName(&name, 12345);
+     }},
+    {"NameWithSlash",
+     [] {
+         const CameraCaptureConfig c = ConfigWith([](CameraCaptureConfig& c) { c.fileName = "a/b"; });
+         return ZORIzidedSetCameraCaptureConfig(&c);
+     }},
+    {"MissingFolder",
+     [] {
+         const CameraCaptureConfig c =
+             ConfigWith([](CameraCaptureConfig& c) { c.folderPath = "/no/such/folder"; });
+         return ZORIzidedSetCameraCaptureConfig(&c);
+     }},
+    {"UnwritableFolder",
+     [] {
+         const CameraCaptureConfig c = ConfigWith([](CameraCaptureConfig& c) { c.folderPath = "/proc"; });
+         return ZORIzidedCapture(&c);
+     }},
+    {"CaptureNameWithSlash",
+     [] {
+         const CameraCaptureConfig c = ConfigWith([](CameraCaptureConfig& c) { c.fileName = "../x"; });
+         return ZORIzidedCapture(&c);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calls, BadInput, ::testing::ValuesIn(kBadCalls),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zoritest

@@ -1,0 +1,121 @@
+// Captures through the library: the request reaches the capture engine and its progress comes back as
+// 0x701 per frame and 0x700 per saved file at the request's notify window.
+#include <filesystem>
+
+#include "CameraFixture.h"
+#include "WaitFor.h"
+
+using testsupport::WaitFor;
+
+namespace zoritest {
+namespace {
+
+constexpr unsigned kMsgCaptureSaved = 0x0700;
+constexpr unsigned kMsgCaptureFrame = 0x0701;
+
+class Capture : public CameraFixture {
+protected:
+    void SetUp() override {
+        CameraFixture::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("halvicap-capture-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        CameraFixture::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+
+    CameraCaptureConfig Request(int fileType, int frames) {
+        CameraMgrParameter mgr = Mgr();
+        CameraCaptureConfig request = mgr;
+        request.saveDialogEnabled = 0;
+        request.folderPath = folder;
+        request.fileName = "cells";
+        request.fileType = std::uint8_t(fileType);
+        request.timestampName = 0;
+        request.continuousCapture = frames > 1;
+        request.frameCount = frames;
+        request.intervalMs = 0;
+        request.captureMode = 0;
+        request.captureRequest = 1;
+        request.notifyWindow = notifyWindow.get();
+        return request;
+    }
+
+    std::vector<RecordingWindow::Message> CaptureMessages() const {
+        std::vector<RecordingWindow::Message> found;
+        for (const auto& m : notifyWindow->messages) {
+            if (m.msg == kMsgCaptureSaved || m.msg == kMsgCaptureFrame) {
+                found.push_back(m);
+            }
+        }
+        return found;
+    }
+
+    std::string folder;
+};
+
+TEST_F(Capture, SingleStillIsSavedAndReported) {
+    StartPreview();
+    const CameraCaptureConfig request = Request(2, 1);
+    ASSERT_EQ(1, ZORIzidedCapture(&request));
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 1; }));
+    const auto messages = CaptureMessages();
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_EQ(kMsgCaptureFrame, messages[0].msg);
+    EXPECT_EQ(0, messages[0].wParam);
+    EXPECT_EQ(kMsgCaptureSaved, messages[1].msg);
+    EXPECT_EQ(0, messages[1].lParam) << "the last (only) picture ends the capture";
+    std::string name;
+    ASSERT_EQ(1, ZORIzidedGetSaveImageFileName(&name, int(messages[1].wParam)));
+    EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    EXPECT_EQ(folder, std::filesystem::path(name).parent_path().string());
+    ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
+}
+
+TEST_F(Capture, ContinuousStillsReportEveryFrameAndFile) {
+    StartPreview();
+    const CameraCaptureConfig request = Request(1, 3);
+    ASSERT_EQ(1, ZORIzidedCapture(&request));
+    EXPECT_EQ(0, ZORIzidedCapture(&request)) << "one capture at a time";
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 3; }));
+    std::vector<long> statuses;
+    std::vector<long> frames;
+    for (const auto& m : CaptureMessages()) {
+        (m.msg == kMsgCaptureSaved ? statuses : frames)
+            .push_back(long(m.msg == kMsgCaptureSaved ? m.lParam : m.wParam));
+    }
+    EXPECT_EQ((std::vector<long>{0, 1, 2}), frames);
+    EXPECT_EQ((std::vector<long>{2, 2, 0}), statuses);
+    ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
+    EXPECT_EQ(
+        3, std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+TEST_F(Capture, CaptureAtTheCaptureResolution) {
+    StartPreview();
+    ASSERT_EQ(1, ZORIzidedSetResCapture(0));
+    const CameraCaptureConfig request = Request(4, 1);
+    ASSERT_EQ(1, ZORIzidedCapture(&request));
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 1; }));
+    // A raw file holds the sensor frame of the capture resolution (1280 × 1024 bytes) behind its header.
+    std::string name;
+    ASSERT_EQ(1, ZORIzidedGetSaveImageFileName(&name, int(CaptureMessages().back().wParam)));
+    EXPECT_GE(std::filesystem::file_size(name), 1280u * 1024u);
+    ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
+    int width = 0, height = 0;
+    ASSERT_EQ(1, ZORIzidedGetImageSize(&width, &height));
+    EXPECT_EQ(640, width) << "the preview returns to its own resolution";
+}
+
+TEST_F(Capture, NoCaptureWithoutPreview) {
+    const CameraCaptureConfig request = Request(2, 1);
+    EXPECT_EQ(0, ZORIzidedCapture(&request));
+    EXPECT_TRUE(CaptureMessages().empty());
+}
+
+}  // namespace
+}  // namespace zoritest
