@@ -1,0 +1,93 @@
+// The live preview panel: the camera library draws into its image control; the panel places and sizes that
+// control (centred, zoomed in fixed steps, scrolled in units of 10 pixels, dragged) and switches the main
+// window to a full-screen live view with a small exit button.
+#pragma once
+
+#include <QBrush>
+#include <QPointer>
+#include <mutex>
+
+#include "live/LiveLayout.h"
+#include "platform/Panel.h"
+
+class QScrollBar;
+
+namespace live {
+
+class FullScreenHost;
+
+class CLivePreviewDlg : public platform::Panel {
+    Q_OBJECT
+public:
+    explicit CLivePreviewDlg(QWidget* parent = nullptr);
+    ~CLivePreviewDlg() override;
+
+    // The window the camera library draws into and the one it reports frames to (ZORIzidedInit).
+    QWidget* ImageControl() const { return imageControl; }
+    platform::Window* NotifyWindow() { return this; }
+    // Where 0x465 is forwarded: the record panel (0xB01) and the fluorescence panel (0xC00).
+    void SetFrameReportTargets(platform::Window* recordPanel, platform::Window* fluorescencePanel);
+    void SetFullScreenHost(FullScreenHost* host) { fullScreenHost = host; }
+
+    // Zoom, fit and full screen act only while the camera previews; the panel repaints in any case.
+    void FitToWindow();
+    void LayoutImage();
+    void LayoutShowRect();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomActual();
+    float GetZoom() const { return zoom; }
+    void GetScrollState(int* horizontal, int* vertical) const;
+    void SetBackground(int r, int g, int b);
+    QColor Background() const { return backgroundBrush.color(); }
+    void ToggleFullScreen();
+    void FitToShowRect();
+    void FitWithMargin();
+
+    // A scroll bar request, as the bars and the tests send it.
+    void Scroll(Qt::Orientation orientation, ScrollRequest request, int thumb = 0);
+    ScrollRange Range(Qt::Orientation orientation) const;
+    // The full-screen exit dialog (dialog 391).
+    platform::Panel* ExitDialog() const { return exitDialog; }
+    // The panel's client area: the panel less its two scroll bars.
+    QRect ClientRect() const;
+
+protected:
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void LayoutAt(QSize source);
+    void SetUpScrollBars(int w, int h);
+    void ApplyScroll(Qt::Orientation orientation, int newPosition);
+    void PlaceScrollBars();
+    void TellShowRect();
+    void PlaceExitDialog();
+
+    QWidget* imageControl = nullptr;
+    QScrollBar* horizontalBar = nullptr;
+    QScrollBar* verticalBar = nullptr;
+    platform::Panel* exitDialog = nullptr;
+    QPointer<platform::Window> recordPanel;
+    QPointer<platform::Window> fluorescencePanel;
+    FullScreenHost* fullScreenHost = nullptr;
+
+    QBrush backgroundBrush{QColor(189, 189, 189)};
+    float zoom = 1.0f;
+    int anchorX = 0;
+    int anchorY = 0;
+    int scrollX = 0;  // scroll offsets in pixels (position × 10)
+    int scrollY = 0;
+    int canScrollVertically = 0;
+    int canScrollHorizontally = 0;
+    ScrollRange horizontal;
+    ScrollRange vertical;
+    std::recursive_mutex layoutLock;  // serialises LayoutImage and LayoutShowRect
+};
+
+}  // namespace live

@@ -1,0 +1,55 @@
+#include "live/QVCaptureDoc.h"
+
+#include <algorithm>
+
+#include "live/QVCaptureView.h"
+#include "processing/ImageProcessor.h"
+
+namespace live {
+
+CQVCaptureDoc::CQVCaptureDoc(processing::CImageProcessor& processor) : processor(processor) {}
+
+bool CQVCaptureDoc::OnOpenDocument(const QString& path) {
+    const bool result = processor.OpenPicture(path, true);
+    processor.ZoomActual();
+    for (CQVCaptureView* view : views) {
+        view->RefreshPictureView();
+    }
+    mouseMode = kModePan;
+    if (opened) {
+        opened();
+    }
+    UpdateAllViews();
+    return result;
+}
+
+void CQVCaptureDoc::OpenNoFile() {
+    processor.CloseImage();
+    processor.ClearCropSelection();
+    mouseMode = kModePan;
+    for (CQVCaptureView* view : views) {
+        view->RefreshPictureView();
+    }
+    if (opened) {
+        opened();
+    }
+    UpdateAllViews();
+}
+
+void CQVCaptureDoc::UpdateAllViews() {
+    for (CQVCaptureView* view : views) {
+        view->OnUpdate();
+    }
+}
+
+void CQVCaptureDoc::AddView(CQVCaptureView* view) {
+    if (std::find(views.begin(), views.end(), view) == views.end()) {
+        views.push_back(view);
+    }
+}
+
+void CQVCaptureDoc::RemoveView(CQVCaptureView* view) {
+    views.erase(std::remove(views.begin(), views.end(), view), views.end());
+}
+
+}  // namespace live

@@ -1,0 +1,240 @@
+#include "live/QVCaptureView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "live/QVCaptureDoc.h"
+#include "platform/Messages.h"
+#include "processing/ImageToolBar.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/SkinMenu.h"
+
+namespace live {
+
+CQVCaptureView::CQVCaptureView(CQVCaptureDoc& document, QWidget* parent)
+    : platform::Window(parent), document(document) {
+    horizontal = new QScrollBar(Qt::Horizontal, this);
+    vertical = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {horizontal, vertical}) {
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
+    }
+    popup = new ui::CSkinMenu(this);
+    popup->SetTextColor(Qt::black);
+    popup->SetBackColor(QColor(216, 220, 227));
+    popup->SetHighlightColor(QColor(178, 183, 190));
+    popup->SetHighlightTextColor(Qt::white);
+    popup->AppendItem(0, kCropCommand, res::LoadString(res::kStrMenuCrop));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    document.AddView(this);
+    Processor().viewWindow = this;
+}
+
+CQVCaptureView::~CQVCaptureView() {
+    document.RemoveView(this);
+    if (Processor().viewWindow == this) {
+        Processor().viewWindow = nullptr;
+    }
+}
+
+void CQVCaptureView::SetToolBar(processing::CImageToolBar* bar) {
+    toolBar = bar;
+}
+
+processing::CImageProcessor& CQVCaptureView::Processor() {
+    return document.Processor();
+}
+
+QSize CQVCaptureView::ClientSize() const {
+    return QSize(width() - (vertical->isVisible() ? vertical->width() : 0),
+                 height() - (horizontal->isVisible() ? horizontal->height() : 0));
+}
+
+QPoint CQVCaptureView::ScrollPosition() const {
+    return QPoint(horizontal->isVisible() ? horizontal->value() : 0, vertical->isVisible() ? vertical->value() : 0);
+}
+
+void CQVCaptureView::SetScrollPosition(const QPoint& position) {
+    horizontal->setValue(position.x());
+    vertical->setValue(position.y());
+}
+
+void CQVCaptureView::SetPanCursor() {
+    setCursor(Qt::SizeAllCursor);
+}
+
+void CQVCaptureView::SetScrollSizes(const QSize& size) {
+    scrollSize = size;
+    LayoutScrollBars();
+}
+
+// A bar shows when the picture is larger than the client area that is left beside the other bar.
+void CQVCaptureView::LayoutScrollBars() {
+    const int barWidth = vertical->sizeHint().width();
+    const int barHeight = horizontal->sizeHint().height();
+    bool needH = scrollSize.width() > width();
+    bool needV = scrollSize.height() > height();
+    needH = needH || (needV && scrollSize.width() > width() - barWidth);
+    needV = needV || (needH && scrollSize.height() > height() - barHeight);
+    const int clientW = width() - (needV ? barWidth : 0);
+    const int clientH = height() - (needH ? barHeight : 0);
+    horizontal->setGeometry(0, clientH, clientW, barHeight);
+    vertical->setGeometry(clientW, 0, barWidth, clientH);
+    horizontal->setRange(0, std::max(0, scrollSize.width() - clientW));
+    horizontal->setPageStep(std::max(1, clientW));
+    horizontal->setSingleStep(kLineStep);
+    vertical->setRange(0, std::max(0, scrollSize.height() - clientH));
+    vertical->setPageStep(std::max(1, clientH));
+    vertical->setSingleStep(kLineStep);
+    horizontal->setVisible(needH);
+    vertical->setVisible(needV);
+    update();
+}
+
+void CQVCaptureView::RefreshPictureView() {
+    OnUpdate();
+    if (toolBar) {
+        toolBar->ShowZoom(Processor().GetZoom());
+    }
+}
+
+void CQVCaptureView::OnUpdate() {
+    int width = 0;
+    int height = 0;
+    Processor().GetImageSize(&width, &height);
+    const float zoom = Processor().GetZoom();
+    SetScrollSizes(QSize(static_cast<int>(static_cast<float>(width) * zoom),
+                         static_cast<int>(static_cast<float>(height) * zoom)));
+}
+
+void CQVCaptureView::CropToSelection() {
+    Processor().CropToSelection();
+    RefreshPictureView();
+    if (toolBar) {
+        toolBar->LeaveCropMode();
+    }
+    if (cropped) {
+        cropped();
+    }
+    update();
+}
+
+platform::LResult CQVCaptureView::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
+    if (msg == platform::kMsgAdjustRepaint) {
+        if (toolBar) {
+            toolBar->ShowZoom(Processor().GetZoom());
+        }
+        update();
+        return 0;
+    }
+    return platform::Window::OnMessage(msg, wParam, lParam);
+}
+
+void CQVCaptureView::OnCommand(int controlId, int notifyCode) {
+    if (controlId == kCropCommand) {
+        CropToSelection();
+        return;
+    }
+    if (controlId == processing::CImageProcessor::kPrintCommand ||
+        controlId == processing::CImageProcessor::kPrintDirectCommand ||
+        controlId == processing::CImageProcessor::kPrintPreviewCommand) {
+        Processor().RunPrintCommand(controlId, this);
+        return;
+    }
+    platform::Window::OnCommand(controlId, notifyCode);
+}
+
+void CQVCaptureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setClipRect(QRect(QPoint(0, 0), ClientSize()));
+    Processor().Draw(*this, painter);
+}
+
+void CQVCaptureView::resizeEvent(QResizeEvent*) {
+    LayoutScrollBars();
+}
+
+void CQVCaptureView::mousePressEvent(QMouseEvent* e) {
+    const QPoint point = e->position().toPoint();
+    if (e->button() == Qt::RightButton) {
+        if (document.mouseMode == CQVCaptureDoc::kModeCrop) {
+            popup->TrackPopupMenu(e->globalPosition().toPoint(), this);
+        }
+        return;
+    }
+    if (e->button() != Qt::LeftButton) {
+        return;
+    }
+    switch (document.mouseMode) {
+        case CQVCaptureDoc::kModePan:
+            Processor().BeginPan(*this, point.x(), point.y());
+            break;
+        case CQVCaptureDoc::kModeCrop:
+            Processor().BeginCropTracking(point);
+            update();
+            break;
+        case CQVCaptureDoc::kModeMeasure:
+            if (measureMouse.press) {
+                measureMouse.press(point);
+            }
+            break;
+    }
+}
+
+void CQVCaptureView::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint point = e->position().toPoint();
+    const bool leftHeld = (e->buttons() & Qt::LeftButton) != 0;
+    if (document.mouseMode == CQVCaptureDoc::kModeMeasure) {
+        if (measureMouse.move) {
+            measureMouse.move(point);
+        }
+        return;
+    }
+    if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
+        Processor().TrackCropTo(point);
+    } else if (leftHeld) {
+        Processor().PanTo(*this, point.x(), point.y());
+    }
+    update();
+}
+
+void CQVCaptureView::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        return;
+    }
+    if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
+        Processor().EndCropTracking(*this);
+        OnUpdate();
+    } else if (document.mouseMode == CQVCaptureDoc::kModeMeasure && measureMouse.release) {
+        measureMouse.release(e->position().toPoint());
+    }
+    unsetCursor();
+}
+
+void CQVCaptureView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) {
+        return;
+    }
+    if (document.mouseMode == CQVCaptureDoc::kModeCrop) {
+        CropToSelection();
+    } else if (document.mouseMode == CQVCaptureDoc::kModeMeasure && measureMouse.doubleClick) {
+        measureMouse.doubleClick(e->position().toPoint());
+        update();
+    }
+}
+
+void CQVCaptureView::wheelEvent(QWheelEvent* e) {
+    const int delta = e->angleDelta().y();
+    if (delta == 0) {
+        return;
+    }
+    // One line for every notch plus the usual wheel scroll of the bar.
+    vertical->triggerAction(delta < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    vertical->setValue(vertical->value() - delta / 120 * 3 * vertical->singleStep());
+    e->accept();
+}
+
+}  // namespace live

@@ -1,0 +1,71 @@
+#include "panels/SkinPanel.h"
+
+#include <QPainter>
+
+#include "platform/Environment.h"
+#include "res/Templates.h"
+#include "ui/SkinButton.h"
+#include "ui/SkinSlider.h"
+
+namespace panels {
+
+QPixmap LoadSkinFile(const QString& name) {
+    return QPixmap(platform::ProgramFolder() + QStringLiteral("skin/") + name);
+}
+
+CSkinPanel::CSkinPanel(int dialogId, QWidget* parent, const char* skinFile)
+    : platform::Panel(res::DialogTemplateById(dialogId), parent),
+      background(LoadSkinFile(QString::fromLatin1(skinFile))) {}
+
+void CSkinPanel::SkinButton(int id, const res::ButtonSkin& skin, int margin) {
+    if (auto* button = ItemAs<ui::CSkinButton>(id)) {
+        button->SetSkin(skin.normal, skin.pressed, skin.hover, skin.disabled, margin);
+    }
+}
+
+void CSkinPanel::SkinButtons(std::initializer_list<int> ids, const res::ButtonSkin& skin, int margin) {
+    for (int id : ids) {
+        SkinButton(id, skin, margin);
+    }
+}
+
+void CSkinPanel::SkinSliders(std::initializer_list<int> ids) {
+    for (int id : ids) {
+        if (auto* slider = ItemAs<ui::CSkinSlider>(id)) {
+            slider->SetChannel(res::kBmpSliderChannel, res::kBmpSliderActiveChannel, false);
+            slider->SetThumb(res::kBmpSliderThumb, res::kBmpSliderThumb, true);
+        }
+    }
+}
+
+void CSkinPanel::SetSliderRange(int id, int minimum, int maximum) {
+    if (auto* slider = ItemAs<ui::CSkinSlider>(id)) {
+        slider->SetRange(minimum, maximum, true);
+    }
+}
+
+void CSkinPanel::SetSliderPos(int id, int position) {
+    if (auto* slider = ItemAs<ui::CSkinSlider>(id)) {
+        slider->SetPos(position);
+    }
+}
+
+int CSkinPanel::SliderPos(int id) const {
+    const auto* slider = ItemAs<ui::CSkinSlider>(id);
+    return slider != nullptr ? slider->GetPos() : 0;
+}
+
+void CSkinPanel::EnableItems(std::initializer_list<int> ids, bool enable) {
+    for (int id : ids) {
+        EnableItem(id, enable);
+    }
+}
+
+void CSkinPanel::paintEvent(QPaintEvent*) {
+    if (!background.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), background);
+    }
+}
+
+}  // namespace panels

@@ -1,0 +1,44 @@
+// A panel built from its dialog template that paints a skin file stretched over its client area and gives
+// its skinned controls their bitmaps by number.
+#pragma once
+
+#include <QPixmap>
+#include <initializer_list>
+
+#include "platform/Panel.h"
+#include "res/BitmapIds.h"
+
+namespace panels {
+
+inline constexpr const char* kPanelSkin = "panel_small_bg.bmp";
+inline constexpr const char* kToolSkin = "tool_bg.bmp";
+
+// Skin file `name` from the program folder's "skin" folder; null when it is missing or unreadable.
+QPixmap LoadSkinFile(const QString& name);
+
+class CSkinPanel : public platform::Panel {
+    Q_OBJECT
+public:
+    CSkinPanel(int dialogId, QWidget* parent, const char* skinFile = kPanelSkin);
+
+protected:
+    // Four state images of a skinned button, check box or radio button; other kinds are left alone.
+    void SkinButton(int id, const res::ButtonSkin& skin, int margin = 4);
+    void SkinButtons(std::initializer_list<int> ids, const res::ButtonSkin& skin, int margin = 4);
+    // Channel 168 with its active part 169 and thumb 165, as every panel slider has.
+    void SkinSliders(std::initializer_list<int> ids);
+
+    // The skinned sliders keep their own range and position; a position is clamped into the range.
+    void SetSliderRange(int id, int minimum, int maximum);
+    void SetSliderPos(int id, int position);
+    int SliderPos(int id) const;
+    // Every control enabled or disabled.
+    void EnableItems(std::initializer_list<int> ids, bool enable);
+
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap background;  // null when the skin file is missing: the panel is then left unpainted
+};
+
+}  // namespace panels

@@ -1,0 +1,216 @@
+#include "processing/CaptureToolBar.h"
+
+#include "camera/ZORIzided.h"
+#include "live/LivePreviewDlg.h"
+#include "panels/BasicControlDlg.h"
+#include "processing/ToolColumn.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/SkinButton.h"
+
+namespace processing {
+
+using namespace res::ids::capturetools;
+
+namespace {
+
+// Top to bottom.
+constexpr int kColumn[] = {kMirrorHorizontal, kMirrorVertical, kZoomIn,  kZoomOut, kZoomActual,     kZoomFit,
+                           kFullScreen,       kCrop,           kRestore, kCompare, kBlackBackground};
+
+const QColor kGreyBackground(189, 189, 189);
+
+bool Previewing() {
+    CameraMgrParameter mgr;
+    return ZORIzidedGetMgrParameter(&mgr) == 1 && mgr.previewStopped == 0;
+}
+
+}  // namespace
+
+CCaptureToolBar::CCaptureToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, panels::kToolSkin) {
+    struct Tool {
+        int id;
+        res::ButtonSkin skin;
+        int tip;
+    };
+    const Tool tools[] = {
+        {kMirrorHorizontal, res::kSkinMirrorHorizontal, res::kStrTipMirrorHorizontal},
+        {kMirrorVertical, res::kSkinMirrorVertical, res::kStrTipMirrorVertical},
+        {kMirrorHorizontalAlways, res::kSkinMirrorHorizontal, res::kStrTipMirrorHorizontal},
+        {kMirrorVerticalAlways, res::kSkinMirrorVertical, res::kStrTipMirrorVertical},
+        {kZoomIn, res::kSkinZoomIn, res::kStrTipZoomIn},
+        {kZoomOut, res::kSkinZoomOut, res::kStrTipZoomOut},
+        {kZoomActual, res::kSkinZoomActual, res::kStrTipZoomActual},
+        {kZoomFit, res::kSkinZoomFit, res::kStrTipZoomFit},
+        {kFullScreen, res::kSkinFullScreen, res::kStrTipFullScreen},
+        {kCrop, res::kSkinCrop, res::kStrTipCrop},
+        {kRestore, res::kSkinRestoreCrop, res::kStrTipRestore},
+        {kCompare, res::kSkinCompare, res::kStrTipCompare},
+        {kBlackBackground, res::kSkinBlackBackground, res::kStrTipBlackBackground},
+    };
+    for (const Tool& tool : tools) {
+        SkinButton(tool.id, tool.skin, 0);
+        if (auto* button = ItemAs<ui::CSkinButton>(tool.id)) {
+            button->SetTooltipText(res::LoadString(tool.tip));
+        }
+    }
+    if (QWidget* caption = Item(kZoomCaption)) {
+        caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    }
+    ShowZoom(1.0f);
+}
+
+void CCaptureToolBar::SetTargets(Targets newTargets) {
+    targets = std::move(newTargets);
+}
+
+QString CCaptureToolBar::ZoomCaption(float zoom) {
+    return QString::asprintf("%.1f%%", double(zoom) * 100.0);
+}
+
+void CCaptureToolBar::ShowZoom(float zoom) {
+    SetItemText(kZoomCaption, ZoomCaption(zoom));
+    update();
+}
+
+void CCaptureToolBar::RefreshCameraState() {
+    CameraCurParameter current;
+    const bool previewing = Previewing() && ZORIzidedGetCurParameter(&current) == 1;
+    SetChecked(kMirrorHorizontal, previewing && current.mirrorHorizontal != 0);
+    SetChecked(kMirrorVertical, previewing && current.mirrorVertical != 0);
+}
+
+bool CCaptureToolBar::CompareShown() const {
+    return targets.isCompareShown && targets.isCompareShown();
+}
+
+void CCaptureToolBar::AfterZoom() {
+    const float zoom = targets.live->GetZoom();
+    if (CompareShown() && targets.setCompareZoom) {
+        targets.setCompareZoom(zoom);
+    }
+    ShowZoom(zoom);
+}
+
+void CCaptureToolBar::MirrorHorizontal(bool onlyWhilePreviewing) {
+    if (onlyWhilePreviewing && !Previewing()) {
+        return;
+    }
+    if (targets.basic != nullptr) {
+        targets.basic->ToggleMirrorHorizontal();
+    }
+    if (CompareShown() && targets.mirrorCompare) {
+        targets.mirrorCompare();
+    }
+    RefreshCameraState();
+}
+
+void CCaptureToolBar::MirrorVertical(bool onlyWhilePreviewing) {
+    if (onlyWhilePreviewing && !Previewing()) {
+        return;
+    }
+    if (targets.basic != nullptr) {
+        targets.basic->ToggleMirrorVertical();
+    }
+    if (CompareShown() && targets.flipCompare) {
+        targets.flipCompare();
+    }
+    RefreshCameraState();
+}
+
+void CCaptureToolBar::OnCommand(int controlId, int notifyCode) {
+    if (notifyCode != platform::kClicked) {
+        return;
+    }
+    live::CLivePreviewDlg* live = targets.live;
+    switch (controlId) {
+        case kMirrorHorizontal:
+            MirrorHorizontal(true);
+            break;
+        case kMirrorVertical:
+            MirrorVertical(true);
+            break;
+        case kMirrorHorizontalAlways:
+            MirrorHorizontal(false);
+            break;
+        case kMirrorVerticalAlways:
+            MirrorVertical(false);
+            break;
+        case kZoomIn:
+        case kZoomOut:
+        case kZoomActual:
+            if (live != nullptr) {
+                if (controlId == kZoomIn) {
+                    live->ZoomIn();
+                } else if (controlId == kZoomOut) {
+                    live->ZoomOut();
+                } else {
+                    live->ZoomActual();
+                }
+                AfterZoom();
+            }
+            break;
+        case kZoomFit:
+            if (live != nullptr) {
+                live->FitToWindow();
+                if (CompareShown() && targets.fitCompare) {
+                    targets.fitCompare();
+                }
+                ShowZoom(live->GetZoom());
+            }
+            break;
+        case kFullScreen:
+            if (live != nullptr) {
+                live->ToggleFullScreen();
+            }
+            break;
+        case kCrop:
+            if (!CompareShown() && targets.basic != nullptr && !targets.basic->IsCropped()) {
+                targets.basic->CropPreview();
+            }
+            break;
+        case kRestore:
+            if (!CompareShown() && targets.basic != nullptr && targets.basic->IsCropped()) {
+                targets.basic->RestorePreview();
+            }
+            break;
+        case kCompare:
+            if (targets.setCompareMode) {
+                targets.setCompareMode(IsChecked(kCompare));
+            }
+            break;
+        case kBlackBackground: {
+            const QColor color = IsChecked(kBlackBackground) ? QColor(Qt::black) : kGreyBackground;
+            if (live != nullptr) {
+                live->SetBackground(color.red(), color.green(), color.blue());
+            }
+            if (targets.setBackgrounds) {
+                targets.setBackgrounds(color);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CCaptureToolBar::resizeEvent(QResizeEvent* e) {
+    CSkinPanel::resizeEvent(e);
+    if (QWidget* caption = Item(kZoomCaption)) {
+        caption->setGeometry(1, 1, width() - 1, 20);
+    }
+    const std::vector<int> tops = ToolColumnTops(height(), kButtonSize, int(std::size(kColumn)), kMaxGap);
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        if (QWidget* button = Item(kColumn[i])) {
+            button->setGeometry(8, tops[i], kButtonSize, kButtonSize);
+        }
+    }
+}
+
+void CCaptureToolBar::enterEvent(QEnterEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    CSkinPanel::enterEvent(e);
+}
+
+}  // namespace processing

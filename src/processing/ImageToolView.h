@@ -1,0 +1,24 @@
+// The 40-pixel column right of the picture view: it holds only the picture tool bar, sized to it.
+#pragma once
+
+#include <QWidget>
+
+namespace processing {
+
+class CImageToolBar;
+
+class CImageToolView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CImageToolView(QWidget* parent = nullptr);
+
+    CImageToolBar* ToolBar() const { return toolBar; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    CImageToolBar* toolBar = nullptr;
+};
+
+}  // namespace processing
