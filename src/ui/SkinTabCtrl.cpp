@@ -12,7 +12,7 @@ CSkinTabCtrl::CSkinTabCtrl(QWidget* parent) : QTabBar(parent) {
     setExpanding(false);
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QTabBar::currentChanged, this, [this] {
-        if (!quiet) {
+        if (byUser) {
             platform::NotifyParent(this, platform::kSelChange);
         }
     });
@@ -29,9 +29,26 @@ void CSkinTabCtrl::SetMinTabWidth(int width) {
 }
 
 void CSkinTabCtrl::SetCurSel(int index) {
-    quiet = true;
     setCurrentIndex(index);
-    quiet = false;
+}
+
+// Only the user's clicks, keys and wheel turns notify; tabs added or selected by the program do not.
+void CSkinTabCtrl::mousePressEvent(QMouseEvent* e) {
+    byUser = true;
+    QTabBar::mousePressEvent(e);
+    byUser = false;
+}
+
+void CSkinTabCtrl::keyPressEvent(QKeyEvent* e) {
+    byUser = true;
+    QTabBar::keyPressEvent(e);
+    byUser = false;
+}
+
+void CSkinTabCtrl::wheelEvent(QWheelEvent* e) {
+    byUser = true;
+    QTabBar::wheelEvent(e);
+    byUser = false;
 }
 
 QRect CSkinTabCtrl::StripRect(const QRect& firstTab) {

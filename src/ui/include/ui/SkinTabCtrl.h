@@ -29,11 +29,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     QSize tabSizeHint(int index) const override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     std::array<SkinBitmap, 3> bitmaps;
     int minTabWidth = 0;
-    bool quiet = false;  // the program is selecting, not the user
+    bool byUser = false;  // the change under way comes from the user's input
 };
 
 }  // namespace ui
