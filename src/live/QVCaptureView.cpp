@@ -54,7 +54,8 @@ QSize CQVCaptureView::ClientSize() const {
 }
 
 QPoint CQVCaptureView::ScrollPosition() const {
-    return QPoint(horizontal->isVisible() ? horizontal->value() : 0, vertical->isVisible() ? vertical->value() : 0);
+    return QPoint(horizontal->isVisible() ? horizontal->value() : 0,
+                  vertical->isVisible() ? vertical->value() : 0);
 }
 
 void CQVCaptureView::SetScrollPosition(const QPoint& position) {
@@ -232,7 +233,8 @@ void CQVCaptureView::wheelEvent(QWheelEvent* e) {
         return;
     }
     // One line for every notch plus the usual wheel scroll of the bar.
-    vertical->triggerAction(delta < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    vertical->triggerAction(delta < 0 ? QAbstractSlider::SliderSingleStepAdd
+                                      : QAbstractSlider::SliderSingleStepSub);
     vertical->setValue(vertical->value() - delta / 120 * 3 * vertical->singleStep());
     e->accept();
 }

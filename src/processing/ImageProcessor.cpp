@@ -168,9 +168,12 @@ void CImageProcessor::DrawIntoWindow(QPainter& painter, const QRect& clientRect)
     cropTracker.Draw(painter);
 }
 
-QRect CImageProcessor::PrintPlacement(int width, int height, float zoom, const QSize& page, const QPoint& dpi) {
-    const int printWidth = static_cast<int>(static_cast<float>(width) * static_cast<float>(dpi.x()) * zoom) / 96;
-    const int printHeight = static_cast<int>(static_cast<float>(height) * static_cast<float>(dpi.y()) * zoom) / 96;
+QRect CImageProcessor::PrintPlacement(int width, int height, float zoom, const QSize& page,
+                                      const QPoint& dpi) {
+    const int printWidth =
+        static_cast<int>(static_cast<float>(width) * static_cast<float>(dpi.x()) * zoom) / 96;
+    const int printHeight =
+        static_cast<int>(static_cast<float>(height) * static_cast<float>(dpi.y()) * zoom) / 96;
     return QRect((page.width() - printWidth) / 2, (page.height() - printHeight) / 2, printWidth, printHeight);
 }
 
@@ -206,8 +209,8 @@ QRect CImageProcessor::Print(QPrinter& printer) {
     if (!painter.begin(&printer)) {
         return {};
     }
-    const QRect placement =
-        Print(painter, QSize(printer.width(), printer.height()), QPoint(printer.logicalDpiX(), printer.logicalDpiY()));
+    const QRect placement = Print(painter, QSize(printer.width(), printer.height()),
+                                  QPoint(printer.logicalDpiX(), printer.logicalDpiY()));
     painter.end();
     return placement;
 }
@@ -219,7 +222,8 @@ bool CImageProcessor::RunPrintCommand(int command, QWidget* owner) {
     QPrinter printer(QPrinter::HighResolution);
     if (command == kPrintPreviewCommand) {
         QPrintPreviewDialog preview(&printer, owner);
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [this](QPrinter* target) { Print(*target); });
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                         [this](QPrinter* target) { Print(*target); });
         return platform::Prompts().RunModal(kPrintPreviewCommand, preview) == platform::IDOK;
     }
     if (command == kPrintCommand) {
@@ -392,8 +396,8 @@ void CImageProcessor::ClearCropSelection() {
     cropTracker.rect = QRect();
 }
 
-bool CImageProcessor::PromptForImageFile(QString& chosen, const QString& initialFolder, bool open, int formatCode,
-                                         QWidget* owner) {
+bool CImageProcessor::PromptForImageFile(QString& chosen, const QString& initialFolder, bool open,
+                                         int formatCode, QWidget* owner) {
     platform::FileDialogRequest request;
     request.title = open ? QStringLiteral("Open image file") : QStringLiteral("Save image file");
     request.owner = owner;
@@ -413,8 +417,8 @@ bool CImageProcessor::PromptForImageFile(QString& chosen, const QString& initial
         request.defaultExtension = QString::fromUtf8(row->patterns).mid(2, 3);
     }
     request.initialPath = open ? initialFolder : chosen;
-    const QString path = open ? platform::Prompts().GetOpenFileName(request)
-                              : platform::Prompts().GetSaveFileName(request);
+    const QString path =
+        open ? platform::Prompts().GetOpenFileName(request) : platform::Prompts().GetSaveFileName(request);
     if (path.isEmpty()) {
         return false;
     }
@@ -607,8 +611,8 @@ void CImageProcessor::GetPictureInfo(PictureInfo& info) const {
     if (!HasImage()) {
         return;
     }
-    info = {filePath,    fileName,     timeText,      noteText, sizeText,
-            bitDepth,    pictureWidth, pictureHeight, fileSize, pictureTime};
+    info = {filePath, fileName,     timeText,      noteText, sizeText,
+            bitDepth, pictureWidth, pictureHeight, fileSize, pictureTime};
 }
 
 void CImageProcessor::SetPicturePath(const QString& path) {

@@ -263,8 +263,9 @@ void CImageToolBar::SaveAs() {
 }
 
 void CImageToolBar::OpenPicture() {
-    const QString folder =
-        targets.strip != nullptr && targets.strip->thumbList != nullptr ? targets.strip->thumbList->Folder() : QString();
+    const QString folder = targets.strip != nullptr && targets.strip->thumbList != nullptr
+                               ? targets.strip->thumbList->Folder()
+                               : QString();
     QString chosen;
     if (!Processor().PromptForImageFile(chosen, folder, true, 0, window())) {
         return;

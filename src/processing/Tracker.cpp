@@ -9,7 +9,9 @@ namespace {
 // Edges as Windows keeps them: right and bottom one past the last pixel.
 struct Edges {
     int left, top, right, bottom;
-    static Edges Of(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+    static Edges Of(const QRect& r) {
+        return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    }
     QRect ToRect() const { return QRect(left, top, right - left, bottom - top); }
 };
 
@@ -78,9 +80,11 @@ void CRectTracker::TrackTo(const QPoint& point) {
             break;
         default: {
             const bool left = dragging == kHitTopLeft || dragging == kHitBottomLeft || dragging == kHitLeft;
-            const bool right = dragging == kHitTopRight || dragging == kHitBottomRight || dragging == kHitRight;
+            const bool right =
+                dragging == kHitTopRight || dragging == kHitBottomRight || dragging == kHitRight;
             const bool top = dragging == kHitTopLeft || dragging == kHitTopRight || dragging == kHitTop;
-            const bool bottom = dragging == kHitBottomLeft || dragging == kHitBottomRight || dragging == kHitBottom;
+            const bool bottom =
+                dragging == kHitBottomLeft || dragging == kHitBottomRight || dragging == kHitBottom;
             e.left += left ? delta.x() : 0;
             e.right += right ? delta.x() : 0;
             e.top += top ? delta.y() : 0;

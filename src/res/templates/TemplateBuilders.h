@@ -87,5 +87,7 @@ DialogTemplate CompareTemplate();
 DialogTemplate SplitTemplate();
 DialogTemplate ChannelTemplate();
 DialogTemplate HdrTemplate();
+DialogTemplate ImageToolBarTemplate();
+DialogTemplate ThumbStripTemplate();
 
 }  // namespace res::templates

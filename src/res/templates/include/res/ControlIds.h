@@ -444,4 +444,31 @@ inline constexpr int kNormal = 1150;
 inline constexpr int kMerge = 1336;
 }  // namespace hdr
 
+namespace imagetools {  // dialog 140
+inline constexpr int kDialog = 140;
+inline constexpr int kZoomCaption = 1320;
+inline constexpr int kRotateRight = 1019;
+inline constexpr int kRotateLeft = 1010;
+inline constexpr int kZoomIn = 1004;
+inline constexpr int kZoomOut = 1007;
+inline constexpr int kZoomActual = 1006;
+inline constexpr int kZoomFit = 1005;
+inline constexpr int kMove = 1248;
+inline constexpr int kCrop = 1161;
+inline constexpr int kUndo = 1009;
+inline constexpr int kDelete = 1008;
+inline constexpr int kPrint = 1013;
+inline constexpr int kOpen = 1353;
+inline constexpr int kSave = 1012;
+inline constexpr int kSaveAs = 1011;
+}  // namespace imagetools
+
+namespace thumbstrip {  // dialog 163
+inline constexpr int kDialog = 163;
+inline constexpr int kList = 139;  // created at run time, not in the template
+inline constexpr int kPrevious = 1110;
+inline constexpr int kNext = 1111;
+inline constexpr int kStatus = 1112;
+}  // namespace thumbstrip
+
 }  // namespace res::ids
