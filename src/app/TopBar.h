@@ -1,0 +1,79 @@
+// The top bar: the band that takes the place of the caption and the menu of the frameless main window. It
+// holds the camera list, the file and help menus and the window buttons, and the window is dragged by it.
+#pragma once
+
+#include <QRect>
+#include <array>
+#include <functional>
+
+#include "panels/SkinPanel.h"
+
+class QMenu;
+
+namespace app {
+
+class CTopBar : public panels::CSkinPanel {
+    Q_OBJECT
+public:
+    static constexpr int kPrintSetupCommand = 57606;
+    static constexpr int kPrintPreviewCommand = 57609;
+    static constexpr int kPrintCommand = 57607;
+    static constexpr int kExitCommand = 57665;
+    static constexpr int kHelpCommand = 32772;
+    static constexpr int kAboutCommand = 57664;
+
+    // What the bar asks of the main window; an unset hook is skipped.
+    struct Hooks {
+        std::function<bool()> isFullScreen;
+        // Print preview and print are offered only while a picture is open.
+        std::function<bool()> hasPicture;
+        std::function<void(int command)> menuCommand;
+        // The main window lays everything out again for its current size.
+        std::function<void()> relayoutFrame;
+        // After a maximise or restore with a camera whose gain mode is set: fit the live image and show
+        // its zoom on the compare window and the capture tool bar.
+        std::function<void()> refitLive;
+        // A camera was chosen: the panels and tool bars follow it.
+        std::function<void()> cameraChosen;
+    };
+
+    explicit CTopBar(QWidget* parent = nullptr);
+
+    void SetHooks(Hooks newHooks) { hooks = std::move(newHooks); }
+
+    // The camera can be changed only while the preview is stopped.
+    void Refresh();
+    // Nothing while the live image fills the screen.
+    void ToggleMaximize();
+    bool IsMaximized() const { return maximized != 0; }
+    int CameraSelection() const { return cameraSelection; }
+
+    QMenu* FileMenu() const { return fileMenu; }
+    QMenu* HelpMenu() const { return helpMenu; }
+    // Print preview and print enabled exactly while a picture is open.
+    void UpdateMenuStates();
+
+    // The close, maximise/restore and minimise buttons for a bar of `width` × `height` pixels.
+    static std::array<QRect, 3> WindowButtonRects(int width, int height);
+
+protected:
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+    void OnCommand(int controlId, int notifyCode) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QMenu* BuildMenu(std::initializer_list<std::pair<int, int>> items);
+    void OpenMenu(QMenu* menu, int buttonId);
+    void Relayout();
+
+    Hooks hooks;
+    int maximized = 1;  // the window starts maximised
+    int cameraSelection = 0;
+    QMenu* fileMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+};
+
+}  // namespace app
