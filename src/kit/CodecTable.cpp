@@ -72,6 +72,16 @@ const Codec* FindCodecByName(std::string_view name) {
     return nullptr;
 }
 
+bool CodecCanRead(const Codec& codec) {
+    return codec.readBy != Backend::None &&
+           (codec.readBy != Backend::Magick || MagickCoderAvailable(codec.readCoder, false));
+}
+
+bool CodecCanWrite(const Codec& codec) {
+    return codec.writeBy != Backend::None &&
+           (codec.writeBy != Backend::Magick || MagickCoderAvailable(codec.writeCoder, true));
+}
+
 bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
             std::string& error) {
     switch (codec.readBy) {

@@ -33,6 +33,11 @@ struct Decoded {
     cv::Mat alpha;   // empty or CV_8UC1
 };
 
+// Whether the row's reader or writer works on this system (ImageMagick is asked at run time).
+bool CodecCanRead(const Codec& codec);
+bool CodecCanWrite(const Codec& codec);
+bool MagickCoderAvailable(const char* coder, bool forWriting);
+
 // reduce (1, 2, 4 or 8) asks a JPEG decoder for a smaller picture; other decoders ignore it.
 bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
             std::string& error);

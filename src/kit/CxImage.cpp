@@ -205,6 +205,16 @@ bool CxImage::EncodeBmp(std::vector<std::uint8_t>& out) {
     return true;
 }
 
+bool CxImage::CanRead(int code, std::string_view extension) {
+    const detail::Codec* codec = detail::FindCodec(code, extension);
+    return codec != nullptr && detail::CodecCanRead(*codec);
+}
+
+bool CxImage::CanWrite(int code, std::string_view extension) {
+    const detail::Codec* codec = detail::FindCodec(code, extension);
+    return codec != nullptr && detail::CodecCanWrite(*codec);
+}
+
 bool CxImage::SelectionAddRect(int x1, int y1, int x2, int y2) {
     const cv::Rect spanned(cv::Point(std::min(x1, x2), std::min(y1, y2)),
                            cv::Point(std::max(x1, x2) + 1, std::max(y1, y2) + 1));

@@ -119,4 +119,43 @@ const ImageFileType* FindImageFileType(int code) {
     return nullptr;
 }
 
+std::vector<const ImageFileType*> DialogRows(bool open) {
+    std::vector<const ImageFileType*> rows;
+    for (const ImageFileType& row : kImageFileTypes) {
+        if (open ? row.offeredForOpen : row.offeredForSave) {
+            rows.push_back(&row);
+        }
+    }
+    return rows;
+}
+
+int DialogFilterIndex(int code, bool open) {
+    const int start = code != kFormatUnknown ? code : kFormatBmp;
+    const std::vector<const ImageFileType*> rows = DialogRows(open);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i]->code == start) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 1;
+}
+
+namespace {
+
+// Characters first + 1 to 5 (counted from 1) of a row's patterns.
+std::string PatternCharacters(int code, size_t first) {
+    const ImageFileType* row = FindImageFileType(code);
+    return row != nullptr ? std::string(row->patterns).substr(first, 5 - first) : std::string();
+}
+
+}  // namespace
+
+std::string DefaultExtension(int code) {
+    return PatternCharacters(code != kFormatUnknown ? code : kFormatBmp, 2);
+}
+
+std::string ProposedExtension(int code) {
+    return PatternCharacters(code, 1);
+}
+
 }  // namespace kit

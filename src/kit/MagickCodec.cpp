@@ -47,8 +47,11 @@ void EnsureMagick() {
     std::call_once(once, SetUpMagick);
 }
 
+}  // namespace
+
 // Whether this ImageMagick has the coder and our policy lets it run.
-bool CoderAvailable(const char* coder, bool forWriting) {
+bool MagickCoderAvailable(const char* coder, bool forWriting) {
+    EnsureMagick();
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     const MagickCore::MagickInfo* info = MagickCore::GetMagickInfo(coder, exception);
     MagickCore::DestroyExceptionInfo(exception);
@@ -60,6 +63,8 @@ bool CoderAvailable(const char* coder, bool forWriting) {
                forWriting ? MagickCore::WritePolicyRights : MagickCore::ReadPolicyRights,
                coder) == MagickCore::MagickTrue;
 }
+
+namespace {
 
 // ImageMagick reports 16 bits for some 8-bit files (WBMP, JNG); only these formats really hold more.
 bool CanBeDeep(std::string_view coder) {
@@ -77,7 +82,7 @@ bool IsGrey(const Magick::Image& image) {
 bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, Decoded& out,
                       std::string& error) {
     EnsureMagick();
-    if (!CoderAvailable(coder, false)) {
+    if (!MagickCoderAvailable(coder, false)) {
         error = std::string(coder) + " pictures cannot be read on this system";
         return false;
     }
@@ -118,7 +123,7 @@ bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, De
 bool EncodeWithMagick(const char* coder, int code, const cv::Mat& pixels, const cv::Mat& alpha,
                       std::vector<std::uint8_t>& out, std::string& error) {
     EnsureMagick();
-    if (!CoderAvailable(coder, true)) {
+    if (!MagickCoderAvailable(coder, true)) {
         error = std::string(coder) + " pictures cannot be written on this system";
         return false;
     }

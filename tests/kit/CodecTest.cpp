@@ -118,6 +118,26 @@ TEST(Codec, FormatsWithoutAWriterFailCleanly) {
     EXPECT_FALSE(empty.GetLastError().empty());
 }
 
+TEST(Codec, ReportsWhichFormatsThisSystemHandles) {
+    struct Case {
+        int code;
+        const char* extension;
+        bool reads;
+        bool writes;
+    };
+    const Case cases[] = {
+        {kit::kFormatBmp, "", true, true},       {kit::kFormatGif, "", true, true},
+        {kit::kFormatIco, "cur", true, true},    {kit::kFormatWmf, "wmf", true, false},
+        {kit::kFormatWmf, "emf", false, false},  {kit::kFormatSka, "", false, false},
+        {kit::kFormatRaw, "nef", true, false},   {kit::kFormatJbig, "", true, true},
+        {kit::kFormatUnknown, "", false, false}, {kit::kFormatAllSupported, "", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CxImage::CanRead(c.code, c.extension), c.reads) << c.code << " " << c.extension;
+        EXPECT_EQ(CxImage::CanWrite(c.code, c.extension), c.writes) << c.code << " " << c.extension;
+    }
+}
+
 TEST(Codec, UnreadableFilesFailWithAReasonAndKeepThePicture) {
     ScratchFolder folder;
     std::vector<unsigned char> emf(64, 0);

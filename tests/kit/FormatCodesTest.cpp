@@ -69,4 +69,29 @@ TEST(FormatCodes, DialogTableHasItsRowsInOrder) {
     EXPECT_EQ(kit::FindImageFileType(kit::kFormatRaw), nullptr);
 }
 
+TEST(FormatCodes, DialogFiltersStartAtTheFormatsRow) {
+    EXPECT_EQ(kit::DialogRows(true).size(), 17u);
+    EXPECT_EQ(kit::DialogRows(false).size(), 16u);
+    struct Case {
+        int code;
+        bool open;
+        int index;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {kit::kFormatBmp, true, 2, "bmp"},   {kit::kFormatUnknown, false, 2, "bmp"},
+        {kit::kFormatJpeg, false, 4, "jpg"}, {kit::kFormatAllSupported, true, 1, "bmp"},
+        {kit::kFormatPnm, true, 17, "pnm"},  {kit::kFormatPnm, false, 16, "pnm"},
+        {kit::kFormatWmf, true, 12, "wmf"},  {kit::kFormatWmf, false, 1, "wmf"},
+        {kit::kFormatRaw, true, 1, ""},      {kit::kFormatMng, true, 6, "mng"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::DialogFilterIndex(c.code, c.open), c.index) << c.code << (c.open ? " open" : " save");
+        EXPECT_EQ(kit::DefaultExtension(c.code), c.extension) << c.code;
+    }
+    EXPECT_EQ(kit::ProposedExtension(kit::kFormatBmp), ".bmp");
+    EXPECT_EQ(kit::ProposedExtension(kit::kFormatTiff), ".tif");
+    EXPECT_EQ(kit::ProposedExtension(kit::kFormatUnknown), "");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <opencv2/core/mat.hpp>
@@ -42,6 +43,10 @@ public:
     bool Save(const std::string& path, int formatCode);
     // The picture as a BMP file in memory.
     bool EncodeBmp(std::vector<std::uint8_t>& out);
+    // Whether this system reads or writes a format; the extension picks ICO or CUR, MNG or JNG,
+    // WMF or EMF within their shared code.
+    static bool CanRead(int formatCode, std::string_view extension = {});
+    static bool CanWrite(int formatCode, std::string_view extension = {});
 
     bool IsValid() const { return !pixels.empty(); }
     int GetWidth() const { return pixels.cols; }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -70,5 +71,20 @@ std::span<const ImageFileType> ImageFileTypes();
 
 // The row of a format code, or nullptr when the code has none.
 const ImageFileType* FindImageFileType(int code);
+
+// The rows a dialog offers (open or save), in table order.
+std::vector<const ImageFileType*> DialogRows(bool open);
+
+// The dialog's starting filter for a format: 1 + its position among the offered rows (1-based, so
+// "Supported files" is 1 and BMP 2); 1 when the format has no row. Code 0 starts at BMP.
+int DialogFilterIndex(int code, bool open);
+
+// Characters 3 to 5 of a format's patterns: "jpg" for "*.jpg;*.jpeg", "bmp" for the supported
+// files row; empty when the format has no row. Code 0 gives BMP's.
+std::string DefaultExtension(int code);
+
+// Characters 2 to 5 of a format's patterns: ".jpg"; empty when the format has no row (code 0
+// included).
+std::string ProposedExtension(int code);
 
 }  // namespace kit
