@@ -1,6 +1,7 @@
 // Reading and writing every format the kit claims, and the failures it must survive.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <tiffio.h>
 
 #include <QDir>
 #include <csignal>
@@ -195,6 +196,68 @@ TEST(Codec, AWrongHintFallsBackToTheContent) {
         EXPECT_EQ(loaded.GetType(), kit::kFormatPng);
         EXPECT_TRUE(SameSamples(loaded.Pixels(), Gradient()));
     }
+}
+
+// A minimal uncompressed DNG: 16-bit samples behind an RGGB colour filter, bright on the left
+// half and dark on the right.
+void WriteSyntheticDng(const std::string& path, int width, int height) {
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(tif, nullptr);
+    TIFFSetField(tif, TIFFTAG_SUBFILETYPE, 0);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 16);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_CFA);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, height);
+    TIFFSetField(tif, TIFFTAG_MAKE, "Halvicap");
+    TIFFSetField(tif, TIFFTAG_MODEL, "Synthetic");
+    const uint16_t repeat[2] = {2, 2};
+    TIFFSetField(tif, TIFFTAG_CFAREPEATPATTERNDIM, repeat);
+    const uint8_t pattern[4] = {0, 1, 1, 2};
+    TIFFSetField(tif, TIFFTAG_CFAPATTERN, 4, pattern);
+    const uint8_t version[4] = {1, 4, 0, 0};
+    TIFFSetField(tif, TIFFTAG_DNGVERSION, version);
+    TIFFSetField(tif, TIFFTAG_UNIQUECAMERAMODEL, "Halvicap Synthetic");
+    const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    TIFFSetField(tif, TIFFTAG_COLORMATRIX1, 9, identity);
+    TIFFSetField(tif, TIFFTAG_CALIBRATIONILLUMINANT1, 21);
+    const float neutral[3] = {1, 1, 1};
+    TIFFSetField(tif, TIFFTAG_ASSHOTNEUTRAL, 3, neutral);
+    std::vector<uint16_t> row(width);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            row[x] = x < width / 2 ? 60000 : 2000;
+        }
+        TIFFWriteScanline(tif, row.data(), y, 0);
+    }
+    TIFFClose(tif);
+}
+
+TEST(Codec, CameraRawFilesAreDeveloped) {
+    ScratchFolder folder;
+    const std::string path = folder.Path("shot.dng");
+    WriteSyntheticDng(path, 64, 48);
+    CxImage raw;
+    ASSERT_TRUE(raw.Load(path, kit::FormatFromPath(path))) << raw.GetLastError();
+    EXPECT_EQ(raw.GetType(), kit::kFormatRaw);
+    EXPECT_EQ(raw.GetWidth(), 64);
+    EXPECT_EQ(raw.GetHeight(), 48);
+    EXPECT_EQ(raw.GetBpp(), 24);
+    EXPECT_GT(cv::mean(raw.Pixels()(cv::Rect(0, 0, 24, 48)))[1],
+              cv::mean(raw.Pixels()(cv::Rect(40, 0, 24, 48)))[1]);
+
+    // A "raw" file that is really a JPEG is read as what it is; noise fails.
+    const std::string disguised = folder.Path("disguised.nef");
+    ASSERT_TRUE(cv::imwrite(folder.Path("plain.jpg"), Gradient()));
+    WriteBytes(disguised, ReadBytes(folder.Path("plain.jpg")));
+    ASSERT_TRUE(raw.Load(disguised, kit::kFormatRaw)) << raw.GetLastError();
+    EXPECT_EQ(raw.GetType(), kit::kFormatJpeg);
+    WriteBytes(folder.Path("noise.cr2"), std::vector<unsigned char>(4096, 0x33));
+    EXPECT_FALSE(raw.Load(folder.Path("noise.cr2"), kit::kFormatRaw));
+    EXPECT_FALSE(raw.GetLastError().empty());
 }
 
 TEST(Codec, SixteenBitFilesKeepTheirSamples) {
