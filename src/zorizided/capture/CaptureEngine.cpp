@@ -302,6 +302,7 @@ void CaptureEngine::Impl::RunStills() {
                 }
             }
         }
+        job.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!written || !Commit(file, job.taken, fileIndex)) {
             Finish(fileIndex, kCaptureFailed,
                    file.Failed() ? file.Error() : "The picture could not be encoded");
@@ -360,7 +361,9 @@ void CaptureEngine::Impl::RunVideo() {
         }
         const double elapsed = job.timestampSec - start;
         const int64_t frameNumber = std::max<int64_t>(lastFrameNumber + 1, std::llround(elapsed * fps));
-        if (!recorder.Write(job.pixels, frameNumber)) {
+        const bool encoded = recorder.Write(job.pixels, frameNumber);
+        job.pixels.release();  // the camera's buffer goes back before the capture can end
+        if (!encoded) {
             Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed");
             return;
         }
@@ -432,7 +435,7 @@ bool CaptureEngine::Start(const CaptureSettings& settings, CaptureEvents events,
 bool CaptureEngine::WantsFrame(double nowSec) const {
     std::lock_guard lock(impl->mutex);
     if (impl->IsVideo()) {
-        return impl->accepting;
+        return impl->accepting && impl->queue.size() < kVideoQueueLimit;
     }
     return impl->StillWanted(nowSec);
 }

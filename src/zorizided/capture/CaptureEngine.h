@@ -94,9 +94,11 @@ public:
     // Checks the folder (exists, writable), the base name (not empty, no path separator, not "." or ".."),
     // the type, counts and compressor. On failure returns false with a clear text and changes nothing.
     bool Start(const CaptureSettings& settings, CaptureEvents events, std::string* error);
-    // Whether the next frame would be used (pacing by interval and count, writer queue not full).
+    // Whether a frame now would be used: a capture runs, its pacing (interval, count) wants one and the
+    // writer's queue has room. Lets the camera skip preparing full-resolution frames nobody takes.
     bool WantsFrame(double nowSec) const;
     // Takes a frame when wanted; never blocks on file writing. Call from the camera's processing thread.
+    // A still that finds the queue full is taken from a later frame; a video frame is dropped and counted.
     void OfferFrame(const CaptureFrame& frame);
     // Ends the capture early: no further frames; pictures already taken are written, an AVI gets its index.
     // Returns when the last event has been delivered.
@@ -108,7 +110,8 @@ public:
     std::string FileName(int fileIndex) const;
     // Why the last capture failed; empty when it did not.
     std::string LastError() const;
-    // AVI frames dropped because the encoder fell behind, in the current or last capture.
+    // AVI frames offered while the encoder's queue was full, in the current or last capture. Their time stays
+    // in the file as repeated frames.
     int DroppedFrames() const;
 
     // Compressors with an encoder here, "DIB " (uncompressed) first.

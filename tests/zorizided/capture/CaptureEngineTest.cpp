@@ -194,15 +194,8 @@ TEST_P(StillCaptureTest, WritesEveryPictureAndReportsItInOrder) {
         EXPECT_TRUE(std::regex_match(file.stem().string(), pattern)) << file;
     }
 
-    // The pictures taken are the frames offered when the engine wanted them, in order.
-    std::vector<CaptureFrame> taken;
-    double due = -1;
-    for (const auto& frame : offered) {
-        if (int(taken.size()) < pictures && frame.timestampSec >= due - 0.005) {
-            taken.push_back(frame);
-            due = frame.timestampSec + settings.intervalMs / 1000.0;
-        }
-    }
+    // Every frame offered while the engine wanted one became the next picture.
+    const std::vector<CaptureFrame>& taken = offered;
     ASSERT_EQ(taken.size(), size_t(pictures));
     for (size_t i = 0; i < files.size(); ++i) {
         const cv::Mat& source = taken[i].image;
