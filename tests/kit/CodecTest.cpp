@@ -260,6 +260,64 @@ TEST(Codec, CameraRawFilesAreDeveloped) {
     EXPECT_FALSE(raw.GetLastError().empty());
 }
 
+// A placeable Windows metafile of 60 × 40 units whose left half is a red rectangle.
+std::vector<unsigned char> RedHalfMetafile() {
+    std::vector<unsigned char> out;
+    auto word = [&out](int v) {
+        out.push_back(static_cast<unsigned char>(v & 0xff));
+        out.push_back(static_cast<unsigned char>((v >> 8) & 0xff));
+    };
+    auto dword = [&word](unsigned v) {
+        word(static_cast<int>(v & 0xffff));
+        word(static_cast<int>(v >> 16));
+    };
+    auto record = [&](int function, std::initializer_list<int> params) {
+        dword(static_cast<unsigned>(3 + params.size()));
+        word(function);
+        for (int p : params) {
+            word(p);
+        }
+    };
+    dword(0x9AC6CDD7u);  // placeable header: key, handle, bounds, units per inch, reserved
+    for (int v : {0, 0, 0, 60, 40, 96, 0, 0}) {
+        word(v);
+    }
+    int checksum = 0;
+    for (size_t i = 0; i < out.size(); i += 2) {
+        checksum ^= out[i] | (out[i + 1] << 8);
+    }
+    word(checksum);
+    const size_t recordWords = 5 + 5 + 7 + 4 + 7 + 3;
+    word(1);  // memory metafile, header of 9 words, version 3
+    word(9);
+    word(0x0300);
+    dword(static_cast<unsigned>(9 + recordWords));
+    word(1);  // one object
+    dword(7);
+    word(0);
+    record(0x020B, {0, 0});             // window origin
+    record(0x020C, {40, 60});           // window extent
+    record(0x02FC, {0, 0x00FF, 0, 0});  // solid red brush
+    record(0x012D, {0});                // select it
+    record(0x041B, {40, 30, 0, 0});     // rectangle: bottom, right, top, left
+    record(0x0000, {});                 // end
+    return out;
+}
+
+TEST(Codec, WindowsMetafilesAreRendered) {
+    ScratchFolder folder;
+    const std::string path = folder.Path("drawing.wmf");
+    WriteBytes(path, RedHalfMetafile());
+    CxImage drawing;
+    ASSERT_TRUE(drawing.Load(path, kit::kFormatWmf)) << drawing.GetLastError();
+    EXPECT_EQ(drawing.GetType(), kit::kFormatWmf);
+    ASSERT_GT(drawing.GetWidth(), 8);
+    ASSERT_GT(drawing.GetHeight(), 4);
+    const int y = drawing.GetHeight() / 2;
+    EXPECT_EQ(drawing.Pixels().at<cv::Vec3b>(y, drawing.GetWidth() / 4), cv::Vec3b(0, 0, 255));
+    EXPECT_NE(drawing.Pixels().at<cv::Vec3b>(y, drawing.GetWidth() - 2), cv::Vec3b(0, 0, 255));
+}
+
 TEST(Codec, SixteenBitFilesKeepTheirSamples) {
     cv::Mat deepColour(9, 11, CV_16UC3);
     cv::Mat deepGrey(9, 11, CV_16UC1);
