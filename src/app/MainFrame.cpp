@@ -6,6 +6,7 @@
 #include "app/CapturePage.h"
 #include "app/ManageView.h"
 #include "camera/ZORIzided.h"
+#include "live/LivePreviewDlg.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
@@ -73,7 +74,10 @@ void CMainFrame::CreateClient() {
 }
 
 void CMainFrame::CreateOverlayWindows() {
-    livePreview = MakePanel(res::ids::live::kDialog, this);
+    livePreview = new live::CLivePreviewDlg(this);
+    livePreview->SetFullScreenHost(this);
+    const CCapturePage* page = manageView->CapturePage();
+    livePreview->SetFrameReportTargets(page->RecordPanel(), page->FluorescencePanel());
     captureToolBar = MakePanel(res::ids::capturetools::kDialog, this);
     compareWindow = MakePanel(res::ids::compare::kDialog, this);
     compareWindow->hide();
@@ -134,6 +138,18 @@ void CMainFrame::SetFullScreen(bool on) {
     captureToolBar->show();
     compareWindow->setVisible(IsCompareMode());
     RecalcLayout();
+}
+
+bool CMainFrame::IsMaximized() const {
+    return isMaximized();
+}
+
+void CMainFrame::ToggleMaximize() {
+    if (isMaximized()) {
+        showNormal();
+    } else {
+        showMaximized();
+    }
 }
 
 void CMainFrame::SetCompareMode(bool on) {

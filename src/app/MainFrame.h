@@ -7,6 +7,7 @@
 
 #include "app/FrameLayout.h"
 #include "app/PreviewSwitch.h"
+#include "live/FullScreenHost.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -15,12 +16,15 @@ class Panel;
 namespace ui {
 class CFixedSplitter;
 }
+namespace live {
+class CLivePreviewDlg;
+}
 
 namespace app {
 
 class CManageView;
 
-class CMainFrame : public platform::Window {
+class CMainFrame : public platform::Window, public live::FullScreenHost {
     Q_OBJECT
 public:
     static constexpr int kCloseRetryTimer = 18;  // 100 ms while the camera refuses to stop on close
@@ -35,8 +39,10 @@ public:
     // The frame that holds `widget`, or nullptr.
     static CMainFrame* Of(const QWidget* widget);
 
-    void SetFullScreen(bool on);
-    bool IsFullScreen() const { return fullScreen != 0; }
+    void SetFullScreen(bool on) override;
+    bool IsFullScreen() const override { return fullScreen != 0; }
+    bool IsMaximized() const override;
+    void ToggleMaximize() override;
     void SetCompareMode(bool on);
     bool IsCompareMode() const { return compareMode != 0; }
     void ShowSplitWindow(bool on);
@@ -55,7 +61,7 @@ public:
     PreviewSwitch& Preview() { return preview; }
     CManageView* ManageView() const { return manageView; }
     platform::Panel* TopBar() const { return topBar; }
-    platform::Panel* LivePreview() const { return livePreview; }
+    live::CLivePreviewDlg* LivePreview() const { return livePreview; }
     platform::Panel* CaptureToolBar() const { return captureToolBar; }
     platform::Panel* CompareWindow() const { return compareWindow; }
     platform::Panel* SplitWindow() const { return splitWindow; }
@@ -83,7 +89,7 @@ private:
     ui::CFixedSplitter* viewSplitter = nullptr;
     platform::Panel* verticalStrip = nullptr;
     platform::Panel* horizontalStrip = nullptr;
-    platform::Panel* livePreview = nullptr;
+    live::CLivePreviewDlg* livePreview = nullptr;
     platform::Panel* captureToolBar = nullptr;
     platform::Panel* compareWindow = nullptr;
     platform::Panel* splitWindow = nullptr;

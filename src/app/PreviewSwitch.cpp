@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/ManageView.h"
 #include "camera/ZORIzided.h"
+#include "live/LivePreviewDlg.h"
 #include "platform/ListControl.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
@@ -46,17 +47,19 @@ void PreviewSwitch::RetryStop() {
 
 void PreviewSwitch::Start() {
     CCapturePage& page = *frame.ManageView()->CapturePage();
-    platform::Panel* live = frame.LivePreview();
+    live::CLivePreviewDlg* live = frame.LivePreview();
     platform::ListControl* resolutions =
         platform::AsListControl(page.BasicPanel()->Item(res::ids::basic::kPreviewResolution));
     const int resolution = resolutions != nullptr ? std::max(0, resolutions->GetCurSel()) : 0;
-    if (ZORIzidedInit(resolution, live->Item(res::ids::live::kImage), live, 1) != 1) {
+    if (ZORIzidedInit(resolution, live->ImageControl(), live->NotifyWindow(), 1) != 1) {
         platform::Prompts().MessageBox(res::kStrCameraInitFailed, platform::MB_OK, &frame);
         return;
     }
     ZORIzidedParameterInit();
     const QString pause = res::LoadString(res::kStrPause);
     page.BasicPanel()->SetItemText(res::ids::basic::kStart, pause);
+    live->FitToWindow();
+    live->LayoutImage();
     page.RecordPanel()->PostMessage(platform::kMsgPreviewStarted);
     page.RefreshAllPanels();
     page.update();

@@ -9,8 +9,7 @@
 #include "app/FirstFrameWatch.h"
 #include "app/MainFrame.h"
 #include "camera/ZORIzided.h"
-#include "platform/Panel.h"
-#include "res/ControlIds.h"
+#include "live/LivePreviewDlg.h"
 
 namespace app {
 
@@ -27,7 +26,7 @@ bool Previewing() {
 }  // namespace
 
 ScreenshotTaker::ScreenshotTaker(CMainFrame& frame, QString path) : frame(frame), path(std::move(path)) {
-    firstFrame = std::make_unique<FirstFrameWatch>(frame.LivePreview()->Item(res::ids::live::kImage), [] {});
+    firstFrame = std::make_unique<FirstFrameWatch>(frame.LivePreview()->ImageControl(), [] {});
     poll.setInterval(kPollMs);
     connect(&poll, &QTimer::timeout, this, &ScreenshotTaker::Check);
 }

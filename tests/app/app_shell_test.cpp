@@ -1,0 +1,307 @@
+// The application shell on the real main frame: start-up with and without a camera, starting and stopping
+// the preview through the preview switch (with the camera refusing), closing, full screen, compare mode,
+// tab rules and the sections of the pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "WaitFor.h"
+#include "app/CapturePage.h"
+#include "app/MainFrame.h"
+#include "app/ManagePage.h"
+#include "app/ManageView.h"
+#include "app/ProcessPage.h"
+#include "camera/ZORIzided.h"
+#include "live/LivePreviewDlg.h"
+#include "platform/Panel.h"
+#include "platform/ScriptedPrompts.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/FixedSplitter.h"
+#include "ui/RegisterSkinControls.h"
+#include "ui/SectionDlg.h"
+#include "ui/SkinButton.h"
+#include "zorizided/TestSeam.h"
+
+namespace {
+
+using platform::PromptKind;
+using testsupport::WaitFor;
+
+bool Previewing() {
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    return mgr.previewStopped == 0;
+}
+
+void StopCamera() {
+    zorizided::testseam::ClearFaults();
+    if (Previewing()) {
+        ZORIzidedUnInit();
+    }
+}
+
+std::vector<int> MessageBoxIds(const platform::ScriptedPrompts& prompts) {
+    std::vector<int> ids;
+    for (const auto& record : prompts.RecordsOf(PromptKind::MessageBox)) {
+        ids.push_back(record.stringId);
+    }
+    return ids;
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUpFrame(const char* backend) {
+        ui::RegisterSkinControls();
+        platform::SetStringLoader(res::LoadString);
+        prompts = &platform::InstallScriptedPrompts();
+        ASSERT_EQ(ZORIzidedSelectBackend(backend), 1);
+        frame = std::make_unique<app::CMainFrame>();
+        frame->resize(1600, 1000);
+        frame->show();
+    }
+    void TearDown() override {
+        StopCamera();
+        frame.reset();
+    }
+
+    app::CCapturePage& CapturePage() { return *frame->ManageView()->CapturePage(); }
+    QString StartCaption() { return CapturePage().BasicPanel()->ItemText(res::ids::basic::kStart); }
+
+    platform::ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<app::CMainFrame> frame;
+};
+
+TEST_F(ShellTest, StartupWithoutCameraSaysSoOnceAndKeepsTheStartCaptions) {
+    SetUpFrame("none");
+    frame->FinishStartup();
+    EXPECT_EQ(MessageBoxIds(*prompts), std::vector<int>{res::kStrNoCamera});
+    EXPECT_EQ(prompts->Records().front().text, QStringLiteral("无法识别相机！"));
+    EXPECT_FALSE(Previewing());
+    EXPECT_NE(StartCaption(), res::LoadString(res::kStrPause));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Halvicap"));
+}
+
+TEST_F(ShellTest, StartupWithCameraStartsThePreviewSilently) {
+    SetUpFrame("sim");
+    frame->FinishStartup();
+    EXPECT_TRUE(prompts->Records().empty());
+    EXPECT_TRUE(Previewing());
+    EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
+    EXPECT_EQ(CapturePage().FileSavePanel()->ItemText(res::ids::filesave::kStart), QStringLiteral("暂停"));
+    EXPECT_EQ(CapturePage().RecordPanel()->ItemText(res::ids::record::kStart), QStringLiteral("暂停"));
+}
+
+TEST_F(ShellTest, TogglingTwiceStopsOnceAndStartsOnce) {
+    SetUpFrame("sim");
+    frame->Preview().Toggle();
+    ASSERT_TRUE(Previewing());
+    frame->Preview().Toggle();
+    EXPECT_FALSE(Previewing());
+    EXPECT_EQ(StartCaption(), QStringLiteral("开始"));
+    EXPECT_EQ(frame->Preview().CameraReleased(), 1);
+    frame->Preview().Toggle();
+    EXPECT_TRUE(Previewing());
+    EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
+    EXPECT_TRUE(prompts->Records().empty());
+}
+
+TEST_F(ShellTest, FailedInitLeavesThePreviewStoppedAndTheNextStartRetries) {
+    SetUpFrame("sim");
+    zorizided::testseam::FailInit(true);
+    frame->Preview().Toggle();
+    EXPECT_EQ(MessageBoxIds(*prompts), std::vector<int>{res::kStrCameraInitFailed});
+    EXPECT_FALSE(Previewing());
+    EXPECT_NE(StartCaption(), res::LoadString(res::kStrPause));
+
+    zorizided::testseam::FailInit(false);
+    frame->Preview().Toggle();
+    EXPECT_TRUE(Previewing());
+    EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
+}
+
+TEST_F(ShellTest, RefusedStopIsRetriedFromTimer15) {
+    SetUpFrame("sim");
+    frame->Preview().Toggle();
+    ASSERT_TRUE(Previewing());
+    zorizided::testseam::RefuseUnInit(2);
+    frame->Preview().Toggle();
+    EXPECT_TRUE(Previewing());
+    EXPECT_EQ(frame->Preview().CameraReleased(), 0);
+    EXPECT_TRUE(frame->HasTimer(app::PreviewSwitch::kStopRetryTimer));
+    EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
+
+    ASSERT_TRUE(WaitFor([] { return !Previewing(); }));
+    EXPECT_EQ(frame->Preview().CameraReleased(), 1);
+    EXPECT_FALSE(frame->HasTimer(app::PreviewSwitch::kStopRetryTimer));
+    EXPECT_EQ(StartCaption(), QStringLiteral("开始"));
+}
+
+TEST_F(ShellTest, CloseWaitsForTheCameraAndRetriesFromTimer18) {
+    SetUpFrame("sim");
+    frame->Preview().Toggle();
+    ASSERT_TRUE(Previewing());
+    zorizided::testseam::RefuseUnInit(3);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->HasTimer(app::CMainFrame::kCloseRetryTimer));
+
+    ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); }));
+    EXPECT_FALSE(Previewing());
+    EXPECT_FALSE(frame->HasTimer(app::CMainFrame::kCloseRetryTimer));
+}
+
+TEST_F(ShellTest, CloseWithTheCameraStoppedClosesAtOnce) {
+    SetUpFrame("none");
+    EXPECT_TRUE(frame->close());
+}
+
+TEST_F(ShellTest, CompareModeHalvesTheLivePanelAndRestoresTwiceTheHalfPlusOne) {
+    SetUpFrame("none");
+    for (int liveWidth : {1001, 1000}) {
+        frame->LivePreview()->setGeometry(211, 24, liveWidth, 700);
+        frame->SetCompareMode(true);
+        const int half = liveWidth / 2;
+        EXPECT_TRUE(frame->IsCompareMode());
+        EXPECT_EQ(frame->LivePreview()->geometry(), QRect(211, 24, half, 700));
+        EXPECT_EQ(frame->CompareWindow()->geometry(), QRect(211 + half, 24, half, 700));
+        EXPECT_TRUE(frame->CompareWindow()->isVisible());
+
+        frame->SetCompareMode(false);
+        EXPECT_FALSE(frame->CompareWindow()->isVisible());
+        EXPECT_EQ(frame->LivePreview()->width(), 2 * half + 1);
+    }
+}
+
+TEST_F(ShellTest, FullScreenHidesTheSideWindowsAndLeavingItShowsThemAsTheModeSays) {
+    SetUpFrame("none");
+    for (bool compare : {false, true}) {
+        frame->SetCompareMode(compare);
+        frame->ShowSplitWindow(true);
+        frame->SetFullScreen(true);
+        EXPECT_TRUE(frame->IsFullScreen());
+        EXPECT_FALSE(frame->CaptureToolBar()->isVisible());
+        EXPECT_FALSE(frame->CompareWindow()->isVisible());
+        EXPECT_FALSE(frame->SplitWindow()->isVisible());
+        EXPECT_FALSE(frame->MainSplitter()->isVisible());
+        EXPECT_EQ(frame->LivePreview()->geometry(), frame->rect());
+
+        frame->SetFullScreen(false);
+        EXPECT_FALSE(frame->IsFullScreen());
+        EXPECT_TRUE(frame->MainSplitter()->isVisible());
+        EXPECT_TRUE(frame->CaptureToolBar()->isVisible());
+        EXPECT_EQ(frame->CompareWindow()->isVisible(), compare);
+        EXPECT_NE(frame->LivePreview()->geometry(), frame->rect());
+        frame->SetCompareMode(false);
+        frame->ShowSplitWindow(false);
+    }
+}
+
+struct TabCase {
+    const char* name;
+    int tab;
+    bool compareMode;
+    bool splitShown;
+    bool live, toolBar, compare, split;
+    int page;
+};
+
+class TabRules : public ShellTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabRules, ShowTheWindowsOfThePickedPage) {
+    const TabCase& c = GetParam();
+    SetUpFrame("none");
+    frame->SetCompareMode(c.compareMode);
+    frame->ShowSplitWindow(c.splitShown);
+    frame->ManageView()->SelectTab(c.tab);
+    EXPECT_EQ(frame->LivePreview()->isVisible(), c.live);
+    EXPECT_EQ(frame->CaptureToolBar()->isVisible(), c.toolBar);
+    EXPECT_EQ(frame->CompareWindow()->isVisible(), c.compare);
+    EXPECT_EQ(frame->SplitWindow()->isVisible(), c.split);
+    EXPECT_TRUE(frame->ViewSplitter()->isVisible());
+    const app::CManageView& view = *frame->ManageView();
+    EXPECT_EQ(view.CapturePage()->isVisible(), c.page == 0);
+    EXPECT_EQ(view.ManagePage()->isVisible(), c.page == 1);
+    EXPECT_EQ(view.ProcessPage()->isVisible(), c.page == 2);
+}
+
+const TabCase kTabCases[] = {
+    {"CaptureHidesTheSplitWindow", 0, false, true, true, true, false, false, 0},
+    {"CaptureShowsCompareInCompareMode", 0, true, false, true, true, true, false, 0},
+    {"ManageShowsTheSplitWindowWhenSet", 1, true, true, false, false, false, true, 1},
+    {"ManageWithoutSplitWindow", 1, false, false, false, false, false, false, 1},
+    {"ProcessShowsTheSplitWindowWhenSet", 2, false, true, false, false, false, true, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabRules, ::testing::ValuesIn(kTabCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Opens or closes a section as a click on its toggle does.
+void ClickToggle(ui::CSectionDlg* section) {
+    section->Toggle()->SetCheck(!section->IsExpanded());
+    platform::NotifyParent(section->Toggle());
+}
+
+void ExpectStacked(const app::CPanelPage& page, int top) {
+    for (const ui::CSectionDlg* section : page.Sections()) {
+        EXPECT_EQ(section->pos(), QPoint(app::CPanelPage::kMargin, top)) << section->Title().toStdString();
+        top += section->height() + app::CPanelPage::kMargin;
+    }
+}
+
+std::vector<bool> OpenStates(const app::CPanelPage& page) {
+    std::vector<bool> states;
+    for (const ui::CSectionDlg* section : page.Sections()) {
+        states.push_back(section->IsExpanded());
+    }
+    return states;
+}
+
+TEST_F(ShellTest, PagesOpenTheirFirstSectionsAndStackThemBelowTheirFixedWindows) {
+    SetUpFrame("none");
+    const app::CManageView& view = *frame->ManageView();
+    EXPECT_EQ(OpenStates(*view.CapturePage()), (std::vector<bool>{true, false, false, false, false, true}));
+    EXPECT_EQ(OpenStates(*view.ManagePage()), (std::vector<bool>{true, true}));
+    EXPECT_EQ(OpenStates(*view.ProcessPage()), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(view.CapturePage()->RecordPanel()->pos(), QPoint(5, 22));
+    EXPECT_EQ(view.CapturePage()->ProgressPanel()->pos(), QPoint(5, 22));
+    ExpectStacked(*view.CapturePage(), 22 + view.CapturePage()->RecordPanel()->height() + 5);
+    ExpectStacked(*view.ManagePage(), 22);
+    ExpectStacked(*view.ProcessPage(), 22);
+    EXPECT_EQ(view.CapturePage()->Sections()[0]->Title(), QStringLiteral("基本控制"));
+}
+
+TEST_F(ShellTest, OpeningASectionClosesTheOthersOnTheCaptureAndProcessPages) {
+    SetUpFrame("none");
+    const app::CManageView& view = *frame->ManageView();
+    for (app::CPanelPage* page : {static_cast<app::CPanelPage*>(view.CapturePage()),
+                                  static_cast<app::CPanelPage*>(view.ProcessPage())}) {
+        const int top = page->Sections()[0]->y();
+        ClickToggle(page->Sections()[2]);
+        const QSize fullSize = page->Sections()[2]->size();
+        EXPECT_GT(fullSize.height(), page->Sections()[2]->TitleHeight());
+        std::vector<bool> expected(page->Sections().size(), false);
+        expected[2] = true;
+        EXPECT_EQ(OpenStates(*page), expected);
+        EXPECT_EQ(page->Sections()[2]->size(), page->Sections()[2]->FullRect().size());
+        ExpectStacked(*page, top);
+
+        ClickToggle(page->Sections()[2]);
+        EXPECT_EQ(OpenStates(*page), std::vector<bool>(page->Sections().size(), false));
+        ExpectStacked(*page, top);
+        ClickToggle(page->Sections()[2]);
+        EXPECT_EQ(page->Sections()[2]->size(), fullSize) << "opening again restores the recorded size";
+    }
+}
+
+TEST_F(ShellTest, TheManagePageLeavesItsSectionsAlone) {
+    SetUpFrame("none");
+    app::CManagePage& page = *frame->ManageView()->ManagePage();
+    const QPoint pathBefore = page.Sections()[1]->pos();
+    ClickToggle(page.Sections()[0]);
+    EXPECT_EQ(OpenStates(page), (std::vector<bool>{false, true}));
+    EXPECT_EQ(page.Sections()[1]->pos(), pathBefore);
+}
+
+}  // namespace
