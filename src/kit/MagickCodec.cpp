@@ -71,6 +71,20 @@ bool CanBeDeep(std::string_view coder) {
     return coder == "PSD" || coder == "J2K" || coder == "JP2" || coder == "MNG";
 }
 
+// ImageMagick's texts end in a source location (" `' @ error/gif.c/ReadGIFImage/1304"): drop it.
+std::string CleanMessage(const std::exception& e) {
+    std::string text = e.what();
+    const size_t at = text.find(" @ ");
+    if (at != std::string::npos) {
+        text.erase(at);
+    }
+    const size_t quotes = text.rfind(" `'");
+    if (quotes != std::string::npos && quotes + 3 == text.size()) {
+        text.erase(quotes);
+    }
+    return text;
+}
+
 bool IsGrey(const Magick::Image& image) {
     const MagickCore::ImageType type = image.type();
     return type == MagickCore::GrayscaleType || type == MagickCore::GrayscaleMatteType ||
@@ -111,11 +125,9 @@ bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, De
         }
         return true;
     } catch (const Magick::WarningCorruptImage& e) {
-        error = std::string("The file is damaged: ") + e.what();
-    } catch (const Magick::Error& e) {
-        error = std::string("The file could not be read as ") + coder + ": " + e.what();
+        error = "The file is damaged: " + CleanMessage(e);
     } catch (const std::exception& e) {
-        error = std::string("The file could not be read as ") + coder + ": " + e.what();
+        error = std::string("The file could not be read as ") + coder + ": " + CleanMessage(e);
     }
     return false;
 }
@@ -125,6 +137,11 @@ bool EncodeWithMagick(const char* coder, int code, const cv::Mat& pixels, const 
     EnsureMagick();
     if (!MagickCoderAvailable(coder, true)) {
         error = std::string(coder) + " pictures cannot be written on this system";
+        return false;
+    }
+    const std::string_view name(coder);
+    if ((name == "ICO" || name == "CUR") && (pixels.cols > 256 || pixels.rows > 256)) {
+        error = std::string(coder) + " pictures can be at most 256 × 256 pixels";
         return false;
     }
     try {
@@ -161,7 +178,7 @@ bool EncodeWithMagick(const char* coder, int code, const cv::Mat& pixels, const 
         const auto* data = static_cast<const std::uint8_t*>(blob.data());
         out.assign(data, data + blob.length());
     } catch (const std::exception& e) {
-        error = std::string("The picture could not be encoded as ") + coder + ": " + e.what();
+        error = std::string("The picture could not be encoded as ") + coder + ": " + CleanMessage(e);
         return false;
     }
     // ImageMagick falls back to another format when an encoder is missing: check the result.

@@ -9,12 +9,13 @@ namespace {
 
 int ReducedFlag(int reduce) {
     switch (reduce) {
+        // Orientation tags are ignored here as in full-size reads, so both look alike.
         case 2:
-            return cv::IMREAD_REDUCED_COLOR_2;
+            return cv::IMREAD_REDUCED_COLOR_2 | cv::IMREAD_IGNORE_ORIENTATION;
         case 4:
-            return cv::IMREAD_REDUCED_COLOR_4;
+            return cv::IMREAD_REDUCED_COLOR_4 | cv::IMREAD_IGNORE_ORIENTATION;
         case 8:
-            return cv::IMREAD_REDUCED_COLOR_8;
+            return cv::IMREAD_REDUCED_COLOR_8 | cv::IMREAD_IGNORE_ORIENTATION;
         default:
             return cv::IMREAD_UNCHANGED;
     }

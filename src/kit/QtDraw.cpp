@@ -67,7 +67,9 @@ bool CxImage::FromQImage(const QImage& image) {
     if (image.isNull()) {
         return Fail("The image is empty");
     }
-    const bool grey = image.isGrayscale() && !image.hasAlphaChannel();
+    // Only grey formats become grey pictures: a rendering that happens to hold grey pixels stays colour.
+    const bool grey =
+        image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Grayscale16;
     const QImage converted = image.convertToFormat(grey                      ? QImage::Format_Grayscale8
                                                    : image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                              : QImage::Format_BGR888);

@@ -11,11 +11,13 @@ namespace {
 
 // Larger sensors than this are refused before LibRaw allocates for them.
 constexpr long long kMaxRawPixels = 400LL * 1000 * 1000;
+constexpr unsigned kMaxRawMemoryMb = 2048;
 
 }  // namespace
 
 bool DecodeWithLibRaw(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error) {
     auto raw = std::make_unique<LibRaw>();
+    raw->imgdata.params.max_raw_memory_mb = kMaxRawMemoryMb;
     int status = raw->open_buffer(const_cast<std::uint8_t*>(bytes.data()), bytes.size());
     if (status != LIBRAW_SUCCESS) {
         error = std::string("The file is not a camera raw file LibRaw knows: ") + libraw_strerror(status);

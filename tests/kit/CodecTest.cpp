@@ -164,6 +164,22 @@ TEST(Codec, UnreadableFilesFailWithAReasonAndKeepThePicture) {
     }
 }
 
+TEST(Codec, HostileOrOversizedPicturesAreRefused) {
+    ScratchFolder folder;
+    // A GIF whose header claims 65535 × 65535 pixels: the resource limits refuse it up front.
+    const std::vector<unsigned char> hugeGif = {
+        'G', 'I',  'F', '8', '9', 'a', 0xff, 0xff, 0xff, 0xff, 0x80, 0, 0, 0,    0,    0, 255, 255,
+        255, 0x2c, 0,   0,   0,   0,   0xff, 0xff, 0xff, 0xff, 0,    2, 2, 0x44, 0x01, 0, 0x3b};
+    WriteBytes(folder.Path("huge.gif"), hugeGif);
+    CxImage picture;
+    EXPECT_FALSE(picture.Load(folder.Path("huge.gif"), kit::kFormatGif));
+    EXPECT_NE(picture.GetLastError().find("huge.gif"), std::string::npos) << picture.GetLastError();
+
+    CxImage large(cv::Mat(300, 300, CV_8UC3, cv::Scalar(1, 2, 3)));
+    EXPECT_FALSE(large.Save(folder.Path("large.ico"), kit::kFormatIco));
+    EXPECT_NE(large.GetLastError().find("256"), std::string::npos) << large.GetLastError();
+}
+
 TEST(Codec, TruncatedFilesFailCleanly) {
     const std::pair<const char*, int> cases[] = {
         {"t.bmp", kit::kFormatBmp},  {"t.jpg", kit::kFormatJpeg}, {"t.png", kit::kFormatPng},

@@ -78,6 +78,13 @@ TEST(QtDraw, ConvertsToAndFromQImage) {
     EXPECT_FALSE(back.HasAlpha());
     EXPECT_EQ(back.Pixels().at<cv::Vec3b>(3, 4), cv::Vec3b(30, 20, 10));
     EXPECT_FALSE(back.FromQImage(QImage()));
+
+    // Grey pixels in a colour rendering stay colour; a grey image becomes a grey picture.
+    rgb.fill(qRgb(90, 90, 90));
+    ASSERT_TRUE(back.FromQImage(rgb));
+    EXPECT_EQ(back.GetBpp(), 24);
+    ASSERT_TRUE(back.FromQImage(rgb.convertToFormat(QImage::Format_Grayscale8)));
+    EXPECT_EQ(back.GetBpp(), 8);
 }
 
 }  // namespace
