@@ -417,8 +417,11 @@ bool CaptureEngine::Start(const CaptureSettings& settings, CaptureEvents events,
         s.queue.clear();
         s.lastError.clear();
         s.dropped = 0;
-        s.naming = std::make_unique<CaptureNaming>(settings.folderPath, settings.fileName,
-                                                   settings.timestampName, settings.fileType);
+        const auto style = settings.timestampName ? CaptureNaming::Style::Timestamp
+                           : settings.exactName   ? CaptureNaming::Style::Exact
+                                                  : CaptureNaming::Style::Numbered;
+        s.naming =
+            std::make_unique<CaptureNaming>(settings.folderPath, settings.fileName, style, settings.fileType);
         s.picturesPlanned = settings.continuousCapture ? settings.frameCount : 1;
         s.picturesTaken = 0;
         s.nextDueSec = 0;

@@ -34,6 +34,9 @@ struct CaptureSettings {
     std::string folderPath;  // existing, writable folder
     std::string fileName;    // base name, no path separator; unused when timestampName is set
     bool timestampName = false;
+    // fileName was chosen in a save dialog: the first file takes it as it is instead of "<fileName>_NNNN";
+    // an existing file is still never replaced ("<fileName>_1" and on).
+    bool exactName = false;
     int fileType = kFileBmp;  // CaptureFileType
     int frameCount = 1;       // pictures of a continuous capture
     int intervalMs = 0;       // between continuous pictures

@@ -57,13 +57,17 @@ int NumberAfter(const std::string& fileName, const std::string& prefix) {
 
 }  // namespace
 
-CaptureNaming::CaptureNaming(std::filesystem::path folder, std::string baseName, bool timestampName,
-                             int fileType)
+CaptureNaming::CaptureNaming(std::filesystem::path folder, std::string baseName, Style style, int fileType)
     : folder(std::move(folder)),
       baseName(std::move(baseName)),
-      timestampName(timestampName),
+      style(style),
       extension(ExtensionFor(fileType)) {
-    if (timestampName) {
+    // A name from a save dialog may already carry the extension.
+    if (style == Style::Exact && this->baseName.size() > extension.size() &&
+        this->baseName.compare(this->baseName.size() - extension.size(), extension.size(), extension) == 0) {
+        this->baseName.resize(this->baseName.size() - extension.size());
+    }
+    if (style != Style::Numbered) {
         return;
     }
     const std::string prefix = this->baseName + "_";
@@ -75,24 +79,33 @@ CaptureNaming::CaptureNaming(std::filesystem::path folder, std::string baseName,
 
 std::filesystem::path CaptureNaming::Candidate(std::chrono::system_clock::time_point taken,
                                                int attempt) const {
-    char text[64];
-    if (timestampName) {
-        const std::time_t seconds = std::chrono::system_clock::to_time_t(taken);
-        std::tm local{};
-        ::localtime_r(&seconds, &local);
-        const size_t length = std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
-        // Two pictures in the same second get a counter instead of replacing each other.
-        if (attempt > 0) {
-            std::snprintf(text + length, sizeof text - length, "_%d", attempt);
+    char text[64] = {};
+    switch (style) {
+        case Style::Timestamp: {
+            const std::time_t seconds = std::chrono::system_clock::to_time_t(taken);
+            std::tm local{};
+            ::localtime_r(&seconds, &local);
+            const size_t length = std::strftime(text, sizeof text, "%Y%m%d_%H%M%S", &local);
+            // Two pictures in the same second get a counter instead of replacing each other.
+            if (attempt > 0) {
+                std::snprintf(text + length, sizeof text - length, "_%d", attempt);
+            }
+            return folder / (text + extension);
         }
-        return folder / (text + extension);
+        case Style::Exact:
+            if (attempt > 0) {
+                std::snprintf(text, sizeof text, "_%d", attempt);
+            }
+            return folder / (baseName + text + extension);
+        case Style::Numbered:
+            break;
     }
     std::snprintf(text, sizeof text, "_%04d", nextNumber + attempt);
     return folder / (baseName + text + extension);
 }
 
 void CaptureNaming::Used(int attempt) {
-    if (!timestampName) {
+    if (style == Style::Numbered) {
         nextNumber += attempt + 1;
     }
 }

@@ -15,10 +15,12 @@ std::string BaseNameProblem(const std::string& name);
 
 class CaptureNaming {
 public:
-    // Numbers continue after the highest "<baseName>_NNNN" already in the folder, whatever its extension.
-    CaptureNaming(std::filesystem::path folder, std::string baseName, bool timestampName, int fileType);
+    enum class Style { Numbered, Exact, Timestamp };
+    // Numbered: numbers continue after the highest "<baseName>_NNNN" already in the folder, whatever its
+    // extension. Exact: the base name itself, then "<baseName>_1" and on.
+    CaptureNaming(std::filesystem::path folder, std::string baseName, Style style, int fileType);
 
-    // The name to try for the next file: "<base>_0007.bmp", or "20261215_143005.bmp" by time stamp;
+    // The name to try for the next file: "<base>_0007.bmp", "<base>.bmp" or "20261215_143005.bmp";
     // attempt > 0 asks for the next candidate when the previous one exists already.
     std::filesystem::path Candidate(std::chrono::system_clock::time_point taken, int attempt) const;
     // The file got the name of `attempt`; the next file numbers after it.
@@ -27,7 +29,7 @@ public:
 private:
     std::filesystem::path folder;
     std::string baseName;
-    bool timestampName;
+    Style style;
     std::string extension;
     int nextNumber = 1;
 };

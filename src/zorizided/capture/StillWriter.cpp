@@ -113,6 +113,10 @@ toff_t TiffSeek(thandle_t handle, toff_t offset, int whence) {
     const int64_t base = whence == SEEK_CUR ? file->Position() : whence == SEEK_END ? file->Size() : 0;
     return file->Seek(base + int64_t(offset)) ? toff_t(file->Position()) : toff_t(-1);
 }
+// The failure itself reaches the caller through the result and the output file's error.
+int TiffQuiet(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
 int TiffClose(thandle_t) {
     return 0;
 }
@@ -138,8 +142,12 @@ bool WriteTiff(OutputFile& file, const cv::Mat& source) {
     } else {
         picture = source;
     }
-    TIFF* tiff = TIFFClientOpen("capture", "w", &file, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
-                                TiffMap, TiffUnmap);
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
+    TIFF* tiff = TIFFClientOpenExt("capture", "w", &file, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
+                                   TiffMap, TiffUnmap, options);
+    TIFFOpenOptionsFree(options);
     if (tiff == nullptr) {
         return false;
     }

@@ -313,7 +313,7 @@ TEST_F(CaptureEngineTest, NumbersContinueAfterExistingFilesAndEarlierCaptures) {
 }
 
 TEST(CaptureNamingTest, PicturesOfTheSameSecondGetACounter) {
-    const CaptureNaming naming("/pictures", "ignored", true, kFileTif);
+    const CaptureNaming naming("/pictures", "ignored", CaptureNaming::Style::Timestamp, kFileTif);
     std::tm local{};
     local.tm_year = 2026 - 1900;
     local.tm_mon = 11;
@@ -325,6 +325,20 @@ TEST(CaptureNamingTest, PicturesOfTheSameSecondGetACounter) {
     const auto taken = std::chrono::system_clock::from_time_t(std::mktime(&local));
     EXPECT_EQ(naming.Candidate(taken, 0), "/pictures/20261215_143005.tif");
     EXPECT_EQ(naming.Candidate(taken, 2), "/pictures/20261215_143005_2.tif");
+}
+
+// A name chosen in a save dialog is used as it is, and still never replaces a file.
+TEST_F(CaptureEngineTest, ExactNamesAreKeptButNeverReplaceAFile) {
+    std::ofstream(folder.Path() / "cells.jpg") << "an earlier picture";
+    CaptureSettings settings = Settings(kFileJpg);
+    settings.exactName = true;
+    for (const char* name : {"slide 4.jpg", "cells"}) {
+        settings.fileName = name;
+        ASSERT_TRUE(Start(settings));
+        ASSERT_TRUE(Run([](int n, double t) { return Frame(Pattern(CV_8UC3, {8, 8}, n), t); }));
+    }
+    EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"cells.jpg", "cells_1.jpg", "slide 4.jpg"}));
+    EXPECT_EQ(capturetest::ReadBytes(folder.Path() / "cells.jpg").size(), 18u);
 }
 
 struct RefusalCase {
