@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "res/Bitmaps.h"
+#include "ui/SystemColors.h"
 
 namespace ui {
 
@@ -34,8 +35,8 @@ const QImage& SkinBitmap::StretchedFor(const QWidget* widget, QSize size) const 
     return stretched;
 }
 
-void FillButtonFace(QPainter& painter, const QRect& rect, const QWidget* widget) {
-    painter.fillRect(rect, widget->palette().color(QPalette::Button));
+void FillButtonFace(QPainter& painter, const QRect& rect) {
+    painter.fillRect(rect, ButtonFaceColor());
 }
 
 }  // namespace ui

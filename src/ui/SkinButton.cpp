@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/Window.h"
+#include "ui/SystemColors.h"
 
 namespace ui {
 namespace {
@@ -78,7 +79,7 @@ void CSkinButton::paintEvent(QPaintEvent*) {
     const auto drawBitmap = [&](const SkinBitmap& bitmap) {
         const QPixmap& pixmap = bitmap.For(this);
         if (pixmap.isNull()) {
-            FillButtonFace(painter, r, this);
+            FillButtonFace(painter, r);
         } else {
             painter.drawPixmap(r.topLeft(), pixmap);  // unscaled, from the top-left corner
         }
@@ -86,9 +87,9 @@ void CSkinButton::paintEvent(QPaintEvent*) {
 
     if (!isEnabled()) {
         drawBitmap(bitmaps.disabled);
-        painter.setPen(palette().color(QPalette::Light));
+        painter.setPen(ButtonHighlightColor());
         painter.drawText(t, flags, text());
-        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+        painter.setPen(GrayTextColor());
         painter.drawText(t.translated(-1, -1), flags, text());
         return;
     }
@@ -98,7 +99,7 @@ void CSkinButton::paintEvent(QPaintEvent*) {
     } else {
         drawBitmap(hover && bitmaps.hover.Exists() ? bitmaps.hover : bitmaps.normal);
     }
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(ButtonTextColor());
     painter.drawText(t, flags, text());
 }
 

@@ -75,7 +75,7 @@ void CSkinComboBox::paintEvent(QPaintEvent*) {
     const QRect target(0, 0, width() + 2, bitmap.Size().height() + 2);
     const QImage& image = bitmap.StretchedFor(this, target.size());
     if (image.isNull()) {
-        FillButtonFace(painter, rect(), this);
+        FillButtonFace(painter, rect());
     } else {
         painter.drawImage(target, image);
     }

@@ -6,6 +6,7 @@
 #include <QStyleOptionMenuItem>
 
 #include "platform/Window.h"
+#include "ui/SystemColors.h"
 
 namespace ui {
 namespace {
@@ -59,7 +60,7 @@ public:
 
 CSkinMenu::CSkinMenu(QWidget* parent)
     : QMenu(parent),
-      textColor(palette().color(QPalette::WindowText)),
+      textColor(ButtonTextColor()),
       backColor(palette().color(QPalette::Window)),
       highlightColor(palette().color(QPalette::Highlight)),
       highlightTextColor(palette().color(QPalette::HighlightedText)) {
@@ -124,9 +125,9 @@ void CSkinMenu::DrawItem(QPainter& painter, const QRect& rect, const QString& te
     const QRect textRect = rect.adjusted(2, 0, 0, 0);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs;
     if (grayed) {
-        painter.setPen(palette().color(QPalette::Light));
+        painter.setPen(ButtonHighlightColor());
         painter.drawText(textRect.translated(1, 1), flags, text);
-        painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        painter.setPen(GrayTextColor());
     }
     painter.drawText(textRect, flags, text);
     painter.restore();

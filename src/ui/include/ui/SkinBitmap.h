@@ -45,7 +45,7 @@ struct StateBitmaps {
     }
 };
 
-// Fills `rect` with the window's button-face colour: the look of a state that has no bitmap.
-void FillButtonFace(QPainter& painter, const QRect& rect, const QWidget* widget);
+// Fills `rect` with the button-face colour: the look of a state that has no bitmap.
+void FillButtonFace(QPainter& painter, const QRect& rect);
 
 }  // namespace ui
