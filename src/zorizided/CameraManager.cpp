@@ -910,7 +910,8 @@ bool CameraManager::WhiteBalance(std::optional<cv::Rect> clientRect) {
         return Fail("white balance refused");
     }
     std::lock_guard<std::mutex> guard(lock);
-    if (!haveStats || lastScaled.channels() != 3) {
+    const cv::Mat lastScaled = LastScaled();
+    if (lastScaled.channels() != 3) {
         return Fail("no frame to measure yet");
     }
     std::array<double, 3> mean = lastStats.mean;
@@ -961,7 +962,8 @@ bool CameraManager::BlackBalance() {
         return Fail("no camera");
     }
     std::lock_guard<std::mutex> guard(lock);
-    if (!haveStats) {
+    const cv::Mat lastScaled = LastScaled();
+    if (lastScaled.empty()) {
         return Fail("no frame to measure yet");
     }
     // The darkest percent of each channel should be equally dark.
@@ -989,6 +991,14 @@ bool CameraManager::BlackBalance() {
         settings.processing.blackBalance[c] = c < int(planes.size()) ? dark[c] - lowest : 0;
     }
     return true;
+}
+
+cv::Mat CameraManager::LastScaled() const {
+    if (!haveStats || !lastFrame) {
+        return cv::Mat();
+    }
+    return ProcessingChain::ScaleSensor(*lastFrame, ProcessingChain::AlignRegion(lastRegion, *lastFrame),
+                                        lastSize, settings.processing.sharpDemosaic);
 }
 
 bool CameraManager::CalcFlatField() {
@@ -1454,8 +1464,7 @@ void CameraManager::ProcessFrame(const Frame& frame) {
     }
     chain.Configure(processing);
     FrameStats stats;
-    cv::Mat scaled;
-    const cv::Mat display = chain.Display(frame, region, size, calibration.get(), &stats, &scaled);
+    const cv::Mat display = chain.Display(frame, region, size, calibration.get(), &stats);
 
     const double now = Now();
     cv::Mat fullImage;
@@ -1477,8 +1486,8 @@ void CameraManager::ProcessFrame(const Frame& frame) {
     {
         std::lock_guard<std::mutex> guard(lock);
         lastFrame = std::make_shared<const Frame>(frame);
-        lastScaled = scaled;
         lastRegion = region;
+        lastSize = size;
         lastStats = stats;
         haveStats = true;
         lastDisplay = display;

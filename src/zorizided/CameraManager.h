@@ -181,6 +181,8 @@ private:
     void AutoExpose(const FrameStats& stats);
     void AutoLevels(const FrameStats& stats);
     bool CaptureBusy() const;
+    // The last frame's shown region scaled to the display size, before colouring (caller holds `lock`).
+    cv::Mat LastScaled() const;
     void PostTo(std::uint32_t window, unsigned msg, std::intptr_t wParam, std::intptr_t lParam) const;
 
     std::mutex lock;  // guards everything below that the processing thread reads
@@ -226,8 +228,8 @@ private:
 
     // Results of the last processed frame, under `lock`.
     std::shared_ptr<const Frame> lastFrame;
-    cv::Mat lastScaled;
     cv::Rect lastRegion;
+    cv::Size lastSize;  // of the display image
     FrameStats lastStats;
     bool haveStats = false;
     double framePeriodSec = 0;

@@ -97,6 +97,7 @@ void ProcessingChain::BuildTables() {
             rest[c][v] = cv::saturate_cast<std::uint8_t>(Curve(c, v, false, true));
         }
     }
+    tableAll = all;
     lutAll = {TableOf(all, 3), TableOf(all, 1)};
     lutBlack = {TableOf(black, 3), TableOf(black, 1)};
     lutRest = {TableOf(rest, 3), TableOf(rest, 1)};
@@ -107,12 +108,7 @@ void ProcessingChain::BuildTables() {
                                                 ? double(settings.saturationValue) / kSaturationNeutral
                                                 : 1.0);
     colourNeutral = s == 1.0;
-    saturationMatrix.create(3, 3, CV_32F);
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            saturationMatrix.at<float>(row, col) = float((row == col ? s : 0.0) + (1.0 - s) * kLuma[col]);
-        }
-    }
+    saturation = s;
 }
 
 cv::Rect ProcessingChain::AlignRegion(cv::Rect region, const Frame& frame) {
@@ -146,9 +142,11 @@ cv::Mat ProcessingChain::ScaleSensor(const Frame& frame, cv::Rect region, cv::Si
         const int pairType = CV_MAKETYPE(roi.depth(), 2);
         const cv::Mat even(roi.rows / 2, roi.cols / 2, pairType, roi.data, roi.step * 2);
         const cv::Mat odd(roi.rows / 2, roi.cols / 2, pairType, roi.data + roi.step, roi.step * 2);
+        // Area averaging pays off from a further halving on; closer sizes interpolate.
+        const int interpolation = size.width * 2 <= even.cols ? cv::INTER_AREA : cv::INTER_LINEAR;
         cv::Mat evenSmall, oddSmall;
-        cv::resize(even, evenSmall, size, 0, 0, cv::INTER_AREA);
-        cv::resize(odd, oddSmall, size, 0, 0, cv::INTER_AREA);
+        cv::resize(even, evenSmall, size, 0, 0, interpolation);
+        cv::resize(odd, oddSmall, size, 0, 0, interpolation);
         cv::Mat planes[4];
         cv::split(evenSmall, planes);
         cv::split(oddSmall, planes + 2);
@@ -202,7 +200,11 @@ cv::Mat ProcessingChain::ApplyFlat(const cv::Mat& image, const FlatField& flat, 
 
 cv::Mat ProcessingChain::FinishColour(cv::Mat image) const {
     if (image.channels() == 3 && !colourNeutral) {
-        cv::transform(image, image, saturationMatrix);
+        // Blend with the image's own grey: cheaper than a 3 × 3 transform of every pixel.
+        cv::Mat grey;
+        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(grey, grey, cv::COLOR_GRAY2BGR);
+        cv::addWeighted(image, saturation, grey, 1.0 - saturation, 0, image);
     }
     if (settings.mirrorHorizontal || settings.mirrorVertical) {
         const int code =
@@ -212,62 +214,169 @@ cv::Mat ProcessingChain::FinishColour(cv::Mat image) const {
     return image;
 }
 
+namespace {
+
+using Histograms = std::array<std::array<std::uint32_t, 256>, 3>;
+
+// Every other row and column is plenty for a histogram and costs a quarter.
+void CountSamples(const cv::Mat& scaled, Histograms& raw, double& n) {
+    const int channels = scaled.channels();
+    for (int y = 0; y < scaled.rows; y += 2) {
+        const std::uint8_t* p = scaled.ptr<std::uint8_t>(y);
+        for (int x = 0; x < scaled.cols * channels; x += 2 * channels) {
+            for (int c = 0; c < channels; ++c) {
+                ++raw[c][p[x + c]];
+            }
+            n += 1;
+        }
+    }
+}
+
+inline std::uint8_t To8(std::uint8_t v) {
+    return v;
+}
+inline std::uint8_t To8(std::uint16_t v) {
+    return std::uint8_t(v >> 8);
+}
+
+inline std::uint8_t Blend(int value, int grey, int saturation256) {
+    return cv::saturate_cast<std::uint8_t>(grey + (((value - grey) * saturation256) >> 8));
+}
+
+// One pass from pattern cells to the display image: each output pixel takes the nearest 2 × 2 cell
+// (red, two greens, blue), goes through the channel's table, the saturation and the mirror. The histogram
+// comes out of the same pass.
+template <class Sample, bool Saturate>
+void CellsToDisplay(const cv::Mat& even, const cv::Mat& odd, const std::array<const std::uint8_t*, 3>& table,
+                    int saturation256, bool mirrorH, bool mirrorV, cv::Mat& out, Histograms& raw, double& n) {
+    const int width = out.cols, height = out.rows;
+    std::vector<int> columns(width);
+    for (int x = 0; x < width; ++x) {
+        columns[x] = 2 * std::min(even.cols - 1, int((x + 0.5) * even.cols / width));
+    }
+    for (int y = 0; y < height; ++y) {
+        const int row = std::min(even.rows - 1, int((y + 0.5) * even.rows / height));
+        const Sample* e = even.ptr<Sample>(row);
+        const Sample* o = odd.ptr<Sample>(row);
+        std::uint8_t* dst = out.ptr<std::uint8_t>(mirrorV ? height - 1 - y : y);
+        const bool counted = (y & 1) == 0;
+        for (int x = 0; x < width; ++x) {
+            const int c = columns[x];
+            const std::uint8_t r = To8(e[c]);
+            const std::uint8_t g = std::uint8_t((To8(e[c + 1]) + To8(o[c])) >> 1);
+            const std::uint8_t b = To8(o[c + 1]);
+            std::uint8_t ob = table[0][b], og = table[1][g], orr = table[2][r];
+            if constexpr (Saturate) {
+                const int grey = (29 * ob + 150 * og + 77 * orr) >> 8;
+                ob = Blend(ob, grey, saturation256);
+                og = Blend(og, grey, saturation256);
+                orr = Blend(orr, grey, saturation256);
+            }
+            std::uint8_t* px = dst + 3 * (mirrorH ? width - 1 - x : x);
+            px[0] = ob;
+            px[1] = og;
+            px[2] = orr;
+            if (counted && (x & 1) == 0) {
+                ++raw[0][b];
+                ++raw[1][g];
+                ++raw[2][r];
+                n += 1;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void ProcessingChain::CellsDisplay(const Frame& frame, cv::Rect region, cv::Size size, cv::Mat* out,
+                                   Histograms& raw, double& n) const {
+    const cv::Mat roi = frame.data(region);
+    const int pairType = CV_MAKETYPE(roi.depth(), 2);
+    cv::Mat even(roi.rows / 2, roi.cols / 2, pairType, roi.data, roi.step * 2);
+    cv::Mat odd(roi.rows / 2, roi.cols / 2, pairType, roi.data + roi.step, roi.step * 2);
+    // Far larger than the display: average whole blocks of cells first (an exact factor is fast).
+    const int factor = std::min(even.cols / size.width, even.rows / size.height);
+    if (factor >= 2) {
+        const cv::Rect whole(0, 0, even.cols / factor * factor, even.rows / factor * factor);
+        const cv::Size binned(whole.width / factor, whole.height / factor);
+        cv::Mat evenBinned, oddBinned;
+        cv::resize(even(whole), evenBinned, binned, 0, 0, cv::INTER_AREA);
+        cv::resize(odd(whole), oddBinned, binned, 0, 0, cv::INTER_AREA);
+        even = evenBinned;
+        odd = oddBinned;
+    }
+    out->create(size, CV_8UC3);
+    const std::array<const std::uint8_t*, 3> table{tableAll[0].data(), tableAll[1].data(),
+                                                   tableAll[2].data()};
+    const int saturation256 = int(std::lround(saturation * 256));
+    const bool h = settings.mirrorHorizontal, v = settings.mirrorVertical;
+    if (roi.depth() == CV_16U) {
+        colourNeutral
+            ? CellsToDisplay<std::uint16_t, false>(even, odd, table, 256, h, v, *out, raw, n)
+            : CellsToDisplay<std::uint16_t, true>(even, odd, table, saturation256, h, v, *out, raw, n);
+    } else {
+        colourNeutral
+            ? CellsToDisplay<std::uint8_t, false>(even, odd, table, 256, h, v, *out, raw, n)
+            : CellsToDisplay<std::uint8_t, true>(even, odd, table, saturation256, h, v, *out, raw, n);
+    }
+}
+
 cv::Mat ProcessingChain::Display(const Frame& frame, cv::Rect region, cv::Size size, const FlatField* flat,
-                                 FrameStats* stats, cv::Mat* scaledOut) {
+                                 FrameStats* stats) {
     region = AlignRegion(region, frame);
     size.width = std::max(1, size.width);
     size.height = std::max(1, size.height);
-    const cv::Mat scaled = ScaleSensor(frame, region, size, settings.sharpDemosaic);
-    const int channels = scaled.channels();
     const bool useFlat = settings.flatField && flat != nullptr && !flat->gain.empty();
-
+    Histograms raw{};
+    double n = 0;
     cv::Mat out;
-    if (useFlat) {
-        cv::Mat corrected;
-        cv::LUT(scaled, lutBlack.For(scaled), corrected);
-        out = ApplyFlat(corrected, *flat, region, frame.data.size(), kFlatUnit8);
-        cv::LUT(out, lutRest.For(out), out);
+    int channels = 3;
+    if (IsBayer(frame.format) && !useFlat && size.width * 2 <= region.width &&
+        size.height * 2 <= region.height) {
+        CellsDisplay(frame, region, size, &out, raw, n);
     } else {
-        cv::LUT(scaled, lutAll.For(scaled), out);
+        const cv::Mat scaled = ScaleSensor(frame, region, size, settings.sharpDemosaic);
+        channels = scaled.channels();
+        if (useFlat) {
+            cv::Mat corrected;
+            cv::LUT(scaled, lutBlack.For(scaled), corrected);
+            out = ApplyFlat(corrected, *flat, region, frame.data.size(), kFlatUnit8);
+            cv::LUT(out, lutRest.For(out), out);
+        } else {
+            cv::LUT(scaled, lutAll.For(scaled), out);
+        }
+        out = FinishColour(out);
+        CountSamples(scaled, raw, n);
     }
-    out = FinishColour(out);
-
     if (stats != nullptr) {
-        stats->channels = channels;
-        std::array<std::array<std::uint32_t, 256>, 3> raw{};
-        for (int y = 0; y < scaled.rows; ++y) {
-            const std::uint8_t* p = scaled.ptr<std::uint8_t>(y);
-            for (int x = 0; x < scaled.cols * channels; x += channels) {
-                for (int c = 0; c < channels; ++c) {
-                    ++raw[c][p[x + c]];
-                }
-            }
-        }
-        const double n = double(scaled.total());
-        stats->saturatedFraction = 0;
-        for (int c = 0; c < channels; ++c) {
-            double sum = 0, saturated = 0;
-            stats->histogram[c].fill(0);
-            const int tableChannel = channels == 3 ? c : 1;
-            for (int v = 0; v < 256; ++v) {
-                sum += double(v) * raw[c][v];
-                if (v >= kSaturatedLevel) {
-                    saturated += raw[c][v];
-                }
-                const double balanced =
-                    Curve(tableChannel, v, true, false) * settings.gains[tableChannel] / kGainUnit;
-                stats->histogram[c][std::min(255, int(balanced))] += raw[c][v];
-            }
-            stats->mean[c] = sum / n;
-            stats->saturatedFraction = std::max(stats->saturatedFraction, saturated / n);
-        }
-        const cv::Scalar m = cv::mean(out);
-        stats->outputMean = out.channels() == 3 ? m[0] * kLuma[0] + m[1] * kLuma[1] + m[2] * kLuma[2] : m[0];
-    }
-    if (scaledOut != nullptr) {
-        *scaledOut = scaled;
+        Summarise(raw, std::max(1.0, n), channels, stats);
     }
     return out;
+}
+
+void ProcessingChain::Summarise(const Histograms& raw, double n, int channels, FrameStats* stats) const {
+    stats->channels = channels;
+    stats->saturatedFraction = 0;
+    stats->outputMean = 0;
+    for (int c = 0; c < channels; ++c) {
+        double sum = 0, saturated = 0, output = 0;
+        stats->histogram[c].fill(0);
+        const int tableChannel = channels == 3 ? c : 1;
+        for (int v = 0; v < 256; ++v) {
+            sum += double(v) * raw[c][v];
+            output += double(tableAll[tableChannel][v]) * raw[c][v];
+            if (v >= kSaturatedLevel) {
+                saturated += raw[c][v];
+            }
+            const double balanced =
+                Curve(tableChannel, v, true, false) * settings.gains[tableChannel] / kGainUnit;
+            stats->histogram[c][std::min(255, int(balanced))] += raw[c][v];
+        }
+        stats->mean[c] = sum / n;
+        stats->saturatedFraction = std::max(stats->saturatedFraction, saturated / n);
+        // The display's brightness, from the tables: saturation keeps the grey level.
+        stats->outputMean += (channels == 3 ? kLuma[c] : 1.0) * output / n;
+    }
 }
 
 cv::Mat ProcessingChain::Full(const Frame& frame, cv::Rect region, const FlatField* flat) {

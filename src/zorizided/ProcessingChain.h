@@ -63,9 +63,8 @@ public:
     const ProcessingSettings& Settings() const { return settings; }
 
     // The region of the frame scaled to `size` and processed; CV_8UC3 for colour, CV_8UC1 for grey.
-    // `scaled` receives the scaled sensor image before colouring (8-bit), for measurements.
     cv::Mat Display(const Frame& frame, cv::Rect region, cv::Size size, const FlatField* flat,
-                    FrameStats* stats, cv::Mat* scaled);
+                    FrameStats* stats);
     // The region at full resolution and depth (8 or 16 bit), processed.
     cv::Mat Full(const Frame& frame, cv::Rect region, const FlatField* flat);
 
@@ -75,7 +74,11 @@ public:
     static cv::Mat ScaleSensor(const Frame& frame, cv::Rect region, cv::Size size, bool sharpDemosaic);
 
 private:
+    using Histograms = std::array<std::array<std::uint32_t, 256>, 3>;
     void BuildTables();
+    void CellsDisplay(const Frame& frame, cv::Rect region, cv::Size size, cv::Mat* out, Histograms& raw,
+                      double& n) const;
+    void Summarise(const Histograms& raw, double n, int channels, FrameStats* stats) const;
     double Curve(int channel, double level, bool withBlack, bool withRest) const;
     cv::Mat ApplyFlat(const cv::Mat& image, const FlatField& flat, cv::Rect region, cv::Size frameSize,
                       int unit);
@@ -88,12 +91,13 @@ private:
         cv::Mat colour, grey;
         const cv::Mat& For(const cv::Mat& image) const { return image.channels() == 3 ? colour : grey; }
     };
-    Table lutAll;    // black level through contrast
-    Table lutBlack;  // black level only (before the flat field)
-    Table lutRest;   // after the flat field
+    std::array<std::vector<std::uint8_t>, 3> tableAll;  // the same as lutAll, for loops of our own
+    Table lutAll;                                       // black level through contrast
+    Table lutBlack;                                     // black level only (before the flat field)
+    Table lutRest;                                      // after the flat field
     std::array<std::vector<std::uint16_t>, 3> wideAll, wideBlack, wideRest;  // the same for 16-bit samples
     bool wideBuilt = false;
-    cv::Mat saturationMatrix;
+    double saturation = 1.0;  // 0 grey, 1 as shot
     bool colourNeutral = true;
 
     // The flat field resized to the last region and size.

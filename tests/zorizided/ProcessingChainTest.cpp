@@ -35,8 +35,7 @@ TEST_P(Demosaic, ColoursLandInTheirChannels) {
     ProcessingChain chain;
     ProcessingSettings settings;
     chain.Configure(settings);
-    const cv::Mat display =
-        chain.Display(frame, cv::Rect(0, 0, 64, 48), GetParam().out, nullptr, nullptr, nullptr);
+    const cv::Mat display = chain.Display(frame, cv::Rect(0, 0, 64, 48), GetParam().out, nullptr, nullptr);
     const cv::Scalar mean = cv::mean(display(cv::Rect(4, 4, display.cols - 8, display.rows - 8)));
     EXPECT_NEAR(30, mean[0], 3);
     EXPECT_NEAR(90, mean[1], 3);
@@ -55,7 +54,7 @@ TEST(ProcessingChain, StatisticsSeeTheSensorSignal) {
     ProcessingChain chain;
     chain.Configure(ProcessingSettings());
     FrameStats stats;
-    chain.Display(frame, cv::Rect(0, 0, 64, 48), {32, 24}, nullptr, &stats, nullptr);
+    chain.Display(frame, cv::Rect(0, 0, 64, 48), {32, 24}, nullptr, &stats);
     EXPECT_NEAR(30, stats.mean[0], 1);
     EXPECT_NEAR(255, stats.mean[2], 1);
     EXPECT_GT(stats.saturatedFraction, 0.9) << "the red channel is at the top";
