@@ -45,7 +45,7 @@ struct CaptureSettings {
     int captureCount = 1;           // AVI length, in frames or (recordTimeMode) seconds
     bool recordTimeMode = false;
     int captureMode = kCaptureCurrent;  // stills only
-    double frameRateHint = 0;           // the camera's measured frame rate; AVI timing falls back to it
+    double frameRateHint = 0;  // the AVI's frame rate; 0 = measured from the first frames' time stamps
 };
 
 // One frame as the processing chain delivers it. The engine keeps references to the pixel buffers instead of

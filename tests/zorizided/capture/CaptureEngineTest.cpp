@@ -568,6 +568,22 @@ TEST_F(CaptureEngineTest, VideoKeepsTheTimingOfMissingFrames) {
     EXPECT_NEAR(info.durationSec, 0.35, 0.001);
 }
 
+// A camera faster than the encoder loses frames, never time: each frame is either in the file or counted.
+TEST_F(CaptureEngineTest, VideoFramesAreRecordedOrCountedAsDropped) {
+    CaptureSettings settings = Settings(kFileAvi);
+    settings.captureCount = 40;
+    settings.frameRateHint = 25;
+    ASSERT_TRUE(Start(settings));
+    const cv::Mat image = Pattern(CV_8UC3, {320, 240}, 0);
+    for (int n = 0; n < 40; ++n) {
+        engine.OfferFrame(Frame(image, n * 0.04));  // without asking WantsFrame first
+    }
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !engine.Busy(); }));
+    const auto info = capturetest::ReadAvi(engine.FileName(0));
+    EXPECT_EQ(info.frames + engine.DroppedFrames(), 40);
+    EXPECT_EQ(log.Saved(), (std::vector<std::pair<int, long>>{{0, kVideoDone}}));
+}
+
 // Stopping a recording early still gives a complete file with its index.
 TEST_F(CaptureEngineTest, StoppedRecordingStillPlays) {
     CaptureSettings settings = Settings(kFileAvi);
