@@ -11,7 +11,9 @@ namespace app {
 class FirstFrameWatch : public QObject {
     Q_OBJECT
 public:
-    // Watches `imageControl`; `painted` runs once, after the first paint that shows a camera frame.
+    // Watches `imageControl`, which must already be drawn by the camera library (the watch has to see its
+    // paints before the library's painter takes them). `painted` runs once, after the first paint that
+    // shows a camera frame.
     FirstFrameWatch(QWidget* imageControl, std::function<void()> painted);
 
     bool Seen() const { return seen; }
@@ -20,9 +22,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CheckPainted();
+
     QPointer<QWidget> control;
     std::function<void()> painted;
     bool seen = false;
+    bool checkQueued = false;
+    bool grabbing = false;  // our own look at the control paints it once more
 };
 
 }  // namespace app

@@ -4,11 +4,14 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app/FirstFrameWatch.h"
 #include "app/MainFrame.h"
 #include "app/ManageView.h"
 #include "app/Screenshot.h"
 #include "camera/ZORIzided.h"
+#include "live/LivePreviewDlg.h"
 #include "platform/Prompts.h"
+#include "platform/ScriptedPrompts.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "res/StringIds.h"
@@ -24,6 +27,12 @@ void PrintError(const QString& text) {
     std::fprintf(stderr, "halvicap: %s\n", qPrintable(text));
 }
 
+bool Previewing() {
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    return mgr.previewStopped == 0;
+}
+
 bool Offscreen() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
@@ -31,6 +40,15 @@ bool Offscreen() {
 }  // namespace
 
 CQVCaptureApp::CQVCaptureApp() = default;
+
+void CQVCaptureApp::ReportFirstFrame() {
+    app::CMainFrame* shown = frame.get();
+    firstFrame = std::make_unique<app::FirstFrameWatch>(shown->LivePreview()->ImageControl(), [shown] {
+        std::fprintf(stderr, "halvicap: first live frame painted\n");
+        shown->close();
+        QCoreApplication::exit(0);
+    });
+}
 
 CQVCaptureApp::~CQVCaptureApp() = default;
 
@@ -49,6 +67,12 @@ int CQVCaptureApp::Run(const QStringList& arguments) {
 
 bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     platform::SetStringLoader(res::LoadString);
+    // Nobody is there to answer a message box in an unattended run: each takes its default answer and its
+    // text goes to stderr.
+    platform::ScriptedPrompts* unattended = nullptr;
+    if (!commandLine.screenshotPath.isEmpty() || commandLine.reportFirstFrame) {
+        unattended = &platform::InstallScriptedPrompts();
+    }
     instance = std::make_unique<platform::SingleInstance>(QString::fromLatin1(kInstanceName));
     if (!instance->TryLock()) {
         if (instance->ErrorText().isEmpty()) {
@@ -78,8 +102,20 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     }
     frame->ManageView()->SelectTab(commandLine.tab);
     frame->FinishStartup(commandLine.picturePath);
+    if (unattended != nullptr) {
+        for (const platform::PromptRecord& prompt : unattended->Records()) {
+            PrintError(prompt.text);
+        }
+    }
     if (screenshot) {
         screenshot->Arm();
+    }
+    if (commandLine.reportFirstFrame) {
+        if (!Previewing()) {
+            PrintError(QStringLiteral("no live preview to report on"));
+            return false;
+        }
+        ReportFirstFrame();
     }
     return true;
 }

@@ -14,6 +14,7 @@ class SingleInstance;
 
 namespace app {
 class CMainFrame;
+class FirstFrameWatch;
 class ScreenshotTaker;
 }  // namespace app
 
@@ -35,8 +36,12 @@ public:
     platform::Settings* Settings() const { return settings.get(); }
 
 private:
+    // Prints a line on stderr when the first live frame is painted, then ends (start-up measurements).
+    void ReportFirstFrame();
+
     std::unique_ptr<platform::SingleInstance> instance;
     std::unique_ptr<platform::Settings> settings;
     std::unique_ptr<app::CMainFrame> frame;
     std::unique_ptr<app::ScreenshotTaker> screenshot;
+    std::unique_ptr<app::FirstFrameWatch> firstFrame;
 };

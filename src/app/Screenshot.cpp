@@ -26,7 +26,6 @@ bool Previewing() {
 }  // namespace
 
 ScreenshotTaker::ScreenshotTaker(CMainFrame& frame, QString path) : frame(frame), path(std::move(path)) {
-    firstFrame = std::make_unique<FirstFrameWatch>(frame.LivePreview()->ImageControl(), [] {});
     poll.setInterval(kPollMs);
     connect(&poll, &QTimer::timeout, this, &ScreenshotTaker::Check);
 }
@@ -34,6 +33,7 @@ ScreenshotTaker::ScreenshotTaker(CMainFrame& frame, QString path) : frame(frame)
 ScreenshotTaker::~ScreenshotTaker() = default;
 
 void ScreenshotTaker::Arm() {
+    firstFrame = std::make_unique<FirstFrameWatch>(frame.LivePreview()->ImageControl(), [] {});
     waited.start();
     poll.start();
 }

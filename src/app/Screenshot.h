@@ -21,7 +21,7 @@ public:
     ScreenshotTaker(CMainFrame& frame, QString path);
     ~ScreenshotTaker() override;
 
-    // Starts waiting; call once start-up has run.
+    // Starts waiting; call once start-up has run (and the camera draws).
     void Arm();
     // Writes the window now; false with the reason in *error.
     bool Write(QString* error) const;
