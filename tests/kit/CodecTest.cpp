@@ -1,10 +1,8 @@
 // Reading and writing every format the kit claims, and the failures it must survive.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <tiffio.h>
 
 #include <QDir>
-#include <csignal>
 #include <opencv2/imgcodecs.hpp>
 
 #include "KitFixtures.h"
@@ -372,26 +370,6 @@ TEST(Codec, AlphaSurvivesFormatsThatCarryIt) {
         EXPECT_TRUE(SameSamples(loaded.Pixels(), Gradient())) << file;
     }
 }
-
-// Makes writes beyond a size fail as on a full disk, for the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 TEST(Codec, AFailedSaveKeepsTheEarlierFile) {
     ScratchFolder folder;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <QDir>
 #include <vector>
 
 #include "KitFixtures.h"
@@ -109,6 +110,17 @@ TEST(DeepTiff, DepthDecidesTheSampleLayout) {
 TEST(DeepTiff, FailuresSayWhyAndKeepTheEarlierFile) {
     ScratchFolder folder;
     std::string error;
+    const std::string earlier = folder.Path("earlier.tif");
+    ASSERT_TRUE(kit::WriteDeepTiff(earlier, GreyRamp(), 24, error)) << error;
+    const std::vector<unsigned char> before = ReadBytes(earlier);
+    {
+        FileSizeLimit full(before.size() + 100);
+        EXPECT_FALSE(kit::WriteDeepTiff(earlier, Gradient(400, 300), 48, error));
+    }
+    EXPECT_NE(error.find("earlier.tif"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(earlier), before);
+    EXPECT_EQ(QDir(QString::fromStdString(folder.Folder())).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
     EXPECT_FALSE(kit::WriteDeepTiff(folder.Path("missing/x.tif"), Gradient(), 48, error));
     EXPECT_NE(error.find("missing/x.tif"), std::string::npos) << error;
 
