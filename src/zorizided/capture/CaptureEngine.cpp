@@ -50,6 +50,29 @@ struct Job {
     int frameIndex = 0;
 };
 
+bool WriteStill(OutputFile& file, const Job& job, int fileType) {
+    switch (fileType) {
+        case kFileBmp:
+            return WriteBmp(file, job.pixels);
+        case kFileJpg:
+            return WriteJpeg(file, job.pixels);
+        case kFileTif:
+            return WriteTiff(file, job.pixels);
+        default:
+            break;
+    }
+    RawHeader header;
+    header.width = uint32_t(job.pixels.cols);
+    header.height = uint32_t(job.pixels.rows);
+    header.channels = uint16_t(job.pixels.channels());
+    header.bitsPerSample = job.pixels.depth() == CV_16U ? 16 : 8;
+    header.pixelFormat = job.pixelFormat;
+    header.timestampSec = job.timestampSec;
+    header.capturedUnixUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(job.taken.time_since_epoch()).count();
+    return WriteRaw(file, job.pixels, header);
+}
+
 std::string FolderProblem(const std::filesystem::path& folder) {
     if (folder.empty()) {
         return "No save folder is set";
@@ -116,7 +139,7 @@ struct CaptureEngine::Impl {
     std::map<int, std::string> names;
     std::string lastError;
     int dropped = 0;
-    // Stills: pacing and averaging, touched by the camera thread only while accepting.
+    // Stills: pacing and averaging, on the camera's thread.
     int picturesPlanned = 0;
     int picturesTaken = 0;
     double nextDueSec = 0;
@@ -138,6 +161,7 @@ struct CaptureEngine::Impl {
     // Writer thread.
     void RunStills();
     void RunVideo();
+    double VideoFrameRate();
     bool NextJob(Job* job);  // false once the queue is empty and no frames come any more
     int NewFileIndex();
     bool Commit(OutputFile& file, Clock::time_point taken, int fileIndex);
@@ -275,33 +299,7 @@ void CaptureEngine::Impl::RunStills() {
         }
         const int fileIndex = NewFileIndex();
         OutputFile file;
-        bool written = file.Open(folder);
-        if (written) {
-            switch (settings.fileType) {
-                case kFileBmp:
-                    written = WriteBmp(file, job.pixels);
-                    break;
-                case kFileJpg:
-                    written = WriteJpeg(file, job.pixels);
-                    break;
-                case kFileTif:
-                    written = WriteTiff(file, job.pixels);
-                    break;
-                default: {
-                    RawHeader header;
-                    header.width = uint32_t(job.pixels.cols);
-                    header.height = uint32_t(job.pixels.rows);
-                    header.channels = uint16_t(job.pixels.channels());
-                    header.bitsPerSample = job.pixels.depth() == CV_16U ? 16 : 8;
-                    header.pixelFormat = job.pixelFormat;
-                    header.timestampSec = job.timestampSec;
-                    header.capturedUnixUs =
-                        std::chrono::duration_cast<std::chrono::microseconds>(job.taken.time_since_epoch())
-                            .count();
-                    written = WriteRaw(file, job.pixels, header);
-                }
-            }
-        }
+        const bool written = file.Open(folder) && WriteStill(file, job, settings.fileType);
         job.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!written || !Commit(file, job.taken, fileIndex)) {
             Finish(fileIndex, kCaptureFailed,
@@ -325,19 +323,22 @@ void CaptureEngine::Impl::RunStills() {
     Finish(NewFileIndex(), kCaptureFailed, {});
 }
 
+// The camera's rate when it gave one, else measured over the first frames (a single frame gets 25 fps).
+double CaptureEngine::Impl::VideoFrameRate() {
+    if (settings.frameRateHint > 0) {
+        return settings.frameRateHint;
+    }
+    std::unique_lock lock(mutex);
+    wake.wait(lock, [&] { return queue.size() >= kFramesForRate || !accepting; });
+    if (queue.size() >= 2 && queue.back().timestampSec > queue.front().timestampSec) {
+        return double(queue.back().frameIndex - queue.front().frameIndex) /
+               (queue.back().timestampSec - queue.front().timestampSec);
+    }
+    return 25;
+}
+
 void CaptureEngine::Impl::RunVideo() {
-    double fps = settings.frameRateHint;
-    if (fps <= 0) {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [&] { return queue.size() >= kFramesForRate || !accepting; });
-        if (queue.size() >= 2 && queue.back().timestampSec > queue.front().timestampSec) {
-            fps = double(queue.back().frameIndex - queue.front().frameIndex) /
-                  (queue.back().timestampSec - queue.front().timestampSec);
-        }
-    }
-    if (fps <= 0) {
-        fps = 25;
-    }
+    double fps = VideoFrameRate();
     const int fileIndex = NewFileIndex();
     OutputFile file;
     AviRecorder recorder;
