@@ -105,7 +105,13 @@ bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, De
         image.quiet(false);
         image.subRange(1);  // first frame of an animation or icon set
         image.magick(coder);
-        image.read(Magick::Blob(bytes.data(), bytes.size()));
+        try {
+            image.read(Magick::Blob(bytes.data(), bytes.size()));
+        } catch (const Magick::WarningCorruptImage&) {
+            throw;  // damaged data: refuse the partial picture
+        } catch (const Magick::Warning&) {
+            // Other warnings (unknown tags and the like) leave a sound picture behind.
+        }
         const int width = static_cast<int>(image.columns());
         const int height = static_cast<int>(image.rows());
         if (width <= 0 || height <= 0) {

@@ -69,6 +69,7 @@ TEST_P(FormatRoundTrip, WritesAndReadsBackThePixels) {
 const RoundTrip kRoundTrips[] = {
     {"Bmp", "a.bmp", kit::kFormatBmp, Fixture::Gradient, 0},
     {"Gif", "a.gif", kit::kFormatGif, Fixture::Blocks, 0},
+    {"GifOfManyColours", "m.gif", kit::kFormatGif, Fixture::Gradient, 4},
     {"Jpeg", "a.jpg", kit::kFormatJpeg, Fixture::Gradient, 3},
     {"Png", "a.png", kit::kFormatPng, Fixture::Gradient, 0},
     {"PngGrey", "g.png", kit::kFormatPng, Fixture::Grey, 0},
