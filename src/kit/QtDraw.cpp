@@ -2,13 +2,15 @@
 #include <QImage>
 #include <QPainter>
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "kit/CxImage.h"
 
 namespace kit {
 
-// The display form of a picture: a QImage over 8-bit pixels, sharing them when the picture is
-// already 8-bit without alpha, otherwise over a converted copy kept here.
+// The display form of a picture: a QImage over 8-bit samples. Grey pictures are shared as they
+// are; colour is converted once to Qt's 32-bit layout, which Qt scales and blits several times
+// faster than 24-bit pixels, so repaints while panning stay cheap.
 struct CxImage::DisplayCache {
     cv::Mat samples;  // keeps the memory the image points into alive
     QImage image;
@@ -34,8 +36,13 @@ QImage Wrap(const cv::Mat& pixels, const cv::Mat& alpha, cv::Mat& samples) {
         return QImage(samples.data, samples.cols, samples.rows, static_cast<qsizetype>(samples.step),
                       QImage::Format_ARGB32);
     }
+    if (samples.channels() == 1) {
+        return QImage(samples.data, samples.cols, samples.rows, static_cast<qsizetype>(samples.step),
+                      QImage::Format_Grayscale8);
+    }
+    cv::cvtColor(samples, samples, cv::COLOR_BGR2BGRA);  // blue, green, red, 255: QImage's RGB32
     return QImage(samples.data, samples.cols, samples.rows, static_cast<qsizetype>(samples.step),
-                  samples.channels() == 1 ? QImage::Format_Grayscale8 : QImage::Format_BGR888);
+                  QImage::Format_RGB32);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ public:
     bool Combine(const CxImage& red, const CxImage& green, const CxImage& blue, const CxImage* alpha);
 
     // Qt side. Draw stretches the picture into rect without smoothing; the QImage it draws is
-    // made once per change of the pixels and shares them where the layout allows.
+    // made once per change of the pixels (grey pictures share their samples with it).
     void Draw(QPainter& painter, const QRect& rect) const;
     QImage ToQImage() const;
     bool FromQImage(const QImage& image);
