@@ -57,7 +57,8 @@ struct CaptureFrame {
     double timestampSec = 0;   // steady clock, the same clock as WantsFrame's nowSec
 };
 
-// Status passed with fileSaved, exactly the lParam of 0x700 that the capture page acts on.
+// Status passed with fileSaved, exactly the lParam of 0x700 that the capture page acts on: any value but -1
+// adds the file to the pictures, 1 makes the page release the capture, 0 and -1 end the progress display.
 enum CaptureStatus : long {
     kSavedMore = 2,  // a still was saved, more follow
     kSavedLast = 0,  // the last still was saved; the capture has ended
@@ -104,9 +105,9 @@ public:
     // A still that finds the queue full is taken from a later frame; a video frame is dropped and counted.
     void OfferFrame(const CaptureFrame& frame);
     // Ends the capture early: no further frames; pictures already taken are written, an AVI gets its index.
-    // Returns when the last event has been delivered.
+    // Returns when the last event has been delivered (at once when called from an event).
     void Stop();
-    // From Start until the last fileSaved event has been delivered.
+    // From Start until the capture ends; already false when the last fileSaved event arrives.
     bool Busy() const;
 
     // Final path of a file by its index (indices grow over the engine's life); empty when unknown.
