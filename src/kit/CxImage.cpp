@@ -39,9 +39,7 @@ std::string Quoted(const std::string& path) {
 }  // namespace
 
 CxImage::CxImage(cv::Mat initial, int code) : formatCode(code) {
-    if (IsKitType(initial)) {
-        pixels = std::move(initial);
-    }
+    SetPixels(std::move(initial));
 }
 
 CxImage::CxImage(const CxImage& other) {

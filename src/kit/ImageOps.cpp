@@ -353,9 +353,10 @@ bool CxImage::SplitChannel(int channel, CxImage& out) {
     } else {
         cv::extractChannel(pixels, plane, 2 - channel);
     }
+    const int code = formatCode;
     out.Destroy();
     out.pixels = EightBit(plane);
-    out.formatCode = formatCode;
+    out.formatCode = code;
     return true;
 }
 

@@ -267,6 +267,10 @@ TEST(ImageOps, OperationsOnAnEmptyPictureFailWithAReason) {
     EXPECT_FALSE(empty.GrayScale());
     EXPECT_FALSE(empty.Light(10, 0));
     EXPECT_FALSE(empty.GetLastError().empty());
+
+    CxImage floating(cv::Mat(2, 2, CV_32FC1, cv::Scalar(0.5)));
+    EXPECT_FALSE(floating.IsValid());
+    EXPECT_FALSE(floating.GetLastError().empty());
 }
 
 }  // namespace

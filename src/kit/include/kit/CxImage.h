@@ -26,6 +26,7 @@ namespace kit {
 class CxImage {
 public:
     CxImage() = default;
+    // Pixels of another type leave the picture empty, with the reason in GetLastError().
     explicit CxImage(cv::Mat pixels, int formatCode = 0);
     CxImage(const CxImage& other);
     CxImage& operator=(const CxImage& other);
