@@ -20,12 +20,6 @@ CSkinButton::CSkinButton(QWidget* parent, int checkKind) : QAbstractButton(paren
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this,
             [this] { platform::NotifyParent(this, platform::kClicked); });
-    // Clicked, keyed or set by the program: a radio button that becomes checked clears its group.
-    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on && this->checkKind == kRadioButton) {
-            PostGroupClear();
-        }
-    });
 }
 
 int CSkinButton::CheckKindFromStyle(unsigned buttonStyle) {
@@ -54,8 +48,8 @@ void CSkinButton::SetTooltipText(const QString& text) {
     setToolTip(text);
 }
 
-void CSkinButton::ClearByGroup() {
-    if (isChecked()) {
+void CSkinButton::ClearByGroup(quint64 senderCheckedAt) {
+    if (isChecked() && checkedAt < senderCheckedAt) {
         setChecked(false);
     }
 }
@@ -139,8 +133,28 @@ void CSkinButton::focusOutEvent(QFocusEvent* e) {
     }
 }
 
+// Set by the program (even with its signals blocked): a checked radio button clears its group.
+void CSkinButton::checkStateSet() {
+    if (checkKind == kRadioButton && isChecked()) {
+        MarkChecked();
+        PostGroupClear();
+    }
+}
+
+// Clicked or keyed: a check box toggles, a radio button checks itself and clears its group.
 void CSkinButton::nextCheckState() {
-    setChecked(checkKind == kRadioButton ? true : !isChecked());
+    if (checkKind == kRadioButton) {
+        setChecked(true);
+        MarkChecked();
+        PostGroupClear();
+    } else {
+        setChecked(!isChecked());
+    }
+}
+
+void CSkinButton::MarkChecked() {
+    static quint64 checks = 0;
+    checkedAt = ++checks;
 }
 
 // Posted, as the message is: the others change after this click has been handled.
@@ -150,7 +164,8 @@ void CSkinButton::PostGroupClear() {
         if (button == nullptr || button == this) {
             continue;
         }
-        QMetaObject::invokeMethod(button, &CSkinButton::ClearByGroup, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            button, [button, sent = checkedAt] { button->ClearByGroup(sent); }, Qt::QueuedConnection);
     }
 }
 

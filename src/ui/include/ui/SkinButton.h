@@ -31,8 +31,9 @@ public:
     int GetCheckKind() const { return checkKind; }
     bool IsHover() const { return hover; }
 
-    // Message 0x500 from another radio button of the group: unchecks this one.
-    void ClearByGroup();
+    // Message 0x500 from another radio button of the group, checked at `senderCheckedAt`: unchecks this
+    // one unless it was checked later (the latest check of a group wins, however the messages queue up).
+    void ClearByGroup(quint64 senderCheckedAt);
 
     QSize sizeHint() const override;
 
@@ -43,9 +44,11 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void checkStateSet() override;
     void nextCheckState() override;
 
 private:
+    void MarkChecked();
     void PostGroupClear();
 
     bool alignRight = false;
@@ -53,6 +56,7 @@ private:
     bool hover = false;
     StateBitmaps bitmaps;
     int textMargin = 0;
+    quint64 checkedAt = 0;  // when this button last became checked, in the order of all checks
 };
 
 // Dialog groups: a control marked as group start begins a new group among its siblings, the way the
