@@ -90,7 +90,8 @@ int ZORIzidedInit(int previewResIndex, QWidget* imageWindow, platform::Window* n
     }
     auto view = std::make_shared<zorizided::LiveView>(imageWindow);
     const std::uint32_t report = notifyWindow != nullptr ? notifyWindow->Handle() : 0;
-    return Result(Manager().Init(previewResIndex, view, report));
+    const auto* frame = qobject_cast<const platform::Window*>(imageWindow->window());
+    return Result(Manager().Init(previewResIndex, view, report, frame != nullptr ? frame->Handle() : 0));
 }
 
 int ZORIzidedParameterInit() {

@@ -16,6 +16,7 @@ namespace zorizided {
 namespace {
 
 constexpr unsigned kMsgFrameReport = 0x0465;
+constexpr unsigned kMsgCameraBack = 0x0500;  // to the main frame: start the camera again
 constexpr unsigned kMsgCaptureSaved = 0x0700;
 constexpr unsigned kMsgCaptureFrame = 0x0701;
 constexpr double kFpsUnit = 0.0012;       // 0x465 carries fps / 0.0012 (25000 = 30 fps)
@@ -95,6 +96,7 @@ CameraManager::CameraManager()
     : file(SettingsFile::DefaultPath()), engine(std::make_unique<CaptureEngine>()) {
     const char* chosen = std::getenv("HALVICAP_CAMERA");
     backend = MakeBackend(chosen != nullptr && MakeBackend(chosen) ? chosen : "sim");
+    backend->WatchArrivals([this](const std::string& path) { DeviceArrived(path); });
     LoadSettings();
     ReflashCamera();
 }
@@ -122,19 +124,25 @@ bool CameraManager::SelectBackend(const std::string& name) {
     }
     CloseCamera();
     cameras.clear();
+    backend->WatchArrivals(nullptr);
     backend = std::move(next);
+    backend->WatchArrivals([this](const std::string& path) { DeviceArrived(path); });
     ReflashCamera();
     return true;
 }
 
 // ---- Life cycle -------------------------------------------------------------------------------
 
-bool CameraManager::Init(int previewResIndex, std::shared_ptr<LiveOutput> out, std::uint32_t window) {
+bool CameraManager::Init(int previewResIndex, std::shared_ptr<LiveOutput> out, std::uint32_t window,
+                         std::uint32_t frame) {
     if (faults.failInit) {
         return Fail("the camera did not start");
     }
     if (!HasCamera()) {
         return Fail("no camera");
+    }
+    if (deviceLost && !ReopenLostDevice()) {
+        return Fail("the camera is not connected");
     }
     if (!InRange(previewResIndex, 0, int(Model().resolutions.size()) - 1)) {
         return Fail("resolution index out of range");
@@ -151,6 +159,7 @@ bool CameraManager::Init(int previewResIndex, std::shared_ptr<LiveOutput> out, s
         }
         output = std::move(out);
         reportWindow = window;
+        mainWindow = frame;
         haveStats = false;
         framePeriodSec = 0;
         lastFrameTime = 0;
@@ -1422,6 +1431,26 @@ void CameraManager::FrameArrived(Frame&& frame) {
 
 void CameraManager::DeviceLost() {
     deviceLost = true;
+}
+
+void CameraManager::DeviceArrived(const std::string& devicePath) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (device && deviceLost && device->DevicePath() == devicePath) {
+        PostTo(mainWindow, kMsgCameraBack, 0, 0);
+    }
+}
+
+bool CameraManager::ReopenLostDevice() {
+    StopPreview();
+    std::unique_ptr<Device> fresh = backend->Open(device->DevicePath());
+    if (!fresh) {
+        return false;
+    }
+    // The settings stay: the same camera is back.
+    std::lock_guard<std::mutex> guard(lock);
+    device = std::move(fresh);
+    deviceLost = false;
+    return true;
 }
 
 void CameraManager::ProcessLoop() {

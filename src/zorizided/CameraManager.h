@@ -57,7 +57,9 @@ public:
     Faults& InjectedFaults() { return faults; }
 
     // Life cycle.
-    bool Init(int previewResIndex, std::shared_ptr<LiveOutput> output, std::uint32_t reportWindow);
+    // `mainWindow` is told with 0x500 when a camera that went away while previewing comes back.
+    bool Init(int previewResIndex, std::shared_ptr<LiveOutput> output, std::uint32_t reportWindow,
+              std::uint32_t mainWindow);
     bool ParameterInit();
     bool UnInit();
 
@@ -176,6 +178,8 @@ private:
     CameraCaptureConfig ReadCaptureConfig(const std::string& section) const;
     void FrameArrived(Frame&& frame);
     void DeviceLost();
+    void DeviceArrived(const std::string& devicePath);
+    bool ReopenLostDevice();
     void ProcessLoop();
     void ProcessFrame(const Frame& frame);
     void AutoExpose(const FrameStats& stats);
@@ -207,6 +211,7 @@ private:
     std::shared_ptr<LiveOutput> output;
     std::atomic<PostFunction> poster{nullptr};
     std::uint32_t reportWindow = 0;
+    std::uint32_t mainWindow = 0;
     std::uint32_t captureWindow = 0;
     double levelsLowSmooth = 0, levelsHighSmooth = 255;
     double exposureSmooth = 0;

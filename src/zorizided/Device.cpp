@@ -11,6 +11,7 @@ class NoBackend : public Backend {
 public:
     std::vector<DeviceEntry> Enumerate() override { return {}; }
     std::unique_ptr<Device> Open(const std::string&) override { return nullptr; }
+    void WatchArrivals(std::function<void(const std::string&)>) override {}
 };
 
 }  // namespace

@@ -94,6 +94,8 @@ public:
     virtual ~Backend() = default;
     virtual std::vector<DeviceEntry> Enumerate() = 0;
     virtual std::unique_ptr<Device> Open(const std::string& devicePath) = 0;
+    // Calls `arrived` (on any thread) with the path of each device plugged in from now on.
+    virtual void WatchArrivals(std::function<void(const std::string& devicePath)> arrived) = 0;
 };
 
 // The backend named by `name` ("sim", "none"); nullptr for an unknown name.

@@ -27,6 +27,9 @@ std::string PlugSimCamera(int modelCode) {
 bool UnplugSimCamera(const std::string& devicePath) {
     return SimRegistry::Instance().Unplug(devicePath);
 }
+std::string ReplugSimCamera(int modelCode, const std::string& devicePath) {
+    return SimRegistry::Instance().Plug(modelCode, devicePath);
+}
 void UnplugAllSimCameras() {
     SimRegistry::Instance().UnplugAll();
 }

@@ -41,7 +41,8 @@ void CameraFixture::UseModel(int modelCode) {
     ZORIzidedUnInit();
     zorizided::testseam::UnplugAllSimCameras();
     QVCReflashCamera();
-    ASSERT_FALSE(zorizided::testseam::PlugSimCamera(modelCode).empty());
+    devicePath = zorizided::testseam::PlugSimCamera(modelCode);
+    ASSERT_FALSE(devicePath.empty());
     ASSERT_EQ(1, QVCReflashCamera());
     ASSERT_EQ(1, QVCSetCamera(modelCode));
     ASSERT_EQ(1, ZORIzidedParameterDefault(0));

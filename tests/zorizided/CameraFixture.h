@@ -48,6 +48,7 @@ protected:
     CameraCurParameter Cur();
     CameraParameterInfo Info();
 
+    std::string devicePath;  // of the camera UseModel plugged in
     std::unique_ptr<QWidget> imageWindow;
     std::unique_ptr<RecordingWindow> notifyWindow;
 };

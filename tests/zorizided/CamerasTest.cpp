@@ -79,6 +79,35 @@ TEST_F(Cameras, PullingOutThePreviewingCameraStopsThePreview) {
     EXPECT_EQ(0, QVCRemoveCurrentCamera());
 }
 
+TEST_F(Cameras, ACameraBackAfterBeingPulledOutAsksTheMainFrameToStartAgain) {
+    constexpr unsigned kMsgCameraBack = 0x0500;
+    RecordingWindow mainFrame;
+    imageWindow->setParent(&mainFrame);
+    StartPreview();
+    ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(devicePath));
+    ASSERT_TRUE(WaitFor([&] { return Mgr().previewStopped != 0; }));
+    EXPECT_EQ(2, Mgr().cameraType) << "the library keeps the camera it was using";
+    ASSERT_FALSE(zorizided::testseam::ReplugSimCamera(2, devicePath).empty());
+    ASSERT_TRUE(WaitFor([&] { return mainFrame.Count(kMsgCameraBack) == 1; }));
+    // What the main frame then does: start the preview.
+    ASSERT_EQ(1, ZORIzidedInit(0, imageWindow.get(), notifyWindow.get(), 1));
+    EXPECT_FALSE(NextDisplay().empty());
+    EXPECT_EQ(1, ZORIzidedUnInit());
+    imageWindow->setParent(nullptr);
+}
+
+TEST_F(Cameras, NoneBackendHasNoCameras) {
+    ASSERT_EQ(1, ZORIzidedSelectBackend("none"));
+    int count = -1;
+    QVCGetCameraCount(&count);
+    EXPECT_EQ(0, count);
+    EXPECT_EQ(-1, Mgr().cameraType);
+    EXPECT_EQ(0, ZORIzidedSelectBackend("firewire"));
+    ASSERT_EQ(1, ZORIzidedSelectBackend("sim"));
+    QVCGetCameraCount(&count);
+    EXPECT_EQ(1, count);
+}
+
 TEST_F(Cameras, GuidIsStable) {
     CameraGuid a, b;
     ASSERT_EQ(1, QVCGetCameraGUID(&a));

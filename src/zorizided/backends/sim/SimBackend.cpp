@@ -12,4 +12,8 @@ std::unique_ptr<Device> SimBackend::Open(const std::string& devicePath) {
     return SimRegistry::Instance().Open(devicePath);
 }
 
+void SimBackend::WatchArrivals(std::function<void(const std::string& devicePath)> arrived) {
+    SimRegistry::Instance().WatchArrivals(std::move(arrived));
+}
+
 }  // namespace zorizided

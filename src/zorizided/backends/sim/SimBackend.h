@@ -9,6 +9,7 @@ class SimBackend : public Backend {
 public:
     std::vector<DeviceEntry> Enumerate() override;
     std::unique_ptr<Device> Open(const std::string& devicePath) override;
+    void WatchArrivals(std::function<void(const std::string& devicePath)> arrived) override;
 };
 
 }  // namespace zorizided

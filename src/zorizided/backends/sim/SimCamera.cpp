@@ -212,16 +212,33 @@ SimRegistry::SimRegistry() {
     }
 }
 
-std::string SimRegistry::Plug(int modelCode) {
+std::string SimRegistry::Plug(int modelCode, const std::string& devicePath) {
     const CameraModel* model = FindSimModel(modelCode);
     if (model == nullptr) {
         return {};
     }
-    std::lock_guard<std::mutex> guard(lock);
-    char path[96];
-    std::snprintf(path, sizeof path, "sim:usb-VID_0547&PID_%04X-%04d", unsigned(model->productId), ++serial);
-    plugged.push_back({path, model->name, model->code});
+    std::function<void(const std::string&)> watcher;
+    std::string path = devicePath;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (path.empty()) {
+            char made[96];
+            std::snprintf(made, sizeof made, "sim:usb-VID_0547&PID_%04X-%04d", unsigned(model->productId),
+                          ++serial);
+            path = made;
+        }
+        plugged.push_back({path, model->name, model->code});
+        watcher = arrivalWatcher;
+    }
+    if (watcher) {
+        watcher(path);
+    }
     return path;
+}
+
+void SimRegistry::WatchArrivals(std::function<void(const std::string& devicePath)> arrived) {
+    std::lock_guard<std::mutex> guard(lock);
+    arrivalWatcher = std::move(arrived);
 }
 
 bool SimRegistry::Unplug(const std::string& devicePath) {

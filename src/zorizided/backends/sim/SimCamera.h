@@ -63,13 +63,16 @@ class SimRegistry {
 public:
     static SimRegistry& Instance();
 
-    std::string Plug(int modelCode);  // the new device path, empty for an unknown code
+    // The new device's path, empty for an unknown code; `devicePath` plugs a device back in under its old
+    // path.
+    std::string Plug(int modelCode, const std::string& devicePath = {});
     bool Unplug(const std::string& devicePath);
     void UnplugAll();
     std::vector<DeviceEntry> Plugged();
     std::unique_ptr<Device> Open(const std::string& devicePath);
     void Forget(SimCamera* camera);  // a camera being destroyed
     void SetSeed(std::uint32_t value);
+    void WatchArrivals(std::function<void(const std::string& devicePath)> arrived);
 
 private:
     SimRegistry();
@@ -79,6 +82,7 @@ private:
     std::vector<SimCamera*> open;  // borrowed: each camera removes itself when destroyed
     int serial = 0;
     std::uint32_t seed = 20261215;
+    std::function<void(const std::string&)> arrivalWatcher;
 };
 
 }  // namespace zorizided

@@ -19,6 +19,8 @@ void ClearFaults();
 // A simulated camera of model `modelCode` is plugged in; its device path, empty for an unknown model.
 std::string PlugSimCamera(int modelCode);
 bool UnplugSimCamera(const std::string& devicePath);
+// Plugs a camera back in under the path it had.
+std::string ReplugSimCamera(int modelCode, const std::string& devicePath);
 void UnplugAllSimCameras();
 // Scenes of cameras opened after this call are drawn from `seed`.
 void SetSceneSeed(unsigned seed);
