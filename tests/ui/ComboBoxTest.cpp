@@ -47,6 +47,17 @@ TEST_F(ComboFixture, HoverOverTheArrowOnly) {
     EXPECT_EQ(combo->State(), CSkinComboBox::kNormal);
 }
 
+TEST_F(ComboFixture, PressOnTheArrowUntilTheListCloses) {
+    combo->AddString("a");
+    Press(combo, {20, 10});
+    EXPECT_EQ(combo->State(), CSkinComboBox::kNormal) << "only the arrow area shows pressed";
+    combo->hidePopup();
+    Press(combo, {110, 10});
+    EXPECT_EQ(combo->State(), CSkinComboBox::kPressed);
+    combo->hidePopup();
+    EXPECT_EQ(combo->State(), CSkinComboBox::kNormal);
+}
+
 TEST_F(ComboFixture, HoverAndNormalDrawDifferently) {
     HoverTo(combo, {5, 10});
     const QImage normal = combo->grab().toImage();
