@@ -4,6 +4,7 @@
 
 #include "CameraFixture.h"
 #include "WaitFor.h"
+#include "platform/ScriptedPrompts.h"
 
 using testsupport::WaitFor;
 
@@ -109,6 +110,28 @@ TEST_F(Capture, CaptureAtTheCaptureResolution) {
     int width = 0, height = 0;
     ASSERT_EQ(1, ZORIzidedGetImageSize(&width, &height));
     EXPECT_EQ(640, width) << "the preview returns to its own resolution";
+}
+
+TEST_F(Capture, TheSaveDialogNamesThePicture) {
+    StartPreview();
+    auto prompts = std::make_unique<platform::ScriptedPrompts>();
+    platform::ScriptedPrompts* script = prompts.get();
+    platform::SetPrompts(std::move(prompts));
+    script->QueuePath(platform::PromptKind::SaveFile, QString::fromStdString(folder + "/chosen.bmp"));
+    CameraCaptureConfig request = Request(2, 1);
+    request.saveDialogEnabled = 1;
+    request.fileName = "configured";
+    ASSERT_EQ(1, ZORIzidedCapture(&request));
+    ASSERT_EQ(1u, script->RecordsOf(platform::PromptKind::SaveFile).size());
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 1; }));
+    std::string name;
+    ASSERT_EQ(1, ZORIzidedGetSaveImageFileName(&name, int(CaptureMessages().back().wParam)));
+    EXPECT_EQ(0u, std::filesystem::path(name).filename().string().rfind("chosen", 0)) << name;
+    ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
+    // Cancelling the dialog captures nothing.
+    EXPECT_EQ(0, ZORIzidedCapture(&request));
+    EXPECT_EQ(0, Mgr().capturing);
+    platform::SetPrompts(nullptr);
 }
 
 TEST_F(Capture, NoCaptureWithoutPreview) {
