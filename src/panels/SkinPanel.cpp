@@ -6,6 +6,7 @@
 #include "res/Templates.h"
 #include "ui/SkinButton.h"
 #include "ui/SkinSlider.h"
+#include "ui/TimeEditor.h"
 
 namespace panels {
 
@@ -53,6 +54,25 @@ void CSkinPanel::SetSliderPos(int id, int position) {
 int CSkinPanel::SliderPos(int id) const {
     const auto* slider = ItemAs<ui::CSkinSlider>(id);
     return slider != nullptr ? slider->GetPos() : 0;
+}
+
+ui::CTimeEditor* CSkinPanel::CreateTimeEditor(int placeId, int minimumMs, int maximumMs) {
+    QWidget* place = Item(placeId);
+    if (place == nullptr) {
+        return nullptr;
+    }
+    auto* editor = new ui::CTimeEditor(this);
+    editor->Create(this, place->geometry(), placeId, res::kBmpTimeField, res::kSkinTimeConfirm.normal);
+    editor->SetFieldSkin(res::kBmpTimeField, res::kBmpTimeFieldDisabled);
+    const res::ButtonSkin& up = res::kSkinTimeUp;
+    const res::ButtonSkin& down = res::kSkinTimeDown;
+    const res::ButtonSkin& confirm = res::kSkinTimeConfirm;
+    editor->SetUpSkin(up.normal, up.pressed, up.hover, up.disabled);
+    editor->SetDownSkin(down.normal, down.pressed, down.hover, down.disabled);
+    editor->SetConfirmSkin(confirm.normal, confirm.pressed, confirm.hover, confirm.disabled);
+    editor->SetRange(minimumMs, maximumMs);
+    place->hide();
+    return editor;
 }
 
 void CSkinPanel::EnableItems(std::initializer_list<int> ids, bool enable) {

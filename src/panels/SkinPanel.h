@@ -8,6 +8,10 @@
 #include "platform/Panel.h"
 #include "res/BitmapIds.h"
 
+namespace ui {
+class CTimeEditor;
+}
+
 namespace panels {
 
 inline constexpr const char* kPanelSkin = "panel_small_bg.bmp";
@@ -32,6 +36,9 @@ protected:
     void SetSliderRange(int id, int minimum, int maximum);
     void SetSliderPos(int id, int position);
     int SliderPos(int id) const;
+    // A time editor created over the placeholder label `placeId`, which it takes the id of, with the
+    // skin's field, step and confirm images and the given range; the label is hidden.
+    ui::CTimeEditor* CreateTimeEditor(int placeId, int minimumMs, int maximumMs);
     // Every control enabled or disabled.
     void EnableItems(std::initializer_list<int> ids, bool enable);
 

@@ -1,0 +1,79 @@
+#include "capture/RecordDlg.h"
+
+#include <QKeyEvent>
+
+#include "app/PreviewSwitch.h"
+#include "panels/CameraState.h"
+#include "platform/Messages.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/SkinSlider.h"
+
+namespace capture {
+
+using namespace res::ids::record;
+
+CRecordDlg::CRecordDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
+    SkinButton(kCapture, res::kSkinPushButton);
+    SkinButton(kStart, res::kSkinStartButton);
+    RefreshRecordPanel();
+}
+
+QString CRecordDlg::FrameRateText(platform::LParam report) {
+    return QString::asprintf("%.3f", double(report) * 0.0012);
+}
+
+void CRecordDlg::RefreshRecordPanel() {
+    const CameraMgrParameter mgr = panels::ReadMgr();
+    const bool camera = panels::HasCamera(mgr);
+    const bool running = camera && panels::IsPreviewing(mgr);
+    SkinButton(kStart, running ? res::kSkinRunningButton : res::kSkinStartButton);
+    SetItemText(kStart, res::LoadString(running ? res::kStrPause : res::kStrStart));
+    EnableItem(kCapture, running && mgr.capturing == 0);
+    EnableItem(kStart, camera);
+    if (!running || mgr.capturing == 0) {
+        for (int id : {kFrameRate, kFrameRateLabel, kFpsLabel}) {
+            ShowItem(id, true);
+        }
+    }
+    ShowItem(kCounter, mgr.capturing != 0);
+    update();
+}
+
+platform::LResult CRecordDlg::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
+    if (msg == platform::kMsgRecordFrameRate) {
+        SetItemText(kFrameRate, FrameRateText(lParam));
+        if (auto* progress = ItemAs<ui::CSkinSlider>(kExposureProgress)) {
+            progress->SetPos(int(wParam));
+        }
+        return 0;
+    }
+    return CSkinPanel::OnMessage(msg, wParam, lParam);
+}
+
+void CRecordDlg::OnCommand(int controlId, int notifyCode) {
+    if (notifyCode != platform::kClicked) {
+        return;
+    }
+    if (controlId == kStart) {
+        app::PreviewSwitch::Toggle(this);
+        RefreshRecordPanel();
+    } else if (controlId == kCapture && captureAction) {
+        captureAction();
+    }
+}
+
+bool CRecordDlg::event(QEvent* e) {
+    // Return and Escape never close or trigger the panel.
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            e->accept();
+            return true;
+        }
+    }
+    return CSkinPanel::event(e);
+}
+
+}  // namespace capture

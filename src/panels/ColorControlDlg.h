@@ -1,0 +1,35 @@
+// The colour control panel: gamma, contrast and saturation, colour enhancement and monochrome, the red,
+// green and blue gains, white and black balance and flat-field calibration.
+#pragma once
+
+#include "panels/SkinPanel.h"
+
+namespace panels {
+
+class CColorControlDlg : public CSkinPanel {
+    Q_OBJECT
+public:
+    explicit CColorControlDlg(QWidget* parent = nullptr);
+
+    void UpdateControlStates();
+    void LoadCurrentValues();
+    void ShowValueTexts();
+    void ReapplySliderValues();
+    // Also run by the basic panel's buttons. False when the camera refused (the user has been told).
+    bool WhiteBalance();
+    bool CalibrateFlatField();
+
+    // A colour gain position in 1/64 as "%5.2f".
+    static QString ColorGainText(int position);
+
+protected:
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+    void OnCommand(int controlId, int notifyCode) override;
+
+private:
+    void ApplyColorGains();
+    void ShowCameraGains();
+    void UpdateSaturationGroup();
+};
+
+}  // namespace panels

@@ -1,0 +1,108 @@
+// The capture tool bar (zoom caption, button column, black background) and the filler strips' colours.
+#include <gtest/gtest.h>
+
+#include "live/LivePreviewDlg.h"
+#include "processing/CaptureToolBar.h"
+#include "processing/FillerPanel.h"
+#include "processing/ToolColumn.h"
+#include "res/ControlIds.h"
+#include "ui/RegisterSkinControls.h"
+
+namespace {
+
+using namespace res::ids::capturetools;
+
+TEST(CaptureToolBar, CaptionShowsTheZoomWithOneDecimal) {
+    const std::pair<float, const char*> cases[] = {
+        {16.0f, "1600.0%"}, {1.5f, "150.0%"}, {1.0f, "100.0%"}, {0.125f, "12.5%"}, {0.75f, "75.0%"}};
+    for (const auto& [zoom, text] : cases) {
+        EXPECT_EQ(processing::CCaptureToolBar::ZoomCaption(zoom), QString::fromLatin1(text)) << zoom;
+    }
+}
+
+TEST(CaptureToolBar, ButtonColumnIsCentredBelowTheCaptionWithBoundedGaps) {
+    struct Case {
+        int height;
+        int firstTop;
+        int step;
+    };
+    // Eleven buttons of 24: a tall bar caps the gap at 30 and centres the column; a short one packs it.
+    const Case cases[] = {{1000, 26 + (1000 - 26 - 264 - 300) / 2, 54}, {400, 26, 24 + (400 - 264) / 10}};
+    for (const Case& c : cases) {
+        const std::vector<int> tops = processing::ToolColumnTops(c.height, 24, 11, 30);
+        ASSERT_EQ(tops.size(), 11u);
+        EXPECT_EQ(tops.front(), c.firstTop) << c.height;
+        EXPECT_EQ(tops[1] - tops[0], c.step) << c.height;
+    }
+}
+
+class ToolBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::RegisterSkinControls();
+        toolBar = std::make_unique<processing::CCaptureToolBar>();
+        processing::CCaptureToolBar::Targets targets;
+        targets.live = &live;
+        targets.setBackgrounds = [this](const QColor& color) { backgrounds.push_back(color); };
+        toolBar->SetTargets(targets);
+        toolBar->resize(38, 600);
+        toolBar->show();
+    }
+
+    live::CLivePreviewDlg live;
+    std::unique_ptr<processing::CCaptureToolBar> toolBar;
+    std::vector<QColor> backgrounds;
+};
+
+TEST_F(ToolBarTest, ButtonsStandInOneColumnAtX8) {
+    const std::vector<int> tops = processing::ToolColumnTops(600, 24, 11, 30);
+    const int column[] = {kMirrorHorizontal, kMirrorVertical, kZoomIn,  kZoomOut, kZoomActual,     kZoomFit,
+                          kFullScreen,       kCrop,           kRestore, kCompare, kBlackBackground};
+    for (std::size_t i = 0; i < std::size(column); ++i) {
+        EXPECT_EQ(toolBar->Item(column[i])->geometry(), QRect(8, tops[i], 24, 24)) << column[i];
+    }
+    EXPECT_EQ(toolBar->Item(kZoomCaption)->geometry(), QRect(1, 1, 37, 20));
+    EXPECT_EQ(toolBar->ItemText(kZoomCaption), QStringLiteral("100.0%"));
+}
+
+TEST_F(ToolBarTest, BlackBackgroundTogglesLiveViewAndStrips) {
+    toolBar->SetChecked(kBlackBackground, true);
+    toolBar->Command(kBlackBackground);
+    EXPECT_EQ(live.Background(), QColor(0, 0, 0));
+    toolBar->SetChecked(kBlackBackground, false);
+    toolBar->Command(kBlackBackground);
+    EXPECT_EQ(live.Background(), QColor(189, 189, 189));
+    EXPECT_EQ(backgrounds, (std::vector<QColor>{QColor(0, 0, 0), QColor(189, 189, 189)}));
+}
+
+TEST(FillerPanel, PaintsTheStripTheMiddleAndBelowInTheirColours) {
+    processing::CFillerPanel strip;
+    strip.resize(3, 200);
+    strip.SetAllColors(10, 20, 30);
+    strip.SetMiddleColor(149, 149, 149);
+    strip.SetBottomColor(189, 189, 189);
+    strip.SetMiddleRect(QRect(QPoint(0, 200 - 128), QPoint(2, 200 - 17)));
+    const QImage image = strip.grab().toImage();
+    struct Probe {
+        int y;
+        QColor color;
+    };
+    const Probe probes[] = {{0, {10, 20, 30}},      {71, {10, 20, 30}},     {72, {149, 149, 149}},
+                            {183, {149, 149, 149}}, {184, {189, 189, 189}}, {199, {189, 189, 189}}};
+    for (const Probe& probe : probes) {
+        EXPECT_EQ(image.pixelColor(1, probe.y), probe.color) << "y " << probe.y;
+    }
+    strip.SetAllColors(149, 149, 149);
+    EXPECT_EQ(strip.grab().toImage().pixelColor(1, 199), QColor(149, 149, 149));
+}
+
+TEST(FillerPanel, StartsGreyEverywhere) {
+    processing::CFillerPanel strip;
+    strip.resize(3, 50);
+    const QImage image = strip.grab().toImage();
+    for (int y : {0, 25, 49}) {
+        EXPECT_EQ(image.pixelColor(1, y), QColor(189, 189, 189));
+    }
+}
+
+}  // namespace

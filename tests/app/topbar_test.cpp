@@ -1,0 +1,153 @@
+// The top bar: the camera list only while the preview is stopped, a camera choice ignored while it runs,
+// the maximise toggle (not in full screen), the print items only with a picture, the window buttons' layout.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "app/TopBar.h"
+#include "camera/ZORIzided.h"
+#include "platform/ListControl.h"
+#include "platform/Messages.h"
+#include "res/ControlIds.h"
+#include "ui/RegisterSkinControls.h"
+#include "zorizided/TestSeam.h"
+
+namespace {
+
+using namespace res::ids::toptitle;
+
+TEST(TopBarLayout, WindowButtonsStandFromTheRightEdge) {
+    struct Case {
+        int width;
+        int height;
+        QRect close;
+        QRect maximize;
+        QRect minimize;
+    };
+    const Case cases[] = {
+        {800, 26, {780, 6, 20, 20}, {760, 6, 14, 14}, {740, 6, 14, 14}},
+        {800, 25, {780, 5, 20, 20}, {760, 5, 14, 14}, {740, 5, 14, 14}},
+        {61, 10, {41, -2, 20, 20}, {21, -2, 14, 14}, {1, -2, 14, 14}},
+    };
+    for (const Case& c : cases) {
+        const auto rects = app::CTopBar::WindowButtonRects(c.width, c.height);
+        EXPECT_EQ(rects[0], c.close) << c.width << "x" << c.height;
+        EXPECT_EQ(rects[1], c.maximize) << c.width << "x" << c.height;
+        EXPECT_EQ(rects[2], c.minimize) << c.width << "x" << c.height;
+    }
+}
+
+class TopBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::RegisterSkinControls();
+        ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
+        window.resize(900, 600);
+        bar = new app::CTopBar(&window);
+        bar->resize(900, 26);
+        app::CTopBar::Hooks hooks;
+        hooks.isFullScreen = [this] { return fullScreen; };
+        hooks.hasPicture = [this] { return picture; };
+        hooks.cameraChosen = [this] { ++cameraChoices; };
+        bar->SetHooks(hooks);
+        window.show();
+        QVCRegisterCamera(bar->Item(kCameraList));
+    }
+    void TearDown() override {
+        CameraMgrParameter mgr;
+        ZORIzidedGetMgrParameter(&mgr);
+        if (mgr.previewStopped == 0) {
+            ZORIzidedUnInit();
+        }
+        zorizided::testseam::UnplugAllSimCameras();
+    }
+    bool ListEnabled() const { return bar->Item(kCameraList)->isEnabled(); }
+
+    QWidget window;
+    QWidget imageWindow;
+    app::CTopBar* bar = nullptr;
+    bool fullScreen = false;
+    bool picture = false;
+    int cameraChoices = 0;
+};
+
+TEST_F(TopBarTest, CameraListIsEnabledExactlyWhileThePreviewIsStopped) {
+    bar->Refresh();
+    EXPECT_TRUE(ListEnabled());
+    ASSERT_EQ(ZORIzidedInit(0, &imageWindow, nullptr, 1), 1);
+    bar->Refresh();
+    EXPECT_FALSE(ListEnabled());
+    ASSERT_EQ(ZORIzidedUnInit(), 1);
+    bar->Refresh();
+    EXPECT_TRUE(ListEnabled());
+}
+
+TEST_F(TopBarTest, ACameraChoiceWhilePreviewingIsIgnored) {
+    zorizided::testseam::PlugSimCamera(0);
+    QVCRegisterCamera(bar->Item(kCameraList));
+    platform::ListControl* list = platform::AsListControl(bar->Item(kCameraList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->GetCount(), 2);
+
+    ASSERT_EQ(ZORIzidedInit(0, &imageWindow, nullptr, 1), 1);
+    list->SetCurSel(1);
+    bar->SendMessage(platform::kMsgComboSelChange, kCameraList);
+    EXPECT_EQ(cameraChoices, 0);
+    EXPECT_EQ(bar->CameraSelection(), 0);
+
+    ASSERT_EQ(ZORIzidedUnInit(), 1);
+    bar->SendMessage(platform::kMsgComboSelChange, kCameraName);
+    EXPECT_EQ(cameraChoices, 0) << "another control's selection is not a camera choice";
+    bar->SendMessage(platform::kMsgComboSelChange, kCameraList);
+    EXPECT_EQ(cameraChoices, 1);
+    EXPECT_EQ(bar->CameraSelection(), 1);
+}
+
+TEST_F(TopBarTest, DoubleClickTogglesMaximiseButNotInFullScreen) {
+    const auto doubleClick = [this] {
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(300, 10), bar->mapToGlobal(QPointF(300, 10)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &event);
+    };
+    fullScreen = true;
+    doubleClick();
+    EXPECT_TRUE(bar->IsMaximized());
+    fullScreen = false;
+    doubleClick();
+    EXPECT_FALSE(bar->IsMaximized());
+    doubleClick();
+    EXPECT_TRUE(bar->IsMaximized());
+}
+
+TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPicture) {
+    const auto enabledCommands = [this] {
+        std::vector<int> commands;
+        for (QAction* action : bar->FileMenu()->actions()) {
+            if (action->isEnabled()) {
+                commands.push_back(action->data().toInt());
+            }
+        }
+        return commands;
+    };
+    bar->UpdateMenuStates();
+    EXPECT_EQ(enabledCommands(),
+              (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kExitCommand}));
+    picture = true;
+    bar->UpdateMenuStates();
+    EXPECT_EQ(enabledCommands(),
+              (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kPrintPreviewCommand,
+                                app::CTopBar::kPrintCommand, app::CTopBar::kExitCommand}));
+    EXPECT_EQ(bar->HelpMenu()->actions().size(), 2);
+}
+
+TEST_F(TopBarTest, WindowButtonsAreLaidOutOnResize) {
+    bar->resize(640, 26);
+    EXPECT_EQ(bar->Item(kClose)->geometry(), QRect(620, 6, 20, 20));
+    EXPECT_EQ(bar->Item(kMaximize)->geometry(), QRect(600, 6, 14, 14));
+    EXPECT_EQ(bar->Item(kMinimize)->geometry(), QRect(580, 6, 14, 14));
+}
+
+}  // namespace
