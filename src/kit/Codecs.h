@@ -63,6 +63,12 @@ const char* SniffFormat(std::span<const std::uint8_t> bytes, bool signaturesOnly
 // Width, height and colour components of a JPEG from its frame header; false when there is none.
 bool ReadJpegSize(std::span<const std::uint8_t> bytes, int& width, int& height, int& components);
 
+// Width and height from the header of a JPEG, PNG or BMP file; false for other files.
+bool ReadHeaderSize(std::span<const std::uint8_t> bytes, long long& width, long long& height);
+
+// The largest picture the kit decodes (pixels); ImageMagick gets the same limit.
+inline constexpr long long kMaxPicturePixels = 256LL * 1024 * 1024;
+
 // A JPEG whose end-of-image marker is missing was cut short.
 bool JpegLooksComplete(std::span<const std::uint8_t> bytes);
 

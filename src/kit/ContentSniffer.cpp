@@ -1,6 +1,7 @@
 // Format detection from a file's content, for files whose extension is missing or wrong.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "Codecs.h"
@@ -138,6 +139,40 @@ bool ReadJpegSize(std::span<const std::uint8_t> b, int& width, int& height, int&
             return false;
         }
         i += 2 + length;
+    }
+    return false;
+}
+
+bool ReadHeaderSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
+    auto big32 = [&b](size_t at) {
+        return (static_cast<long long>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+    };
+    auto little32 = [&b](size_t at) {
+        return static_cast<long long>(static_cast<std::int32_t>(
+            b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24)));
+    };
+    const char* format = SniffFormat(b, true);
+    if (format == nullptr) {
+        return false;
+    }
+    const std::string_view name(format);
+    if (name == "PNG" && b.size() >= 24) {
+        width = big32(16);
+        height = big32(20);
+        return true;
+    }
+    if (name == "BMP" && b.size() >= 26) {
+        width = std::abs(little32(18));
+        height = std::abs(little32(22));  // negative for top-down rows
+        return true;
+    }
+    int w = 0;
+    int h = 0;
+    int components = 0;
+    if (name == "JPEG" && ReadJpegSize(b, w, h, components)) {
+        width = w;
+        height = h;
+        return true;
     }
     return false;
 }

@@ -38,7 +38,7 @@ void SetUpMagick() {
     Magick::ResourceLimits::disk(2048 * MiB);
     Magick::ResourceLimits::width(32768);
     Magick::ResourceLimits::height(32768);
-    Magick::ResourceLimits::area(256 * MiB);
+    Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(kMaxPicturePixels));
     Magick::ResourceLimits::listLength(256);
 }
 

@@ -174,6 +174,22 @@ TEST(Codec, HostileOrOversizedPicturesAreRefused) {
     EXPECT_FALSE(picture.Load(folder.Path("huge.gif"), kit::kFormatGif));
     EXPECT_NE(picture.GetLastError().find("huge.gif"), std::string::npos) << picture.GetLastError();
 
+    // A PNG whose header claims 30000 × 30000 pixels.
+    std::vector<unsigned char> hugePng = ReadBytes([&] {
+        const std::string path = folder.Path("small.png");
+        cv::imwrite(path, Blocks());
+        return path;
+    }());
+    for (int i : {16, 20}) {  // width and height, big-endian
+        hugePng[i] = 0;
+        hugePng[i + 1] = 0;
+        hugePng[i + 2] = 0x75;
+        hugePng[i + 3] = 0x30;
+    }
+    WriteBytes(folder.Path("huge.png"), hugePng);
+    EXPECT_FALSE(picture.Load(folder.Path("huge.png"), kit::kFormatPng));
+    EXPECT_NE(picture.GetLastError().find("too large"), std::string::npos) << picture.GetLastError();
+
     CxImage large(cv::Mat(300, 300, CV_8UC3, cv::Scalar(1, 2, 3)));
     EXPECT_FALSE(large.Save(folder.Path("large.ico"), kit::kFormatIco));
     EXPECT_NE(large.GetLastError().find("256"), std::string::npos) << large.GetLastError();
