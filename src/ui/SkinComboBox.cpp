@@ -71,8 +71,9 @@ void CSkinComboBox::paintEvent(QPaintEvent*) {
                                : state == kPressed ? b.pressed
                                : state == kHover   ? b.hover
                                                    : b.normal;
-    // The bitmap's place: 2 pixels wider than the list and 2 pixels higher than the bitmap.
-    const QRect target(0, 0, width() + 2, bitmap.Size().height() + 2);
+    // The bitmap covers the list exactly: our lists have no system border for it to overlap, so the
+    // classic extra 2 pixels would only cut off the bitmap's own right and bottom edges.
+    const QRect target = rect();
     const QImage& image = bitmap.StretchedFor(this, target.size());
     if (image.isNull()) {
         FillButtonFace(painter, rect());

@@ -194,8 +194,6 @@ void ButtonRows(Gallery& g, Host& host) {
     g.Shoot(push, "hover", hovered, [&] { Hover(hovered, {10, 10}); });
     auto* pressed = Button(host, 0, res::kSkinPushButton, size, caption);
     g.Shoot(push, "pressed", pressed, [&] { pressed->setDown(true); });
-    auto* focused = Button(host, 0, res::kSkinPushButton, size, caption);
-    g.Shoot(push, "focus", focused, [&] { focused->setFocus(); });
     auto* disabled = Button(host, 0, res::kSkinPushButton, size, caption);
     g.Shoot(push, "disabled", disabled, [&] { disabled->setEnabled(false); });
     auto* start = Button(host, 0, res::kSkinStartButton, size, QStringLiteral("开始"));
