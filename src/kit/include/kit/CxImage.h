@@ -17,12 +17,13 @@ class QRect;
 
 namespace kit {
 
-// The constructor and SetPixels share the given cv::Mat's buffer; the picture copies it before
-// changing samples in place, so the caller's Mat never changes behind its back.
 // Samples are 8-bit grey (CV_8UC1) or colour in blue-green-red order (CV_8UC3); 16-bit files keep
 // their samples (CV_16UC1, CV_16UC3) and are converted only for display. Alpha is a separate
 // CV_8UC1 plane of the same size. Every operation returns false and sets GetLastError() when it
 // cannot do its work; the picture is then unchanged unless the operation says otherwise.
+// The constructor and SetPixels share the given cv::Mat's buffer; the picture copies it before
+// changing samples in place, so the caller's Mat never changes behind its back. Not thread-safe:
+// callers that share a picture between threads guard it themselves.
 class CxImage {
 public:
     CxImage() = default;
@@ -93,13 +94,14 @@ public:
     bool ApplyLut(const std::array<std::uint8_t, 256>& table);
     bool Light(int brightness, int contrast);
     bool Gamma(float gamma);
-    bool Saturate(int delta);  // 16-bit pictures are brought to 8 bits first
+    bool Saturate(int delta);  // 16-bit pictures are brought to 8 bits first; grey stays grey
     bool GrayScale();          // (306·R + 601·G + 117·B) >> 10
     bool ConvertTo8Bit();      // 16-bit samples v to v / 256, rounded
     // One channel (0 red, 1 green, 2 blue) as an 8-bit grey picture.
     bool SplitChannel(int channel, CxImage& out);
-    // A colour picture of red's size from three grey pictures; green, blue and alpha are scaled to
-    // that size with nearest-pixel resampling. alpha may be null.
+    // A colour picture of red's size from three grey pictures (colour ones count by their grey);
+    // green, blue and alpha are scaled to that size with nearest-pixel resampling. alpha may be
+    // null: the result then has no alpha.
     bool Combine(const CxImage& red, const CxImage& green, const CxImage& blue, const CxImage* alpha);
 
     // Qt side. Draw stretches the picture into rect without smoothing; the QImage it draws is
