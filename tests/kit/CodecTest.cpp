@@ -372,6 +372,28 @@ TEST(Codec, SixteenBitFilesKeepTheirSamples) {
     }
 }
 
+TEST(Codec, DeepFormatsWriteSixteenBitSamples) {
+    cv::Mat colour;
+    Gradient().convertTo(colour, CV_16U, 257.0);
+    colour.at<cv::Vec3w>(3, 4) = cv::Vec3w(1, 32768, 65535);  // values only 16 bits can hold
+    cv::Mat grey;
+    GreyRamp().convertTo(grey, CV_16U, 257.0);
+    grey.at<uint16_t>(3, 4) = 40001;
+    const std::pair<const char*, cv::Mat> cases[] = {
+        {"d.png", colour}, {"d.tif", colour}, {"d.ppm", colour}, {"d.pgx", grey},
+        {"d.psd", colour}, {"d.jp2", colour}, {"d.jpc", colour}, {"d.mng", colour},
+    };
+    ScratchFolder folder;
+    for (const auto& [file, samples] : cases) {
+        const std::string path = folder.Path(file);
+        CxImage deep(samples);
+        ASSERT_TRUE(deep.Save(path, kit::FormatFromPath(file))) << file << ": " << deep.GetLastError();
+        CxImage loaded;
+        ASSERT_TRUE(loaded.Load(path, kit::FormatFromPath(file))) << file << ": " << loaded.GetLastError();
+        EXPECT_TRUE(SameSamples(loaded.Pixels(), samples)) << file;
+    }
+}
+
 TEST(Codec, AlphaSurvivesFormatsThatCarryIt) {
     ScratchFolder folder;
     cv::Mat alpha(23, 37, CV_8UC1);
