@@ -12,6 +12,7 @@ namespace ui {
 namespace {
 
 const char* const kCommandProperty = "ui.command";
+const QColor kBorderColor(149, 155, 165);
 
 // Sizes and paints the items of a CSkinMenu through the menu's own MeasureItem and DrawItem.
 class SkinMenuStyle : public QProxyStyle {
@@ -40,10 +41,26 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (qobject_cast<const CSkinMenu*>(widget) != nullptr) {
+            if (element == PE_FrameMenu) {
+                painter->setPen(kBorderColor);
+                painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+                return;
+            }
+            if (element == PE_PanelMenu) {
+                return;  // the items cover the panel
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (qobject_cast<const CSkinMenu*>(widget) != nullptr) {
             switch (metric) {
                 case PM_MenuPanelWidth:
+                    return 1;  // the popup's own border, as a system menu window has
                 case PM_MenuHMargin:
                 case PM_MenuVMargin:
                 case PM_MenuDesktopFrameWidth:

@@ -166,7 +166,7 @@ TEST_F(MenuFixture, SingleItemIs100By30AndHighlightsUnderTheMouse) {
     menu.popup({100, 100});
     ASSERT_TRUE(testsupport::WaitFor([&] { return menu.isVisible(); }));
     EXPECT_EQ(menu.actionGeometry(remove).size(), QSize(100, 30));
-    EXPECT_EQ(menu.size(), QSize(100, 30));
+    EXPECT_EQ(menu.size(), QSize(102, 32)) << "the item inside a 1-pixel border";
 
     const QImage idle = menu.grab().toImage();
     const qreal ratio = idle.devicePixelRatio();
