@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include "platform/Window.h"
 #include "ui/SystemColors.h"

@@ -1,13 +1,20 @@
 #include "SkinFile.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "platform/Environment.h"
 
 namespace ui {
 
+// Every section, time editor and range slider of a page paints the same file: read it once.
 QPixmap LoadSkinFile(const QString& name) {
-    return QPixmap(platform::ProgramFolder() + QStringLiteral("skin/") + name);
+    const QString path = platform::ProgramFolder() + QStringLiteral("skin/") + name;
+    QPixmap skin;
+    if (!QPixmapCache::find(path, &skin) && skin.load(path)) {
+        QPixmapCache::insert(path, skin);
+    }
+    return skin;
 }
 
 void DrawStretched(QPainter& painter, const QRect& rect, const QPixmap& skin) {
