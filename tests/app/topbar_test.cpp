@@ -62,7 +62,10 @@ protected:
         if (mgr.previewStopped == 0) {
             ZORIzidedUnInit();
         }
-        zorizided::testseam::UnplugAllSimCameras();
+        if (!plugged.empty()) {
+            zorizided::testseam::UnplugSimCamera(plugged);
+            QVCReflashCamera();
+        }
     }
     bool ListEnabled() const { return bar->Item(kCameraList)->isEnabled(); }
 
@@ -72,6 +75,7 @@ protected:
     bool fullScreen = false;
     bool picture = false;
     int cameraChoices = 0;
+    std::string plugged;  // a simulated camera this test added
 };
 
 TEST_F(TopBarTest, CameraListIsEnabledExactlyWhileThePreviewIsStopped) {
@@ -86,7 +90,8 @@ TEST_F(TopBarTest, CameraListIsEnabledExactlyWhileThePreviewIsStopped) {
 }
 
 TEST_F(TopBarTest, ACameraChoiceWhilePreviewingIsIgnored) {
-    zorizided::testseam::PlugSimCamera(0);
+    plugged = zorizided::testseam::PlugSimCamera(2);
+    QVCReflashCamera();
     QVCRegisterCamera(bar->Item(kCameraList));
     platform::ListControl* list = platform::AsListControl(bar->Item(kCameraList));
     ASSERT_NE(list, nullptr);
