@@ -3,6 +3,7 @@
 #include <string>
 
 #include "camera/ZORIzided.h"
+#include "panels/BasicControlDlg.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "res/ControlIds.h"
@@ -38,7 +39,8 @@ CCapturePage::CCapturePage(QWidget* parent) : CPanelPage(parent) {
     progress->move(kMargin, kFirstTop);
     progress->hide();
 
-    basic = MakePanel(res::ids::basic::kDialog, this);
+    basic = new panels::CBasicControlDlg(this);
+    basic->SetRecordPanel(record);
     fileSave = MakePanel(res::ids::filesave::kDialog, this);
     exposure = MakePanel(res::ids::exposure::kDialog, this);
     color = MakePanel(res::ids::color::kDialog, this);
@@ -57,10 +59,15 @@ int CCapturePage::SectionsTop() const {
     return kFirstTop + record->height() + kMargin;
 }
 
-void CCapturePage::RefreshAllPanels() {}
+void CCapturePage::RefreshAllPanels() {
+    basic->UpdateControlStates();
+    basic->LoadCurrentValues();
+    basic->UpdateResolutionLists();
+    basic->ReapplySliderValues();
+}
 
 void CCapturePage::EnableCaptureButtons(bool enable) {
-    for (platform::Panel* panel : {record, basic, fileSave, fluorescence}) {
+    for (platform::Panel* panel : {record, static_cast<platform::Panel*>(basic), fileSave, fluorescence}) {
         panel->EnableItem(res::ids::record::kCapture, enable);
     }
 }

@@ -7,6 +7,9 @@
 namespace platform {
 class Panel;
 }
+namespace panels {
+class CBasicControlDlg;
+}
 
 namespace app {
 
@@ -19,7 +22,7 @@ public:
 
     platform::Panel* RecordPanel() const { return record; }
     platform::Panel* ProgressPanel() const { return progress; }
-    platform::Panel* BasicPanel() const { return basic; }
+    panels::CBasicControlDlg* BasicPanel() const { return basic; }
     platform::Panel* FileSavePanel() const { return fileSave; }
     platform::Panel* ExposurePanel() const { return exposure; }
     platform::Panel* ColorPanel() const { return color; }
@@ -44,7 +47,7 @@ private:
 
     platform::Panel* record = nullptr;
     platform::Panel* progress = nullptr;
-    platform::Panel* basic = nullptr;
+    panels::CBasicControlDlg* basic = nullptr;
     platform::Panel* fileSave = nullptr;
     platform::Panel* exposure = nullptr;
     platform::Panel* color = nullptr;

@@ -1,15 +1,31 @@
 #include "app/MainFrame.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 
 #include "app/AppCommands.h"
 #include "app/CapturePage.h"
 #include "app/ManageView.h"
+#include "app/ProcessPage.h"
+#include "app/TopBar.h"
 #include "camera/ZORIzided.h"
+#include "library/ImageListView.h"
+#include "library/ThumbListCtrl.h"
+#include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
+#include "live/QVCaptureDoc.h"
+#include "live/QVCaptureView.h"
+#include "panels/BasicControlDlg.h"
+#include "platform/Environment.h"
+#include "platform/ListControl.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
+#include "processing/CaptureToolBar.h"
+#include "processing/FillerPanel.h"
+#include "processing/ImageProcessor.h"
+#include "processing/ImageToolBar.h"
+#include "processing/ImageToolView.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -39,15 +55,23 @@ void Place(QWidget* window, const std::optional<QRect>& rect) {
 
 }  // namespace
 
-CMainFrame::CMainFrame() : platform::Window(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+CMainFrame::CMainFrame()
+    : platform::Window(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      document(std::make_unique<live::CQVCaptureDoc>(processing::CImageProcessor::Main())) {
     setWindowTitle(res::LoadString(res::kStrAppTitle));
-    topBar = MakePanel(res::ids::toptitle::kDialog, this);
+    topBar = new CTopBar(this);
     CreateClient();
     CreateOverlayWindows();
+    ConnectWindows();
+    QVCReflashCamera();
     RefreshCameraList();
+    processing::CImageProcessor::Main().noteFolder = platform::ProgramFolder();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The views hold the document: they go before it does.
+    delete mainSplitter;
+}
 
 CMainFrame* CMainFrame::Of(const QWidget* widget) {
     return widget != nullptr ? qobject_cast<CMainFrame*>(widget->window()) : nullptr;
@@ -60,13 +84,13 @@ void CMainFrame::CreateClient() {
     mainSplitter->SetPane(0, 0, manageView, {100, 100});
     rightSplitter = new ui::CFixedSplitter(2, 1, mainSplitter);
     mainSplitter->SetPane(0, 1, rightSplitter);
-    imageListView = new QWidget(rightSplitter);
+    imageListView = new library::CImageListView(*document, rightSplitter);
     rightSplitter->SetPane(1, 0, imageListView, {100, 100});
     viewSplitter = new ui::CFixedSplitter(1, 2, rightSplitter);
     rightSplitter->SetPane(0, 0, viewSplitter);
-    pictureView = new QWidget(viewSplitter);
+    pictureView = new live::CQVCaptureView(*document, viewSplitter);
     viewSplitter->SetPane(0, 0, pictureView, {900, 100});
-    imageToolView = new QWidget(viewSplitter);
+    imageToolView = new processing::CImageToolView(viewSplitter);
     viewSplitter->SetPane(0, 1, imageToolView, {100, 100});
     for (ui::CFixedSplitter* splitter : {mainSplitter, rightSplitter, viewSplitter}) {
         splitter->FixGaps();
@@ -78,16 +102,120 @@ void CMainFrame::CreateOverlayWindows() {
     livePreview->SetFullScreenHost(this);
     const CCapturePage* page = manageView->CapturePage();
     livePreview->SetFrameReportTargets(page->RecordPanel(), page->FluorescencePanel());
-    captureToolBar = MakePanel(res::ids::capturetools::kDialog, this);
+    captureToolBar = new processing::CCaptureToolBar(this);
     compareWindow = MakePanel(res::ids::compare::kDialog, this);
     compareWindow->hide();
     splitWindow = MakePanel(res::ids::split::kDialog, this);
     splitWindow->hide();
-    verticalStrip = MakePanel(res::ids::filler::kDialog, this);
-    horizontalStrip = MakePanel(res::ids::filler::kDialog, this);
+    verticalStrip = new processing::CFillerPanel(this);
+    verticalStrip->SetMiddleColor(149, 149, 149);
+    verticalStrip->SetBottomColor(189, 189, 189);
+    horizontalStrip = new processing::CFillerPanel(this);
+    horizontalStrip->SetAllColors(149, 149, 149);
 }
 
-void CMainFrame::RefreshCameraList() {}
+void CMainFrame::ConnectWindows() {
+    CCapturePage* capturePage = manageView->CapturePage();
+    capturePage->BasicPanel()->SetLivePanel(livePreview);
+
+    CTopBar::Hooks bar;
+    bar.isFullScreen = [this] { return IsFullScreen(); };
+    bar.hasPicture = [] { return processing::CImageProcessor::Main().HasImage(); };
+    bar.menuCommand = [this](int command) { OnCommand(command, platform::kClicked); };
+    bar.relayoutFrame = [this] { RecalcLayout(); };
+    bar.refitLive = [this] { RefitLive(); };
+    bar.cameraChosen = [this] { FollowCamera(); };
+    topBar->SetHooks(std::move(bar));
+
+    processing::CCaptureToolBar::Targets tools;
+    tools.live = livePreview;
+    tools.basic = capturePage->BasicPanel();
+    tools.isCompareShown = [this] { return IsCompareMode(); };
+    tools.setCompareMode = [this](bool on) { SetCompareMode(on); };
+    tools.setBackgrounds = [this](const QColor& color) {
+        livePreview->SetBackground(color.red(), color.green(), color.blue());
+    };
+    captureToolBar->SetTargets(std::move(tools));
+
+    pictureView->SetToolBar(imageToolView->ToolBar());
+    processing::CImageToolBar::Targets pictureTools;
+    pictureTools.document = document.get();
+    pictureTools.view = pictureView;
+    pictureTools.strip = Strip();
+    CProcessPage* processPage = manageView->ProcessPage();
+    pictureTools.adjustNeutral = [processPage] { processPage->SendMessage(platform::kMsgAdjustNeutral); };
+    imageToolView->ToolBar()->SetTargets(std::move(pictureTools));
+
+    library::CThumbStripDlg::Hooks strip;
+    strip.currentTab = [this] { return manageView->CurrentTab(); };
+    strip.isCompareMode = [this] { return IsCompareMode(); };
+    strip.showProcessingPage = [this] { manageView->SelectTab(2); };
+    strip.stripRefreshed = [processPage] {
+        processPage->ChannelsPanel()->PostMessage(platform::kMsgStripRefreshed);
+        processPage->HdrPanel()->PostMessage(platform::kMsgStripRefreshed);
+    };
+    Strip()->SetHooks(std::move(strip));
+}
+
+library::CThumbStripDlg* CMainFrame::Strip() const {
+    return imageListView->Strip();
+}
+
+void CMainFrame::FollowCamera() {
+    panels::CBasicControlDlg* basic = manageView->CapturePage()->BasicPanel();
+    basic->UpdateControlStates();
+    basic->UpdateResolutionLists();
+    manageView->ProcessPage()->RefreshProcessPanels();
+    captureToolBar->RefreshCameraState();
+}
+
+void CMainFrame::RefitLive() {
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    if (mgr.gainMode == 0) {
+        return;
+    }
+    livePreview->FitToWindow();
+    livePreview->LayoutImage();
+    captureToolBar->ShowZoom(livePreview->GetZoom());
+}
+
+void CMainFrame::RefreshCameraList() {
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    CameraParameterInfo info;
+    ZORIzidedGetParameterInfo(&info, 0);
+    int count = 0;
+    QVCGetCameraCount(&count);
+    auto* list = topBar->Item(res::ids::toptitle::kCameraList);
+    platform::ListControl* cameras = platform::AsListControl(list);
+    const QString name = QString::fromStdString(info.cameraName);
+    if (count >= 1) {
+        topBar->SetItemText(res::ids::toptitle::kCameraName, name);
+        if (cameras != nullptr) {
+            cameras->ResetContent();
+        }
+        QVCRegisterCamera(list);
+        topBar->ShowItem(res::ids::toptitle::kCameraList, true);
+        topBar->ShowItem(res::ids::toptitle::kCameraName, false);
+    } else {
+        const QString text = info.infoCameraIndex == -1 || mgr.cameraType == -1
+                                 ? res::LoadString(res::kStrUnknownDevice)
+                                 : name;
+        topBar->SetItemText(res::ids::toptitle::kCameraName, text);
+        if (cameras != nullptr) {
+            cameras->ResetContent();
+            cameras->SetCurSel(cameras->AddString(text));
+        }
+        topBar->ShowItem(res::ids::toptitle::kCameraList, false);
+        topBar->ShowItem(res::ids::toptitle::kCameraName, true);
+    }
+    if (list != nullptr) {
+        list->update();
+    }
+    topBar->update();
+    topBar->Refresh();
+}
 
 void CMainFrame::RecalcLayout() {
     if (mainSplitter == nullptr || rightSplitter == nullptr || viewSplitter == nullptr) {
@@ -115,6 +243,7 @@ void CMainFrame::RecalcLayout() {
         return;
     }
     Place(verticalStrip, layout.verticalStrip);
+    verticalStrip->SetMiddleRect(layout.verticalStripMiddle);
     verticalStrip->update();
     Place(horizontalStrip, layout.horizontalStrip);
     Place(compareWindow, layout.compareWindow);
@@ -191,13 +320,23 @@ void CMainFrame::OnTabChanged(int index) {
         imageToolView->show();
     }
     manageView->ShowOnlyPage(index == 0 ? 0 : index == 2 ? 2 : 1);
+    Strip()->RefreshStrip();
+    Strip()->HighlightCurrent(false);
     manageView->TabControl()->update();
 }
 
 void CMainFrame::FinishStartup(const QString& picturePath) {
-    Q_UNUSED(picturePath);
+    const CameraMgrParameter mgr = ReadMgr();
+    if (picturePath.isEmpty()) {
+        Strip()->ShowFolderAndOpenFirst(QString::fromStdString(mgr.folderPath));
+    } else {
+        // The picture named on the command line stays open; the strip shows where it lives.
+        Strip()->thumbList->ShowFolder(QFileInfo(picturePath).absolutePath());
+        Strip()->RefreshStrip();
+        Strip()->HighlightCurrent(true);
+    }
     setWindowTitle(res::LoadString(res::kStrAppTitle));
-    if (ReadMgr().cameraType == -1) {
+    if (mgr.cameraType == -1) {
         platform::Prompts().MessageBox(res::kStrNoCamera, platform::MB_OK, this);
         return;
     }
@@ -243,6 +382,11 @@ void CMainFrame::OnCommand(int controlId, int notifyCode) {
             break;
         case kExitCommand:
             close();
+            break;
+        case CTopBar::kPrintSetupCommand:
+        case CTopBar::kPrintPreviewCommand:
+        case CTopBar::kPrintCommand:
+            pictureView->Command(controlId, notifyCode);
             break;
         default:
             platform::Window::OnCommand(controlId, notifyCode);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "app/FrameLayout.h"
 #include "app/PreviewSwitch.h"
@@ -18,11 +19,23 @@ class CFixedSplitter;
 }
 namespace live {
 class CLivePreviewDlg;
-}
+class CQVCaptureDoc;
+class CQVCaptureView;
+}  // namespace live
+namespace library {
+class CImageListView;
+class CThumbStripDlg;
+}  // namespace library
+namespace processing {
+class CCaptureToolBar;
+class CFillerPanel;
+class CImageToolView;
+}  // namespace processing
 
 namespace app {
 
 class CManageView;
+class CTopBar;
 
 class CMainFrame : public platform::Window, public live::FullScreenHost {
     Q_OBJECT
@@ -60,13 +73,16 @@ public:
 
     PreviewSwitch& Preview() { return preview; }
     CManageView* ManageView() const { return manageView; }
-    platform::Panel* TopBar() const { return topBar; }
+    CTopBar* TopBar() const { return topBar; }
     live::CLivePreviewDlg* LivePreview() const { return livePreview; }
-    platform::Panel* CaptureToolBar() const { return captureToolBar; }
+    processing::CCaptureToolBar* CaptureToolBar() const { return captureToolBar; }
     platform::Panel* CompareWindow() const { return compareWindow; }
     platform::Panel* SplitWindow() const { return splitWindow; }
-    platform::Panel* VerticalStrip() const { return verticalStrip; }
-    platform::Panel* HorizontalStrip() const { return horizontalStrip; }
+    processing::CFillerPanel* VerticalStrip() const { return verticalStrip; }
+    processing::CFillerPanel* HorizontalStrip() const { return horizontalStrip; }
+    live::CQVCaptureDoc& Document() const { return *document; }
+    live::CQVCaptureView* PictureView() const { return pictureView; }
+    library::CThumbStripDlg* Strip() const;
     ui::CFixedSplitter* MainSplitter() const { return mainSplitter; }
     ui::CFixedSplitter* ViewSplitter() const { return viewSplitter; }
 
@@ -83,21 +99,27 @@ private:
     // False while the camera refuses to stop; the close is then retried from timer 18.
     bool ReleaseCameraForClose();
     void ShowLiveWindows();
+    void ConnectWindows();
+    // The panels and tool bars follow a newly chosen camera.
+    void FollowCamera();
+    // The live image fits its panel again; the compare window and the capture tool bar take its zoom.
+    void RefitLive();
 
     ui::CFixedSplitter* mainSplitter = nullptr;
     ui::CFixedSplitter* rightSplitter = nullptr;
     ui::CFixedSplitter* viewSplitter = nullptr;
-    platform::Panel* verticalStrip = nullptr;
-    platform::Panel* horizontalStrip = nullptr;
+    processing::CFillerPanel* verticalStrip = nullptr;
+    processing::CFillerPanel* horizontalStrip = nullptr;
     live::CLivePreviewDlg* livePreview = nullptr;
-    platform::Panel* captureToolBar = nullptr;
+    processing::CCaptureToolBar* captureToolBar = nullptr;
     platform::Panel* compareWindow = nullptr;
     platform::Panel* splitWindow = nullptr;
-    platform::Panel* topBar = nullptr;
+    CTopBar* topBar = nullptr;
+    std::unique_ptr<live::CQVCaptureDoc> document;  // the picture of the picture view
     CManageView* manageView = nullptr;
-    QWidget* pictureView = nullptr;    // picture view pane
-    QWidget* imageToolView = nullptr;  // picture tool bar pane
-    QWidget* imageListView = nullptr;  // thumbnail row pane
+    live::CQVCaptureView* pictureView = nullptr;
+    processing::CImageToolView* imageToolView = nullptr;
+    library::CImageListView* imageListView = nullptr;
     int fullScreen = 0;
     int compareMode = 0;
     int splitWindowShown = 0;

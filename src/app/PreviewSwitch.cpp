@@ -3,12 +3,15 @@
 #include "app/CapturePage.h"
 #include "app/MainFrame.h"
 #include "app/ManageView.h"
+#include "app/TopBar.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
+#include "panels/BasicControlDlg.h"
 #include "platform/ListControl.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
+#include "processing/CaptureToolBar.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -47,28 +50,33 @@ void PreviewSwitch::RetryStop() {
 
 void PreviewSwitch::Start() {
     CCapturePage& page = *frame.ManageView()->CapturePage();
-    live::CLivePreviewDlg* live = frame.LivePreview();
+    panels::CBasicControlDlg& basic = *page.BasicPanel();
+    live::CLivePreviewDlg& live = *frame.LivePreview();
     platform::ListControl* resolutions =
-        platform::AsListControl(page.BasicPanel()->Item(res::ids::basic::kPreviewResolution));
+        platform::AsListControl(basic.Item(res::ids::basic::kPreviewResolution));
     const int resolution = resolutions != nullptr ? std::max(0, resolutions->GetCurSel()) : 0;
-    if (ZORIzidedInit(resolution, live->ImageControl(), live->NotifyWindow(), 1) != 1) {
+    if (ZORIzidedInit(resolution, live.ImageControl(), live.NotifyWindow(), 1) != 1) {
         platform::Prompts().MessageBox(res::kStrCameraInitFailed, platform::MB_OK, &frame);
         return;
     }
     ZORIzidedParameterInit();
     const QString pause = res::LoadString(res::kStrPause);
-    page.BasicPanel()->SetItemText(res::ids::basic::kStart, pause);
-    live->FitToWindow();
-    live->LayoutImage();
+    basic.SetItemText(res::ids::basic::kStart, pause);
+    live.FitToWindow();
+    live.LayoutImage();
+    frame.CaptureToolBar()->ShowZoom(live.GetZoom());
     page.RecordPanel()->PostMessage(platform::kMsgPreviewStarted);
     page.RefreshAllPanels();
     page.update();
     page.FileSavePanel()->SetItemText(res::ids::filesave::kStart, pause);
     page.RecordPanel()->SetItemText(res::ids::record::kStart, pause);
+    frame.CaptureToolBar()->RefreshCameraState();
+    frame.TopBar()->Refresh();
 }
 
 void PreviewSwitch::Stop() {
     CCapturePage& page = *frame.ManageView()->CapturePage();
+    panels::CBasicControlDlg& basic = *page.BasicPanel();
     page.RecordPanel()->PostMessage(platform::kMsgPreviewStopped);
     page.ProgressPanel()->PostMessage(platform::kMsgProgressEnd);
     if (ZORIzidedUnInit() == 0) {
@@ -78,13 +86,19 @@ void PreviewSwitch::Stop() {
     }
     cameraReleased = 1;
     const QString start = res::LoadString(res::kStrStart);
-    page.BasicPanel()->SetItemText(res::ids::basic::kStart, start);
+    basic.SetItemText(res::ids::basic::kStart, start);
+    if (basic.IsCropped()) {
+        basic.RestorePreview();
+    }
+    basic.UpdateControlStates();
     page.RefreshAllPanels();
     page.FileSavePanel()->SetItemText(res::ids::filesave::kStart, start);
     page.RecordPanel()->SetItemText(res::ids::record::kStart, start);
-    page.BasicPanel()->KillTimer(kLongExposureTimer);
+    frame.CaptureToolBar()->RefreshCameraState();
+    basic.KillTimer(kLongExposureTimer);
     page.ShowRecordPanel();
     page.update();
+    frame.TopBar()->Refresh();
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/Screenshot.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
+#include "live/QVCaptureDoc.h"
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/Settings.h"
@@ -101,7 +102,12 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
         frame->showMaximized();
     }
     frame->ManageView()->SelectTab(commandLine.tab);
-    frame->FinishStartup(commandLine.picturePath);
+    QString picture = commandLine.picturePath;
+    if (!picture.isEmpty() && !frame->Document().OnOpenDocument(picture)) {
+        PrintError(QStringLiteral("cannot open the picture %1").arg(picture));
+        picture.clear();
+    }
+    frame->FinishStartup(picture);
     if (unattended != nullptr) {
         for (const platform::PromptRecord& prompt : unattended->Records()) {
             PrintError(prompt.text);
