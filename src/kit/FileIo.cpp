@@ -60,11 +60,14 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
         if (n < 0 && errno == EINTR) {
             continue;
         }
+        if (n == 0) {
+            break;  // the file got shorter meanwhile: the decoder judges what is there
+        }
         ok = n > 0;
         done += n > 0 ? static_cast<size_t>(n) : 0;
     }
     if (!ok) {
-        error = "Cannot read " + Quoted(path) + (errno != 0 ? ": " + SystemText() : std::string());
+        error = "Cannot read " + Quoted(path) + ": " + SystemText();
     }
     ::close(fd);
     bytes.resize(done);
@@ -84,7 +87,8 @@ bool ReplacingFile::Open(const std::string& targetPath, std::string& error) {
     static std::atomic<unsigned> counter{0};
     target = targetPath;
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool replacing = ::stat(target.c_str(), &info) == 0;
+    if (replacing && S_ISDIR(info.st_mode)) {
         error = "Cannot write " + Quoted(target) + ": it is a folder";
         return false;
     }
@@ -101,6 +105,9 @@ bool ReplacingFile::Open(const std::string& targetPath, std::string& error) {
         error = "Cannot write " + Quoted(target) + ": " + SystemText();
         temporaryPath.clear();
         return false;
+    }
+    if (replacing) {
+        ::fchmod(fd, info.st_mode & 07777);  // the new file keeps the old one's permissions
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <tiffio.h>
 
 #include <QDir>
+#include <filesystem>
 #include <opencv2/imgcodecs.hpp>
 
 #include "KitFixtures.h"
@@ -430,11 +431,15 @@ TEST(Codec, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_NE(larger.GetLastError().find("no/such/folder"), std::string::npos) << larger.GetLastError();
 }
 
-TEST(Codec, SavingOverAnExistingFileReplacesIt) {
+TEST(Codec, SavingOverAnExistingFileReplacesItAndKeepsItsPermissions) {
     ScratchFolder folder;
     const std::string path = folder.Path("over.bmp");
     ASSERT_TRUE(CxImage(Blocks()).Save(path, kit::kFormatBmp));
+    namespace fs = std::filesystem;
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(path, ownerOnly);
     ASSERT_TRUE(CxImage(Gradient()).Save(path, kit::kFormatBmp));
+    EXPECT_EQ(fs::status(path).permissions(), ownerOnly);
     CxImage loaded;
     ASSERT_TRUE(loaded.Load(path, kit::kFormatBmp));
     EXPECT_TRUE(SameSamples(loaded.Pixels(), Gradient()));
