@@ -1,6 +1,7 @@
 #include "processing/ImageToolBar.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
@@ -8,7 +9,6 @@
 #include "live/QVCaptureView.h"
 #include "platform/Prompts.h"
 #include "processing/ImageProcessor.h"
-#include "processing/ToolColumn.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -288,11 +288,16 @@ void CImageToolBar::resizeEvent(QResizeEvent* e) {
     if (QWidget* caption = Item(kZoomCaption)) {
         caption->setGeometry(1, 1, width() - 2, 19);
     }
-    const std::vector<int> tops = ToolColumnTops(height(), kButtonSize, int(std::size(kColumn)), kMaxGap);
-    for (std::size_t i = 0; i < tops.size(); ++i) {
-        if (QWidget* button = Item(kColumn[i])) {
-            button->setGeometry(8, tops[i], kButtonSize, kButtonSize);
+    // The gap is measured in the room below the caption, so the last button never runs off the bottom.
+    constexpr int kCount = int(std::size(kColumn));
+    const int room = height() - kCaptionBottom - kCount * kButtonSize;
+    const int gap = std::clamp(room / (kCount - 1), 0, kMaxGap);
+    int top = kCaptionBottom + std::max(0, (room - (kCount - 1) * gap) / 2);
+    for (int id : kColumn) {
+        if (QWidget* button = Item(id)) {
+            button->setGeometry(8, top, kButtonSize, kButtonSize);
         }
+        top += kButtonSize + gap;
     }
 }
 

@@ -24,6 +24,7 @@ class CImageToolBar : public panels::CSkinPanel {
 public:
     static constexpr int kButtonSize = 24;
     static constexpr int kMaxGap = 20;
+    static constexpr int kCaptionBottom = 26;
 
     // The windows the buttons act on. The picture view and its document are needed; the others may be
     // absent and their part of an action is then skipped.

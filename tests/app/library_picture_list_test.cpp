@@ -1,0 +1,153 @@
+// The picture list: thumbnail placement, paging, listing a folder and adding pictures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "library/PictureList.h"
+#include "library/ThumbListCtrl.h"
+
+namespace {
+
+using library::FitRect;
+using library::PictureList;
+
+struct FitCase {
+    const char* name;
+    int w, h;
+    QRect expected;  // before the 3-pixel shift of the thumbnail
+};
+
+const FitCase kFits[] = {
+    {"SmallerIsCentredUnscaled", 50, 40, {25, 20, 50, 40}},
+    {"WideScalesToWidth", 1000, 100, {0, 35, 100, 10}},
+    {"ExactlyTheBox", 100, 80, {0, 0, 100, 80}},
+    {"TallScalesToHeight", 80, 160, {30, 0, 40, 80}},
+    {"WiderOnlyByWidth", 200, 80, {0, 20, 100, 40}},
+    {"OnePixel", 1, 1, {49, 39, 1, 1}},
+};
+
+class FitRectCases : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitRectCases, Placement) {
+    const FitCase& c = GetParam();
+    EXPECT_EQ(FitRect(c.w, c.h), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, FitRectCases, ::testing::ValuesIn(kFits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+PictureList ListOf(int count, int pageSize) {
+    PictureList list;
+    list.SetPageSize(pageSize);
+    for (int i = count - 1; i >= 0; --i) {
+        list.AddOrReplacePicture(QStringLiteral("/p/%1.jpg").arg(i));
+    }
+    return list;
+}
+
+enum class Step { Next, Prev, SetStart };
+
+struct PagingCase {
+    const char* name;
+    int count, pageSize, start;
+    Step step;
+    int argument;
+    int expectedStart;
+    bool canPrev, canNext;
+};
+
+const PagingCase kPaging[] = {
+    {"NextStopsAtLastFullPage", 10, 6, 0, Step::Next, 0, 4, true, false},
+    {"PrevFromFourGoesToStart", 10, 6, 4, Step::Prev, 0, 0, false, true},
+    {"FewerThanAPage", 3, 6, 0, Step::Next, 0, 0, false, false},
+    {"SetStartBeyondEnd", 20, 6, 0, Step::SetStart, 100, 14, true, false},
+    {"SetStartNegative", 20, 6, 0, Step::SetStart, -5, 0, false, true},
+    {"EmptyList", 0, 6, 0, Step::Next, 0, 0, false, false},
+    {"PageSizeZero", 5, 0, 0, Step::SetStart, 2, 2, true, true},
+};
+
+class PagingCases : public ::testing::TestWithParam<PagingCase> {};
+
+TEST_P(PagingCases, StartAndButtons) {
+    const PagingCase& c = GetParam();
+    PictureList list = ListOf(c.count, c.pageSize);
+    list.SetPageStart(c.start);
+    switch (c.step) {
+        case Step::Next:
+            list.PageNext();
+            break;
+        case Step::Prev:
+            list.PagePrev();
+            break;
+        case Step::SetStart:
+            list.SetPageStart(c.argument);
+            break;
+    }
+    EXPECT_EQ(list.GetPageStart(), c.expectedStart);
+    EXPECT_EQ(list.CanPagePrev(), c.canPrev);
+    EXPECT_EQ(list.CanPageNext(), c.canNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PagingCases, ::testing::ValuesIn(kPaging),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureList, AddOrReplaceInsertsAtFrontAndReplacesTheSamePath) {
+    PictureList list = ListOf(3, 6);
+    list.AddOrReplacePicture(QStringLiteral("/p/new.jpg"));
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.PathAt(0), QStringLiteral("/p/new.jpg"));
+    list.AddOrReplacePicture(QStringLiteral("/p/1.jpg"));
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.PathAt(2), QStringLiteral("/p/1.jpg"));
+    // File names are case-sensitive here: another case is another file and keeps its case.
+    list.AddOrReplacePicture(QStringLiteral("/p/NEW.jpg"));
+    EXPECT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.PathAt(0), QStringLiteral("/p/NEW.jpg"));
+}
+
+TEST(PictureList, RenameAndRemoveByPath) {
+    PictureList list = ListOf(4, 6);
+    list.AddOrReplacePicture(QStringLiteral("/p/x.jpg"));
+    list.RenamePicture(QStringLiteral("/p/2.jpg"), QStringLiteral("/p/two.jpg"));
+    EXPECT_EQ(list.IndicesOf(QStringLiteral("/p/two.jpg")), std::vector<int>{3});
+    EXPECT_TRUE(list.IndicesOf(QStringLiteral("/p/2.jpg")).empty());
+    EXPECT_TRUE(list.RemoveAt(0));
+    EXPECT_FALSE(list.RemoveAt(10));
+    EXPECT_EQ(list.PathAt(0), QStringLiteral("/p/0.jpg"));
+}
+
+TEST(PictureList, ListsPicturesOnlyAndKeepsTheirCase) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    for (const char* name : {"a.BMP", "b.wbmp", "raw", "notes.txt", "movie.avi"}) {
+        QFile file(folder + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("x.bmp")));
+    PictureList list;
+    ASSERT_TRUE(list.ListFolder(folder));
+    QStringList listed;
+    for (const QString& path : list.Paths()) {
+        listed << path;
+    }
+    listed.sort();
+    EXPECT_EQ(listed,
+              QStringList({folder + "a.BMP", folder + "b.wbmp", folder + "movie.avi", folder + "raw"}));
+    EXPECT_EQ(library::GetPictureKind(folder + "a.BMP"), 1);
+    EXPECT_EQ(library::GetPictureKind(folder + "b.wbmp"), 9);
+    EXPECT_EQ(library::GetPictureKind(folder + "raw"), 22);
+    EXPECT_FALSE(list.ListFolder(folder + "missing/"));
+}
+
+TEST(ThumbListCtrl, PageSizeFollowsTheWidth) {
+    library::CThumbListCtrl list;
+    for (const auto& [width, size] : {std::pair{839, 5}, {840, 6}, {139, 0}}) {
+        list.resize(width, 100);
+        EXPECT_EQ(list.UpdatePageSizeFromWidth(), size) << width;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The thumbnail strip and the picture tool bar on real widgets: clicks, deletion to the trash, saving
+// beside the original, crop mode and undo.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTest>
+
+#include "WaitFor.h"
+#include "library/ImageListView.h"
+#include "library/NoteStore.h"
+#include "library/ThumbListCtrl.h"
+#include "library/ThumbStripDlg.h"
+#include "library_fixtures.h"
+#include "live/QVCaptureDoc.h"
+#include "live/QVCaptureView.h"
+#include "processing/ImageProcessor.h"
+#include "processing/ImageToolBar.h"
+#include "processing/ImageToolView.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+
+namespace {
+
+using namespace librarytest;
+using library::CThumbStripDlg;
+namespace tools = res::ids::imagetools;
+
+class PictureWindows : public AppEnvironment {
+protected:
+    void SetUp() override {
+        AppEnvironment::SetUp();
+        processor.noteFolder = Folder() + QStringLiteral("program/");
+        view = std::make_unique<live::CQVCaptureView>(document);
+        view->resize(400, 300);
+        listView = std::make_unique<library::CImageListView>(document);
+        listView->resize(840 + 2 * 31 + 24, 158);
+        toolView = std::make_unique<processing::CImageToolView>();
+        toolView->resize(40, 600);
+        strip = listView->Strip();
+        toolBar = toolView->ToolBar();
+        toolBar->SetTargets({&document, view.get(), strip, {}, [this] { ++neutralRequests; }, {}, {}});
+        strip->SetHooks(
+            {[this] { return tab; }, {}, {}, [this] { ++processingPageShown; }, [this] { ++refreshed; }});
+        pictures = Folder() + QStringLiteral("pictures/");
+        ASSERT_TRUE(QDir().mkpath(pictures));
+    }
+
+    // n pictures named 0.png … n-1.png, listed in the strip.
+    void MakeFolder(int n) {
+        for (int i = 0; i < n; ++i) {
+            WritePicture(pictures + QStringLiteral("%1.png").arg(i), Pattern(40 + i, 30));
+        }
+        strip->ShowFolderAndOpenFirst(pictures);
+        strip->thumbList->resize(840, 120);
+        strip->thumbList->UpdatePageSizeFromWidth();
+        strip->thumbList->RebuildPage();
+    }
+    QString OpenPath() const { return processor.filePath; }
+    void Press(int id) { toolBar->Command(id); }
+
+    processing::CImageProcessor processor;
+    live::CQVCaptureDoc document{processor};
+    std::unique_ptr<live::CQVCaptureView> view;
+    std::unique_ptr<library::CImageListView> listView;
+    std::unique_ptr<processing::CImageToolView> toolView;
+    CThumbStripDlg* strip = nullptr;
+    processing::CImageToolBar* toolBar = nullptr;
+    QString pictures;
+    int tab = 1;
+    int neutralRequests = 0;
+    int processingPageShown = 0;
+    int refreshed = 0;
+};
+
+TEST_F(PictureWindows, ShowFolderOpensTheFirstPictureAndNamesIt) {
+    MakeFolder(3);
+    ASSERT_TRUE(processor.HasImage());
+    EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(0));
+    EXPECT_EQ(strip->StatusText(), QStringLiteral(" Current Picture:") + processor.fileName);
+    EXPECT_GT(refreshed, 0);
+    EXPECT_EQ(strip->thumbList->count(), 3);
+    EXPECT_FALSE(strip->thumbList->Thumbnails()[0].isNull());
+}
+
+TEST_F(PictureWindows, EmptyFolderEmptiesTheView) {
+    MakeFolder(1);
+    ASSERT_TRUE(processor.HasImage());
+    const QString empty = Folder() + QStringLiteral("empty/");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    EXPECT_FALSE(strip->ShowFolderAndOpenFirst(empty));
+    EXPECT_FALSE(processor.HasImage());
+}
+
+TEST_F(PictureWindows, ClickOnAMissingFileRemovesThatEntryOnly) {
+    MakeFolder(8);  // pages of 6: the second page starts at 2
+    strip->thumbList->PageNext();
+    ASSERT_EQ(strip->thumbList->GetPageStart(), 2);
+    const QString gone = strip->thumbList->GetPathAt(2 + 3);
+    ASSERT_TRUE(QFile::remove(gone));
+    strip->ClickItem(3);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].stringId, res::kStrFileNotExist);
+    std::vector<QString> paths;
+    strip->thumbList->GetPictureList(paths);
+    EXPECT_EQ(paths.size(), 7u);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), gone), 0);
+}
+
+TEST_F(PictureWindows, ClickOpensAndOnTheCapturePageAsksToShowIt) {
+    MakeFolder(3);
+    strip->ClickItem(2);
+    EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(2));
+    EXPECT_TRUE(MessageBoxes().empty());
+    tab = 0;
+    strip->ClickItem(1);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].stringId, res::kStrAskShowPicture);
+    EXPECT_EQ(processingPageShown, 1);
+}
+
+TEST_F(PictureWindows, VideosAndRawFramesAreNotOpened) {
+    MakeFolder(1);
+    const QString open = OpenPath();
+    QFile raw(pictures + QStringLiteral("frame.raw"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.close();
+    strip->thumbList->AddOrReplacePicture(raw.fileName(), true);
+    strip->ClickItem(0);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].stringId, res::kStrFormatNotShown);
+    EXPECT_EQ(OpenPath(), open);
+}
+
+TEST_F(PictureWindows, DeletingTheOpenPictureTrashesItAndOpensTheFirst) {
+    MakeFolder(3);
+    strip->ClickItem(1);
+    const QString victim = OpenPath();
+    processor.noteText = QStringLiteral("bye");
+    ASSERT_TRUE(processor.WriteNote());
+    const QString note =
+        library::NoteFilePath(processor.noteFolder, processor.fileName, processor.pictureTime);
+    ASSERT_TRUE(QFile::exists(note));
+    strip->thumbList->item(1)->setSelected(true);
+    strip->Command(CThumbStripDlg::kDeleteCommand);
+    EXPECT_FALSE(QFile::exists(victim));
+    EXPECT_TRUE(TrashedFiles().contains(QFileInfo(victim).fileName()));
+    EXPECT_FALSE(QFile::exists(note));
+    EXPECT_EQ(strip->thumbList->Model().Count(), 2);
+    EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(0));
+}
+
+TEST_F(PictureWindows, AnsweringNoDeletesNothing) {
+    MakeFolder(2);
+    strip->thumbList->item(0)->setSelected(true);
+    prompts->QueueAnswer(platform::IDNO);
+    strip->DeleteSelected();
+    EXPECT_EQ(strip->thumbList->Model().Count(), 2);
+    prompts->QueueAnswer(platform::IDNO);
+    Press(tools::kDelete);
+    EXPECT_TRUE(QFile::exists(OpenPath()));
+}
+
+TEST_F(PictureWindows, DeletingTheLastPictureEmptiesTheView) {
+    MakeFolder(1);
+    const auto trashedBefore = TrashedFiles().size();
+    Press(tools::kDelete);
+    EXPECT_FALSE(processor.HasImage());
+    EXPECT_EQ(strip->thumbList->Model().Count(), 0);
+    EXPECT_EQ(TrashedFiles().size(), trashedBefore + 1);
+}
+
+TEST_F(PictureWindows, SaveWritesBesideTheOriginalAndShowsTheCopy) {
+    const QString original = WritePicture(pictures + QStringLiteral("a.b.jpg"), Pattern(30, 20));
+    strip->ShowFolderAndOpenFirst(pictures);
+    ASSERT_EQ(OpenPath(), original);
+    Press(tools::kRotateRight);
+    Press(tools::kSave);
+    const QString copy = pictures + QStringLiteral("a.b_bak.jpg");
+    ASSERT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(QFile::exists(original));
+    EXPECT_EQ(OpenPath(), copy);
+    EXPECT_EQ(processor.pictureWidth, 20) << "the rotation was saved";
+    EXPECT_EQ(strip->thumbList->GetPathAt(0), copy);
+    EXPECT_EQ(processor.GetZoom(), 1.0f);
+}
+
+TEST_F(PictureWindows, UndoAsksForNeutralAdjustments) {
+    MakeFolder(1);
+    Press(tools::kRotateLeft);
+    Press(tools::kUndo);
+    EXPECT_EQ(neutralRequests, 1);
+    EXPECT_EQ(processor.pictureWidth, 40);
+    int w = 0, h = 0;
+    processor.GetImageSize(&w, &h);
+    EXPECT_EQ(QSize(w, h), QSize(40, 30));
+}
+
+TEST_F(PictureWindows, CropModeDragAndDoubleClickCropTheView) {
+    MakeFolder(1);  // 40 × 30, centred in the 400 × 300 view at (180, 135)
+    toolBar->SetChecked(tools::kCrop, true);
+    Press(tools::kCrop);
+    ASSERT_EQ(document.mouseMode, live::CQVCaptureDoc::kModeCrop);
+    view->show();
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(185, 140));
+    QTest::mouseMove(view.get(), QPoint(195, 150));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(195, 150));
+    EXPECT_FALSE(processor.cropTracker.rect.isEmpty());
+    view->Command(live::CQVCaptureView::kCropCommand);
+    int w = 0, h = 0;
+    processor.GetImageSize(&w, &h);
+    EXPECT_EQ(QSize(w, h), QSize(11, 11));
+    EXPECT_EQ(document.mouseMode, live::CQVCaptureDoc::kModePan) << "a crop leaves crop mode";
+    EXPECT_FALSE(toolBar->IsChecked(tools::kCrop));
+}
+
+TEST_F(PictureWindows, ZoomButtonsShowTheZoom) {
+    MakeFolder(1);
+    Press(tools::kZoomIn);
+    EXPECT_EQ(toolBar->ItemText(tools::kZoomCaption), QStringLiteral("150.0%"));
+    for (int i = 0; i < 4; ++i) {
+        Press(tools::kZoomIn);
+    }
+    EXPECT_EQ(toolBar->ItemText(tools::kZoomCaption), QStringLiteral("1600%"));
+    EXPECT_EQ(view->ScrollSize(), QSize(40 * 16, 30 * 16));
+    Press(tools::kZoomFit);
+    EXPECT_FLOAT_EQ(processor.GetZoom(), 10.0f);
+}
+
+TEST_F(PictureWindows, OpenChangesTheFolderAndOpensTheFile) {
+    MakeFolder(1);
+    const QString other = Folder() + QStringLiteral("other/");
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString chosen = WritePicture(other + QStringLiteral("x.bmp"), Pattern(9, 9));
+    prompts->QueuePath(platform::PromptKind::OpenFile, chosen);
+    Press(tools::kOpen);
+    EXPECT_EQ(OpenPath(), chosen);
+    EXPECT_EQ(strip->thumbList->Folder(), other);
+    EXPECT_EQ(prompts->RecordsOf(platform::PromptKind::OpenFile)[0].initialPath, pictures);
+}
+
+TEST_F(PictureWindows, ButtonsAreInertWithoutAPicture) {
+    Press(tools::kRotateRight);
+    Press(tools::kSave);
+    Press(tools::kDelete);
+    EXPECT_TRUE(prompts->Records().empty());
+    EXPECT_FALSE(processor.HasImage());
+}
+
+TEST_F(PictureWindows, ToolBarStacksFourteenButtonsWithTooltips) {
+    toolView->resize(40, 600);
+    toolView->show();
+    QWidget* first = toolBar->Item(tools::kRotateRight);
+    QWidget* last = toolBar->Item(tools::kSaveAs);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(first->x(), 8);
+    EXPECT_GE(first->y(), 26);
+    EXPECT_LE(last->geometry().bottom(), 600);
+    EXPECT_EQ(first->toolTip(), res::LoadString(res::kStrTipRotateRight));
+}
+
+}  // namespace
