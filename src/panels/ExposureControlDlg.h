@@ -1,0 +1,31 @@
+// The exposure control panel: automatic, locked or manual exposure, exposure time (slider and time editor),
+// long exposure, gain, frame speed and bit depth.
+#pragma once
+
+#include "panels/SkinPanel.h"
+
+namespace ui {
+class CTimeEditor;
+}
+
+namespace panels {
+
+class CExposureControlDlg : public CSkinPanel {
+    Q_OBJECT
+public:
+    static constexpr int kTimeEditorMaxMs = 10000;
+
+    explicit CExposureControlDlg(QWidget* parent = nullptr);
+
+    void UpdateControlStates();
+    void LoadCurrentValues();
+    void UpdateExposureModeStates();
+    void ReapplySliderValues();
+
+    ui::CTimeEditor* TimeEditor() const { return timeEditor; }
+
+private:
+    ui::CTimeEditor* timeEditor = nullptr;
+};
+
+}  // namespace panels
