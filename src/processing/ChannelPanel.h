@@ -1,0 +1,15 @@
+// The channel panel of the "荧光" section: splits the open picture into its channels and merges channels of
+// up to four pictures into one.
+#pragma once
+
+#include "panels/SkinPanel.h"
+
+namespace processing {
+
+class CChannelPanel : public panels::CSkinPanel {
+    Q_OBJECT
+public:
+    explicit CChannelPanel(QWidget* parent = nullptr);
+};
+
+}  // namespace processing

@@ -1,0 +1,14 @@
+// The high-dynamic-range panel: merges an under-, an over- and a normally exposed picture of one scene.
+#pragma once
+
+#include "panels/SkinPanel.h"
+
+namespace processing {
+
+class CHdrPanel : public panels::CSkinPanel {
+    Q_OBJECT
+public:
+    explicit CHdrPanel(QWidget* parent = nullptr);
+};
+
+}  // namespace processing
