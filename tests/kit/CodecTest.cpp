@@ -67,6 +67,28 @@ TEST_P(FormatRoundTrip, WritesAndReadsBackThePixels) {
         << unhinted.GetLastError();
 }
 
+TEST_P(FormatRoundTrip, DamagedFilesLoadOrFailWithAReason) {
+    const RoundTrip& c = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder.Path(c.file);
+    ASSERT_TRUE(CxImage(Make(c.fixture)).Save(path, c.code));
+    const std::vector<unsigned char> sound = ReadBytes(path);
+    cv::RNG rng(static_cast<uint64_t>(sound.size()));
+    for (int round = 0; round < 8; ++round) {
+        std::vector<unsigned char> damaged = sound;
+        for (int i = 0; i < 12; ++i) {
+            damaged[rng.uniform(0, static_cast<int>(damaged.size()))] =
+                static_cast<unsigned char>(rng.uniform(0, 256));
+        }
+        WriteBytes(path, damaged);
+        CxImage loaded;
+        if (!loaded.Load(path, c.code)) {
+            EXPECT_FALSE(loaded.GetLastError().empty()) << round;
+            EXPECT_FALSE(loaded.IsValid()) << round;
+        }
+    }
+}
+
 const RoundTrip kRoundTrips[] = {
     {"Bmp", "a.bmp", kit::kFormatBmp, Fixture::Gradient, 0},
     {"Gif", "a.gif", kit::kFormatGif, Fixture::Blocks, 0},
