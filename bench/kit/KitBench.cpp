@@ -1,8 +1,14 @@
 // The kit against peer tools on the same files: a page of thumbnails against vipsthumbnail, and
-// the deep TIFF writer against tiffcp copying an equivalent uncompressed TIFF.
+// the deep TIFF writer against tiffcp copying an equivalent uncompressed TIFF; and drawing a large
+// picture into a view against blitting an image of the view's size.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -123,6 +129,37 @@ void TiffcpCopy(benchmark::State& state) {
     }
 }
 
+constexpr int kViewWidth = 1600;
+constexpr int kViewHeight = 900;
+
+// Baseline: a view-sized image copied into the view.
+void BlitView(benchmark::State& state) {
+    QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    QImage frame(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    frame.fill(Qt::darkGray);
+    for (auto _ : state) {
+        QPainter painter(&view);
+        painter.drawImage(0, 0, frame);
+    }
+}
+
+// The picture drawn at fit zoom and at 1:1 (panned into the middle), as a repaint does.
+void KitDraw(benchmark::State& state) {
+    kit::CxImage picture(Files().deepSource);
+    QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    const double fit = std::min(double(kViewWidth) / kWidth, double(kViewHeight) / kHeight);
+    const QRect fitted(0, 0, int(kWidth * fit), int(kHeight * fit));
+    const QRect actual(-kWidth / 2, -kHeight / 2, kWidth, kHeight);
+    {
+        QPainter painter(&view);
+        picture.Draw(painter, fitted);  // the display copy is made once per picture, not per paint
+    }
+    for (auto _ : state) {
+        QPainter painter(&view);
+        picture.Draw(painter, state.range(0) == 0 ? fitted : actual);
+    }
+}
+
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> times;
@@ -161,6 +198,10 @@ bool MakeFixtures() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!MakeFixtures()) {
         std::fprintf(stderr, "cannot make the benchmark pictures in /tmp\n");
@@ -180,6 +221,9 @@ int main(int argc, char** argv) {
     if (haveTiffcp) {
         benchmark::RegisterBenchmark("TiffcpCopy", TiffcpCopy)->Iterations(5)->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BlitView", BlitView)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("KitDrawFit", KitDraw)->Arg(0)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("KitDrawActual", KitDraw)->Arg(1)->Unit(benchmark::kMillisecond);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -199,5 +243,7 @@ int main(int argc, char** argv) {
     };
     figure("thumbs_vs_vips", haveVips, "vipsthumbnail", "KitThumbnails", "VipsThumbnails");
     figure("deeptiff_vs_tiffcp", haveTiffcp, "tiffcp", "KitDeepTiff", "TiffcpCopy");
+    figure("kitdraw_fit_vs_blit", true, "Qt", "KitDrawFit", "BlitView");
+    figure("kitdraw_actual_vs_blit", true, "Qt", "KitDrawActual", "BlitView");
     return 0;
 }
