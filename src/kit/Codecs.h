@@ -53,6 +53,9 @@ bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, De
 bool EncodeWithMagick(const char* coder, int code, const cv::Mat& pixels, const cv::Mat& alpha,
                       std::vector<std::uint8_t>& out, std::string& error);
 bool DecodeWithLibRaw(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
+// A reduced picture (every 2nd, 4th or 8th row and column, still covering the box) of a plain
+// uncompressed TIFF, read without loading the whole file; false for any other file.
+bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Decoded& out);
 bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
 bool EncodePgx(const cv::Mat& pixels, std::vector<std::uint8_t>& out, std::string& error);
 

@@ -131,12 +131,17 @@ bool CxImage::LoadThumbnail(const std::string& path, int formatHint, int maxWidt
 
 bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int maxHeight) {
     lastError.clear();
+    detail::Decoded decoded;
+    const bool thumbnail = maxWidth > 0 && maxHeight > 0;
+    if (thumbnail && formatHint == kFormatTiff &&
+        detail::DecodeTiffReduced(path, maxWidth, maxHeight, decoded)) {
+        return Take(decoded, kFormatTiff);
+    }
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!detail::ReadWholeFile(path, bytes, error)) {
         return Fail(error);
     }
-    detail::Decoded decoded;
     auto attempt = [&](const detail::Codec& codec) {
         if (codec.code == kFormatJpeg && !detail::JpegLooksComplete(bytes)) {
             error = "The JPEG file is cut short";
@@ -163,10 +168,14 @@ bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int 
     if (used == nullptr) {
         return Fail("Cannot read " + Quoted(path) + ": " + error);
     }
+    return Take(decoded, used->code);
+}
+
+bool CxImage::Take(detail::Decoded& decoded, int code) {
     pixels = std::move(decoded.pixels);
     alpha = std::move(decoded.alpha);
     selection = cv::Rect();
-    formatCode = used->code;
+    formatCode = code;
     Changed();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "KitFixtures.h"
 #include "kit/CxImage.h"
+#include "kit/DeepTiff.h"
 #include "kit/FormatCodes.h"
 
 namespace {
@@ -497,6 +498,31 @@ TEST(Codec, ThumbnailsOfLargeJpegsDecodeAtReducedScale) {
     ASSERT_TRUE(cv::imwrite(small, Gradient(150, 100)));
     ASSERT_TRUE(thumb.LoadThumbnail(small, kit::kFormatJpeg, 100, 80));
     EXPECT_EQ(thumb.GetWidth(), 150);
+}
+
+TEST(Codec, ThumbnailsOfUncompressedTiffsReadEveryNthPixel) {
+    ScratchFolder folder;
+    cv::Mat deep(300, 400, CV_16UC3);
+    cv::randu(deep, 0, 65536);
+    const std::string plain = folder.Path("plain.tif");
+    std::string error;
+    ASSERT_TRUE(kit::WriteDeepTiff(plain, deep, 48, error)) << error;
+
+    CxImage thumb;
+    ASSERT_TRUE(thumb.LoadThumbnail(plain, kit::kFormatTiff, 100, 80)) << thumb.GetLastError();
+    EXPECT_EQ(thumb.GetType(), kit::kFormatTiff);
+    ASSERT_EQ(thumb.GetWidth(), 200);  // every 4th would leave 75 rows, fewer than 80
+    ASSERT_EQ(thumb.GetHeight(), 150);
+    EXPECT_TRUE(thumb.IsDeep());
+    for (const cv::Point p : {cv::Point(0, 0), cv::Point(199, 149), cv::Point(57, 91)}) {
+        EXPECT_EQ(thumb.Pixels().at<cv::Vec3w>(p), deep.at<cv::Vec3w>(p * 2)) << p;
+    }
+
+    // Compressed files go the ordinary way and come back whole.
+    const std::string compressed = folder.Path("compressed.tif");
+    ASSERT_TRUE(cv::imwrite(compressed, deep));
+    ASSERT_TRUE(thumb.LoadThumbnail(compressed, kit::kFormatTiff, 100, 80)) << thumb.GetLastError();
+    EXPECT_EQ(thumb.GetWidth(), 400);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ class QRect;
 
 namespace kit {
 
+namespace detail {
+struct Decoded;
+}
+
 // Samples are 8-bit grey (CV_8UC1) or colour in blue-green-red order (CV_8UC3); 16-bit files keep
 // their samples (CV_16UC1, CV_16UC3) and are converted only for display. Alpha is a separate
 // CV_8UC1 plane of the same size. Every operation returns false and sets GetLastError() when it
@@ -37,7 +41,8 @@ public:
 
     // Files. Load tries the hinted format first, then the format found in the file's content.
     bool Load(const std::string& path, int formatHint);
-    // Like Load, but a JPEG is decoded at 1/2, 1/4 or 1/8 scale as long as the result still covers
+    // Like Load, but a JPEG is decoded at 1/2, 1/4 or 1/8 scale, and of an uncompressed TIFF only
+    // every 2nd, 4th or 8th row and column is read, as long as the result still covers
     // maxWidth × maxHeight; meant for thumbnails, which are resampled afterwards.
     bool LoadThumbnail(const std::string& path, int formatHint, int maxWidth, int maxHeight);
     // Writes in the given format. The file is replaced only once the new one is complete, so a
@@ -112,6 +117,7 @@ public:
 
 private:
     bool Decode(const std::string& path, int formatHint, int maxWidth, int maxHeight);
+    bool Take(detail::Decoded& decoded, int code);
     bool Fail(std::string text);
     void Changed() { display.reset(); }
     // Before changing samples in place: pixels shared with a caller's cv::Mat get their own copy.
