@@ -37,6 +37,8 @@ CTopBar::CTopBar(QWidget* parent) : CSkinPanel(kDialog, parent, "title_bg.bmp") 
     SkinButton(kMaximize, res::kSkinMaximize, 0);
     SkinButton(kClose, res::kSkinClose, 0);
     SkinButtons({kHelp, kFile}, res::kSkinMenuButton);
+    SkinList(kCameraList, res::kSkinCameraList);
+    SkinEdit(kCameraName, res::kBmpTopBarEdit, res::kBmpTopBarEditDisabled);
     fileMenu = BuildMenu({{res::kStrMenuPrintSetup, kPrintSetupCommand},
                           {res::kStrMenuPrintPreview, kPrintPreviewCommand},
                           {res::kStrMenuPrint, kPrintCommand},

@@ -13,6 +13,7 @@ CFileSaveDlg::CFileSaveDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
     SkinButtons({kCompress, kBrowse, kInput, kCapture, kStart}, res::kSkinPushButton);
     SkinButtons({kAskName, kUseSettings}, res::kSkinRadioButton, 0);
     SkinButtons({kTimestamp, kContinuous, kRecordTime}, res::kSkinCheckBox, 0);
+    SkinList(kFileType, res::kSkinComboBoxNarrow);
     if (platform::ListControl* types = platform::AsListControl(Item(kFileType))) {
         types->ResetContent();
         for (const char* type : {".bmp", ".jpg", ".tif", ".raw", ".avi"}) {

@@ -5,6 +5,8 @@
 #include "platform/Environment.h"
 #include "res/Templates.h"
 #include "ui/SkinButton.h"
+#include "ui/SkinComboBox.h"
+#include "ui/SkinEdit.h"
 #include "ui/SkinSlider.h"
 #include "ui/TimeEditor.h"
 
@@ -16,7 +18,15 @@ QPixmap LoadSkinFile(const QString& name) {
 
 CSkinPanel::CSkinPanel(int dialogId, QWidget* parent, const char* skinFile)
     : platform::Panel(res::DialogTemplateById(dialogId), parent),
-      background(LoadSkinFile(QString::fromLatin1(skinFile))) {}
+      background(LoadSkinFile(QString::fromLatin1(skinFile))) {
+    for (auto* edit : findChildren<ui::CSkinEdit*>(Qt::FindDirectChildrenOnly)) {
+        edit->SetBitmaps(res::kBmpEdit, res::kBmpEditDisabled);
+    }
+    const res::ButtonSkin& list = res::kSkinComboBox;
+    for (auto* combo : findChildren<ui::CSkinComboBox*>(Qt::FindDirectChildrenOnly)) {
+        combo->SetBitmaps(list.normal, list.pressed, list.hover, list.disabled);
+    }
+}
 
 void CSkinPanel::SkinButton(int id, const res::ButtonSkin& skin, int margin) {
     if (auto* button = ItemAs<ui::CSkinButton>(id)) {
@@ -27,6 +37,18 @@ void CSkinPanel::SkinButton(int id, const res::ButtonSkin& skin, int margin) {
 void CSkinPanel::SkinButtons(std::initializer_list<int> ids, const res::ButtonSkin& skin, int margin) {
     for (int id : ids) {
         SkinButton(id, skin, margin);
+    }
+}
+
+void CSkinPanel::SkinEdit(int id, int enabled, int disabled) {
+    if (auto* edit = ItemAs<ui::CSkinEdit>(id)) {
+        edit->SetBitmaps(enabled, disabled);
+    }
+}
+
+void CSkinPanel::SkinList(int id, const res::ButtonSkin& skin) {
+    if (auto* combo = ItemAs<ui::CSkinComboBox>(id)) {
+        combo->SetBitmaps(skin.normal, skin.pressed, skin.hover, skin.disabled);
     }
 }
 

@@ -20,6 +20,8 @@ inline constexpr const char* kToolSkin = "tool_bg.bmp";
 // Skin file `name` from the program folder's "skin" folder; null when it is missing or unreadable.
 QPixmap LoadSkinFile(const QString& name);
 
+// Edits and drop-down lists of the template get the common images (294/295, 303/300/302/301) at once;
+// a panel whose controls look different re-skins them.
 class CSkinPanel : public platform::Panel {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ protected:
     void SkinButtons(std::initializer_list<int> ids, const res::ButtonSkin& skin, int margin = 4);
     // Channel 168 with its active part 169 and thumb 165, as every panel slider has.
     void SkinSliders(std::initializer_list<int> ids);
+    void SkinEdit(int id, int enabled, int disabled);
+    void SkinList(int id, const res::ButtonSkin& skin);
 
     // The skinned sliders keep their own range and position; a position is clamped into the range.
     void SetSliderRange(int id, int minimum, int maximum);
