@@ -125,6 +125,8 @@ void CQVCaptureView::CropToSelection() {
 
 platform::LResult CQVCaptureView::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     if (msg == platform::kMsgAdjustRepaint) {
+        // The preview worker has recomputed the pixels in place.
+        Processor().PixelsChanged();
         if (toolBar) {
             toolBar->ShowZoom(Processor().GetZoom());
         }

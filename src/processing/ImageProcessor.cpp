@@ -152,9 +152,29 @@ void CImageProcessor::Draw(const PictureViewport& view, QPainter& painter) {
     }
     imageRect = PictureRect(client);
     const QRect onScreen = imageRect.translated(-scroll);
-    currentImage->Draw(painter, onScreen);
+    if (zoom < 1.0f) {
+        painter.drawImage(onScreen.topLeft(), ReducedForScreen(onScreen.size()));
+    } else {
+        currentImage->Draw(painter, onScreen);
+    }
     DrawOverlays(painter, onScreen, std::max(zoom, 0.1f));
     cropTracker.Draw(painter);
+}
+
+// The kit's own plain stretch, drawn once into an image of the shown size: the same pixels as stretching
+// straight onto the screen, since an integer offset does not change which source pixel lands where.
+const QImage& CImageProcessor::ReducedForScreen(const QSize& shownSize) {
+    const void* pixels = currentImage->Pixels().data;
+    if (reduced.pixels != pixels || reduced.size != shownSize || reduced.zoom != zoom ||
+        reduced.version != pixelsVersion || reduced.image.isNull()) {
+        reduced.image = QImage(shownSize, QImage::Format_ARGB32_Premultiplied);
+        reduced.image.fill(Qt::transparent);
+        QPainter painter(&reduced.image);
+        currentImage->Draw(painter, QRect(QPoint(0, 0), shownSize));
+        painter.end();
+        reduced = {pixels, shownSize, zoom, pixelsVersion, std::move(reduced.image)};
+    }
+    return reduced.image;
 }
 
 void CImageProcessor::DrawIntoWindow(QPainter& painter, const QRect& clientRect) {
@@ -249,6 +269,7 @@ void CImageProcessor::FlattenOverlays() {
     DrawOverlays(painter, full, 1.0f);
     painter.end();
     currentImage->FromQImage(canvas);
+    PixelsChanged();
 }
 
 void CImageProcessor::Commit() {
@@ -268,6 +289,7 @@ void CImageProcessor::Revert() {
         if (HasImage() && committedImage.IsValid()) {
             currentImage->Copy(committedImage);
             baseImage->Copy(committedImage);
+            PixelsChanged();
         }
     }
     ResetAdjustments();
@@ -293,6 +315,7 @@ bool EditGeometry(CImageProcessor& p, Edit edit) {
     }
     const bool done = edit(*p.currentImage);
     p.baseImage->Copy(*p.currentImage);
+    p.PixelsChanged();
     return done;
 }
 
@@ -382,6 +405,7 @@ bool CImageProcessor::CropToSelection() {
     }
     const bool done = currentImage->CropToSelection();
     baseImage->Copy(*currentImage);
+    PixelsChanged();
     cropTracker.rect = QRect();
     return done;
 }
@@ -444,6 +468,7 @@ bool CImageProcessor::OpenPicture(const QString& path, bool withInfo) {
         currentImage = std::move(image);
         committedImage.Copy(*currentImage);
         baseImage = std::make_unique<kit::CxImage>(*currentImage);
+        PixelsChanged();
     }
     zoom = 1.0f;
     showTime = 0;
@@ -461,6 +486,7 @@ void CImageProcessor::CloseImage() {
     currentImage.reset();
     baseImage.reset();
     committedImage.Destroy();
+    PixelsChanged();
 }
 
 bool CImageProcessor::LoadPictureInto(kit::CxImage& target, const QString& path) {
@@ -518,6 +544,7 @@ bool CImageProcessor::SavePicture(const QString& path) {
         FlattenOverlays();
         saved = WriteImage(*currentImage, path, code, error);
         currentImage->Transfer(kept);
+        PixelsChanged();
     }
     showTime = 0;
     showDate = 0;

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -121,6 +122,9 @@ public:
     QString lastError;
 
     void SetOverlay(Overlay which, OverlayPainter painter);
+    // Whoever changes the pixels of currentImage in place outside the processor's own operations (the
+    // adjustment preview) says so here, so that the screen's reduced copy is made again.
+    void PixelsChanged() { ++pixelsVersion; }
 
     bool HasImage() const;
     void GetImageSize(int* width, int* height) const;
@@ -205,8 +209,21 @@ private:
     bool WriteImage(kit::CxImage& image, const QString& path, int code, QString& error);
     bool WarnTrueColourGif(const kit::CxImage& image, int code);
 
+    // Below 1:1 the screen shows a reduced copy made once per picture, change and zoom: stretching the
+    // whole picture at every paint would read all of its pixels while panning.
+    struct ReducedCopy {
+        const void* pixels = nullptr;
+        QSize size;
+        float zoom = 0.0f;
+        quint64 version = 0;
+        QImage image;
+    };
+    const QImage& ReducedForScreen(const QSize& shownSize);
+
     OverlayPainter labelOverlay;
     OverlayPainter measureOverlay;
+    quint64 pixelsVersion = 0;
+    ReducedCopy reduced;
 };
 
 }  // namespace processing

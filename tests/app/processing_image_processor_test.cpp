@@ -185,6 +185,42 @@ TEST_F(ImageProcessor, PlainClickLeavesNoSelectionAndCropDoesNothing) {
     EXPECT_EQ(QSize(w, h), QSize(100, 50));
 }
 
+// What the view shows at a zoom: the screen drawing against the kit's own stretch of the picture.
+QImage Shown(CImageProcessor& p, const processing::PictureViewport& view) {
+    QImage screen(view.ClientSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&screen);
+    p.Draw(view, painter);
+    return screen;
+}
+
+TEST_F(ImageProcessor, ReducedDrawingMatchesTheKitsStretchAndFollowsChanges) {
+    Open(300, 200);
+    FakeViewport view;
+    for (float zoom : {0.5f, 0.3f}) {
+        p.zoom = zoom;
+        const QImage screen = Shown(p, view);
+        QImage direct(view.client, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&direct);
+        painter.fillRect(direct.rect(), p.backgroundBrush);
+        p.currentImage->Draw(painter, p.PictureRect(view.client));
+        painter.end();
+        EXPECT_EQ(screen, direct) << zoom;
+    }
+    const QImage before = Shown(p, view);
+    {
+        std::lock_guard guard(p.lock);
+        std::array<std::uint8_t, 256> invert{};
+        for (int i = 0; i < 256; ++i) {
+            invert[static_cast<size_t>(i)] = static_cast<std::uint8_t>(255 - i);
+        }
+        p.currentImage->ApplyLut(invert);
+    }
+    p.PixelsChanged();
+    EXPECT_NE(Shown(p, view), before);
+    ASSERT_TRUE(p.RotateLeft());
+    EXPECT_EQ(p.PictureRect(view.client).size(), QSize(60, 90));
+}
+
 TEST(PrintPlacement, PictureKeepsItsScreenSizeAtNinetySixDotsPerInch) {
     const QRect placed = CImageProcessor::PrintPlacement(800, 600, 1.0f, {5100, 6600}, {600, 600});
     EXPECT_EQ(placed, QRect((5100 - 5000) / 2, (6600 - 3750) / 2, 5000, 3750));
