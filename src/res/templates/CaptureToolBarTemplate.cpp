@@ -14,8 +14,8 @@ DialogTemplate CaptureToolBarTemplate() {
                   {
                       Label(kZoomCaption, QStringLiteral("100.0%"), {0, 1, 22, kLabelHeight},
                             platform::kStyleAlignCenter),
-                      CheckBox(kMirrorHorizontal, {}, at(0), kStylePushLike | platform::kStyleGroup),
-                      CheckBox(kMirrorVertical, {}, at(1), kStylePushLike | platform::kStyleGroup),
+                      CheckBox(kMirrorHorizontal, {}, at(0), platform::kStyleGroup),
+                      CheckBox(kMirrorVertical, {}, at(1), platform::kStyleGroup),
                       Button(kZoomIn, {}, at(2)),
                       Button(kZoomOut, {}, at(3)),
                       Button(kZoomActual, {}, at(4)),
@@ -23,8 +23,8 @@ DialogTemplate CaptureToolBarTemplate() {
                       Button(kFullScreen, {}, at(6)),
                       Button(kCrop, {}, at(7)),
                       Button(kRestore, {}, at(8)),
-                      CheckBox(kCompare, {}, at(9), kStylePushLike | platform::kStyleGroup),
-                      CheckBox(kBlackBackground, {}, at(10), kStylePushLike | platform::kStyleGroup),
+                      CheckBox(kCompare, {}, at(9), platform::kStyleGroup),
+                      CheckBox(kBlackBackground, {}, at(10), platform::kStyleGroup),
                       Button(kMirrorHorizontalAlways, {}, {0, 0, 3, 3}, kHidden),
                       Button(kMirrorVerticalAlways, {}, {0, 0, 3, 3}, kHidden),
                   });

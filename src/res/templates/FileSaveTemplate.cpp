@@ -35,7 +35,7 @@ DialogTemplate FileSaveTemplate() {
             Label(kFrameCountLabel, QStringLiteral("帧数"), {5, 136, 20, kLabelHeight}),
             NumberEdit(kFrameCount, {26, 135, 30, 11}),
             Label(kFrameCountUnit, QStringLiteral("数量"), {58, 136, 20, kLabelHeight}),
-            CheckBox(kInput, Str(61484), {80, 134, 28, kRowHeight}, kStylePushLike),
+            CheckBox(kInput, Str(61484), {80, 134, 28, kRowHeight}),
             Label(kFolderLabel, QStringLiteral("路径："), {5, 151, 24, kLabelHeight}),
             Edit(kFolder, {30, 150, 78, 11}),
             Button(kCompress, QStringLiteral("压缩"), {5, 165, 40, 13}),

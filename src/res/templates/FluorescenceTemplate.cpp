@@ -12,7 +12,7 @@ DialogTemplate FluorescenceTemplate() {
             Label(kExposureLabel, QStringLiteral("曝光时间"), {5, 4, 40, kLabelHeight}),
             Edit(kExposureText, {58, 3, 50, 11}, platform::kStyleAlignCenter),
             Slider(kExposure, {5, 15, 93, 8}),
-            CheckBox(kLongExposure, QStringLiteral("延长"), {5, 25, 26, kRowHeight}, kStylePushLike),
+            CheckBox(kLongExposure, QStringLiteral("延长"), {5, 25, 26, kRowHeight}),
             Button(kApplyLong, QStringLiteral("确定"), {33, 25, 24, kRowHeight}, kHidden),
             Label(kExposureUnits, QStringLiteral(" M: S: Ms"), {58, 27, 50, kLabelHeight},
                   platform::kStyleAlignCenter),

@@ -10,9 +10,9 @@ DialogTemplate LabelTemplate() {
                   {
                       Label(kTextLabel, QStringLiteral("文字"), {5, 5, 20, kLabelHeight}),
                       Edit(kText, {26, 4, 82, 11}),
-                      CheckBox(kDate, {}, {5, 19, 10, 10}, platform::kStyleGroup | kStylePushLike),
+                      CheckBox(kDate, {}, {5, 19, 10, 10}, platform::kStyleGroup),
                       Label(kDateLabel, QStringLiteral("日期"), {16, 20, 24, kLabelHeight}),
-                      CheckBox(kTime, {}, {44, 19, 10, 10}, platform::kStyleGroup | kStylePushLike),
+                      CheckBox(kTime, {}, {44, 19, 10, 10}, platform::kStyleGroup),
                       Label(kTimeLabel, QStringLiteral("时间"), {55, 20, 24, kLabelHeight}),
                       Label(kColorLabel, QStringLiteral("颜色"), {5, 36, 20, kLabelHeight}),
                       Picture(kColorSwatch, {26, 35, 20, 10}),

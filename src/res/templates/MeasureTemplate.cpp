@@ -47,7 +47,7 @@ DialogTemplate MeasureTemplate() {
     int y = kTop;
     for (const Row& row : kRows) {
         // Each tool is a box of its own, so none clears another the way radio buttons would.
-        const unsigned style = row.checkBox ? (kStylePushLike | platform::kStyleGroup) : 0;
+        const unsigned style = row.checkBox ? platform::kStyleGroup : 0;
         dialog.controls.push_back(row.checkBox ? CheckBox(row.button, {}, {16, y, 12, 12}, style)
                                                : Button(row.button, {}, {16, y, 12, 12}));
         dialog.controls.push_back(
