@@ -1,0 +1,138 @@
+// The picture information panel: shown details, saving the note and renaming the picture.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "library/ImageListView.h"
+#include "library/NoteStore.h"
+#include "library/PictureInfoDlg.h"
+#include "library/PictureRename.h"
+#include "library/ThumbListCtrl.h"
+#include "library/ThumbStripDlg.h"
+#include "library_fixtures.h"
+#include "live/QVCaptureDoc.h"
+#include "processing/ImageProcessor.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+
+namespace {
+
+using namespace librarytest;
+namespace info = res::ids::pictureinfo;
+
+TEST(PictureRename, TypedExtensionsOfUpToThreeLettersAreDropped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"photo.png", "photo"},
+        {"my.picture", "my.picture"},
+        {"a.b.c", "a.b"},
+        {"plain", "plain"},
+        {"x.", "x"},
+    };
+    for (const auto& [typed, base] : cases) {
+        EXPECT_EQ(library::EditedBaseName(QString::fromUtf8(typed)), QString::fromUtf8(base)) << typed;
+    }
+    EXPECT_EQ(library::RenamedPath(QStringLiteral("/d.x/p.jpg"), QStringLiteral("my.picture")),
+              QStringLiteral("/d.x/my.picture.jpg"));
+}
+
+TEST(PictureRename, NamesThatWouldMoveTheFileAreRefused) {
+    for (const char* bad : {"a/b", "..", ".", "", "  ", "../up", "back\\slash", "line\nbreak"}) {
+        EXPECT_FALSE(library::RenameRefusal(QString::fromUtf8(bad)).isEmpty()) << bad;
+    }
+    for (const char* good : {"photo 2", "a]b", "细胞", ".hidden"}) {
+        EXPECT_TRUE(library::RenameRefusal(QString::fromUtf8(good)).isEmpty()) << good;
+    }
+}
+
+class InfoPanel : public AppEnvironment {
+protected:
+    void SetUp() override {
+        AppEnvironment::SetUp();
+        processor.noteFolder = Folder() + QStringLiteral("program/");
+        // Made once the skinned controls are registered.
+        listView = std::make_unique<library::CImageListView>(document);
+        panel = std::make_unique<library::CPictureInfoDlg>(processor);
+        panel->SetStrip(listView->Strip());
+        panel->SetAdjustNeutral([this] { ++neutral; });
+        picture = WritePicture(Folder() + QStringLiteral("photo.jpg"), Pattern(30, 20));
+        listView->Strip()->ShowFolderAndOpenFirst(Folder());
+        ASSERT_EQ(processor.filePath, picture);
+        panel->RefreshInfo();
+    }
+    void Save(const QString& name, const QString& note) {
+        panel->SetItemText(info::kName, name);
+        panel->SetItemText(info::kNote, note);
+        panel->Command(info::kSave);
+    }
+    QString NoteOf(const QString& name) const {
+        return library::ReadNote(processor.noteFolder, name, processor.pictureTime);
+    }
+
+    processing::CImageProcessor processor;
+    live::CQVCaptureDoc document{processor};
+    std::unique_ptr<library::CImageListView> listView;
+    std::unique_ptr<library::CPictureInfoDlg> panel;
+    QString picture;
+    int neutral = 0;
+};
+
+TEST_F(InfoPanel, ShowsThePicturesDetails) {
+    EXPECT_EQ(panel->ItemText(info::kName), QStringLiteral("photo.jpg"));
+    EXPECT_EQ(panel->ItemText(info::kBitDepth), QStringLiteral("24"));
+    EXPECT_EQ(panel->ItemText(info::kSize), QStringLiteral("30x20"));
+    EXPECT_EQ(panel->ItemText(info::kTime), processor.timeText);
+    EXPECT_EQ(panel->ItemText(info::kFileSize), processor.sizeText);
+}
+
+TEST_F(InfoPanel, SameNameWithAnotherExtensionSavesOnlyTheNote) {
+    Save(QStringLiteral("photo.png"), QStringLiteral("cells"));
+    EXPECT_TRUE(prompts->Records().empty());
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_EQ(NoteOf(QStringLiteral("photo.jpg")), QStringLiteral("cells"));
+}
+
+TEST_F(InfoPanel, RenameMovesTheFileAndKeepsTheNote) {
+    Save(QStringLiteral("photo.jpg"), QStringLiteral("old note"));
+    Save(QStringLiteral("my.picture"), QStringLiteral("kept"));
+    const QString renamed = Folder() + QStringLiteral("my.picture.jpg");
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes()[0].stringId, res::kStrAskRename);
+    EXPECT_TRUE(QFile::exists(renamed));
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_EQ(processor.filePath, renamed);
+    EXPECT_FALSE(QFile::exists(
+        library::NoteFilePath(processor.noteFolder, QStringLiteral("photo.jpg"), processor.pictureTime)));
+    EXPECT_EQ(NoteOf(QStringLiteral("my.picture.jpg")), QStringLiteral("kept"));
+    EXPECT_EQ(listView->Strip()->thumbList->GetPathAt(0), renamed);
+    EXPECT_EQ(neutral, 1);
+    EXPECT_EQ(panel->ItemText(info::kName), QStringLiteral("my.picture.jpg"));
+}
+
+TEST_F(InfoPanel, RefusedNamesLeaveTheFileWhereItIs) {
+    for (const char* bad : {"../escape", "..", "sub/x"}) {
+        prompts->ClearRecords();
+        Save(QString::fromUtf8(bad), QStringLiteral("n"));
+        ASSERT_EQ(MessageBoxes().size(), 1u) << bad;
+        EXPECT_NE(MessageBoxes()[0].stringId, res::kStrAskRename);
+        EXPECT_FALSE(MessageBoxes()[0].text.isEmpty());
+        EXPECT_TRUE(QFile::exists(picture));
+        EXPECT_EQ(panel->ItemText(info::kName), QStringLiteral("photo.jpg"))
+            << "the panel shows the stored name";
+    }
+}
+
+TEST_F(InfoPanel, TakenNameAndNoAnswerChangeNothing) {
+    WritePicture(Folder() + QStringLiteral("taken.jpg"), Pattern(5, 5));
+    Save(QStringLiteral("taken"), QStringLiteral("n"));
+    ASSERT_EQ(MessageBoxes().size(), 2u);
+    EXPECT_EQ(MessageBoxes()[1].stringId, res::kStrRenameTargetExists);
+    prompts->ClearRecords();
+    prompts->QueueAnswer(platform::IDNO);
+    Save(QStringLiteral("other"), QStringLiteral("n"));
+    EXPECT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("other.jpg")));
+    EXPECT_EQ(neutral, 0);
+}
+
+}  // namespace
