@@ -47,6 +47,14 @@ CameraMgrParameter ReadMgr() {
     return mgr;
 }
 
+// Folders go to the strip with their trailing '/', as the program folder does.
+QString AsFolder(QString path) {
+    if (!path.isEmpty() && !path.endsWith(u'/')) {
+        path += u'/';
+    }
+    return path;
+}
+
 void Place(QWidget* window, const std::optional<QRect>& rect) {
     if (rect) {
         window->setGeometry(*rect);
@@ -328,10 +336,10 @@ void CMainFrame::OnTabChanged(int index) {
 void CMainFrame::FinishStartup(const QString& picturePath) {
     const CameraMgrParameter mgr = ReadMgr();
     if (picturePath.isEmpty()) {
-        Strip()->ShowFolderAndOpenFirst(QString::fromStdString(mgr.folderPath));
+        Strip()->ShowFolderAndOpenFirst(AsFolder(QString::fromStdString(mgr.folderPath)));
     } else {
         // The picture named on the command line stays open; the strip shows where it lives.
-        Strip()->thumbList->ShowFolder(QFileInfo(picturePath).absolutePath());
+        Strip()->thumbList->ShowFolder(AsFolder(QFileInfo(picturePath).absolutePath()));
         Strip()->RefreshStrip();
         Strip()->HighlightCurrent(true);
     }

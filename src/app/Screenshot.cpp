@@ -39,7 +39,9 @@ void ScreenshotTaker::Arm() {
 }
 
 void ScreenshotTaker::Check() {
-    if (Previewing() && !firstFrame->Seen()) {
+    // The live image only paints while its page is the one shown.
+    const bool liveShown = frame.LivePreview()->ImageControl()->isVisible();
+    if (Previewing() && liveShown && !firstFrame->Seen()) {
         if (waited.elapsed() < kFrameTimeoutMs) {
             return;
         }

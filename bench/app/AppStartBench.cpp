@@ -1,0 +1,110 @@
+// Start-up cost: from starting the program to its first live frame on the screen, against the time a
+// minimal Qt program takes to show an empty window, both started as fresh processes in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+// A private home for the started programs: their settings, lock and pictures stay out of the user's.
+QProcessEnvironment PrivateEnvironment(const QString& root) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", root);
+    env.insert("XDG_CONFIG_HOME", root + "/config");
+    env.insert("XDG_DATA_HOME", root + "/data");
+    env.insert("XDG_CACHE_HOME", root + "/cache");
+    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
+    return env;
+}
+
+// Milliseconds from start until the program has printed `marker` on stderr; -1 when it never does.
+double TimeToMarker(const QString& program, const QStringList& arguments, const QByteArray& marker) {
+    static QTemporaryDir home;
+    QDir(home.path()).mkpath("runtime");
+    QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess process;
+    process.setProcessEnvironment(PrivateEnvironment(home.path()));
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    QByteArray seen;
+    double elapsed = -1;
+    // The marker is the program's last word: it ends right after printing it.
+    while (process.waitForReadyRead(60000)) {
+        seen += process.readAll();
+        if (seen.contains(marker)) {
+            elapsed = double(clock.nsecsElapsed()) / 1e6;
+            break;
+        }
+    }
+    process.waitForFinished(60000);
+    return elapsed;
+}
+
+void StartEmptyWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        const double ms = TimeToMarker(EMPTY_WINDOW_EXE, {}, "empty window painted");
+        if (ms < 0) {
+            state.SkipWithError("the empty window never painted");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+}
+BENCHMARK(StartEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void StartHalvicapToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const double ms =
+            TimeToMarker(HALVICAP_EXE, {"--camera=sim", "--report-first-frame"}, "first live frame painted");
+        if (ms < 0) {
+            state.SkipWithError("halvicap never painted a live frame");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+}
+BENCHMARK(StartHalvicapToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the figures.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto find = [&](const std::string& prefix) {
+        for (const auto& [name, value] : reporter.seconds) {
+            if (name.rfind(prefix, 0) == 0) {
+                return value;
+            }
+        }
+        return 0.0;
+    };
+    const double baseline = find("StartEmptyWindow");
+    const double ratio = baseline > 0 ? find("StartHalvicapToFirstFrame") / baseline : 0.0;
+    std::printf("figure first_frame_vs_empty_window %.3f\n", ratio);
+    return 0;
+}
