@@ -7,6 +7,7 @@
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/CameraState.h"
+#include "panels/ColorControlDlg.h"
 #include "platform/ListControl.h"
 #include "platform/Messages.h"
 #include "res/Bitmaps.h"
@@ -44,6 +45,10 @@ CBasicControlDlg::CBasicControlDlg(QWidget* parent) : CSkinPanel(kDialog, parent
     }
     UpdateControlStates();
     UpdateResolutionLists();
+}
+
+void CBasicControlDlg::SetColorPanel(CColorControlDlg* panel) {
+    colorPanel = panel;
 }
 
 void CBasicControlDlg::UpdateControlStates() {
@@ -353,6 +358,26 @@ void CBasicControlDlg::OnCommand(int controlId, int notifyCode) {
         }
         case kFlatFieldApply:
             ZORIzidedSetFlatFieldingState(IsChecked(kFlatFieldApply) ? 1 : 0);
+            break;
+        case kWhiteBalance:
+            if (colorPanel) {
+                colorPanel->WhiteBalance();
+            }
+            break;
+        case kFlatField:
+            if (colorPanel) {
+                colorPanel->CalibrateFlatField();
+            }
+            EnableItems({kFlatFieldApply, kFlatFieldApplyLabel}, ReadInfo().flatFieldingValid != 0);
+            LoadCurrentValues();
+            break;
+        case kDefault:
+            ZORIzidedParameterDefault(0);
+            ZORIzidedSetAeState(1);
+            ZORIzidedSetAELock(0);
+            if (refreshAllPanels) {
+                refreshAllPanels();
+            }
             break;
         default:
             break;

@@ -17,6 +17,8 @@ class CLivePreviewDlg;
 
 namespace panels {
 
+class CColorControlDlg;
+
 class CBasicControlDlg : public CSkinPanel {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
 
     void SetLivePanel(live::CLivePreviewDlg* panel) { livePanel = panel; }
     void SetRegionPicker(RegionPicker picker) { regionPicker = std::move(picker); }
+    // White balance and flat-field calibration are the colour panel's; defaults refresh every panel.
+    void SetColorPanel(CColorControlDlg* panel);
+    void SetRefreshAllPanels(std::function<void()> refresh) { refreshAllPanels = std::move(refresh); }
     // Where exposure changes are announced (0xB00).
     void SetRecordPanel(platform::Window* panel) { recordPanel = panel; }
 
@@ -64,6 +69,8 @@ private:
     live::CLivePreviewDlg* livePanel = nullptr;
     QPointer<platform::Window> recordPanel;
     RegionPicker regionPicker;
+    QPointer<CColorControlDlg> colorPanel;
+    std::function<void()> refreshAllPanels;
     bool mirrorHorizontal = false;
     bool mirrorVertical = false;
     bool cropped = false;

@@ -12,6 +12,7 @@
 #include "panels/FluorescenceDlg.h"
 #include "panels/ParamGroupDlg.h"
 #include "platform/ListControl.h"
+#include "platform/ScriptedPrompts.h"
 #include "processing/PicturePane.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
@@ -132,6 +133,31 @@ TEST_F(PanelsTest, MirrorRequestsWaitForThePreview) {
     basic.ToggleMirrorHorizontal();
     ZORIzidedGetCurParameter(&current);
     EXPECT_EQ(current.mirrorHorizontal, 0);
+}
+
+TEST_F(PanelsTest, BasicButtonsActThroughTheColourPanelAndRefreshEverything) {
+    using namespace res::ids::basic;
+    platform::ScriptedPrompts& prompts = platform::InstallScriptedPrompts();
+    panels::CBasicControlDlg basic;
+    panels::CColorControlDlg color;
+    int refreshes = 0;
+    basic.SetColorPanel(&color);
+    basic.SetRefreshAllPanels([&] { ++refreshes; });
+    StartPreview();
+
+    zorizided::testseam::RefuseWhiteBalance(true);
+    basic.Command(kWhiteBalance);
+    zorizided::testseam::ClearFaults();
+    const auto boxes = prompts.RecordsOf(platform::PromptKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().stringId, 61490);
+
+    ZORIzidedSetAeState(0);
+    basic.Command(kDefault);
+    EXPECT_EQ(refreshes, 1);
+    CameraCurParameter current;
+    ZORIzidedGetCurParameter(&current);
+    EXPECT_EQ(current.aeState, 1);
 }
 
 TEST_F(PanelsTest, RecordAndFileSaveButtonsFollowThePreview) {
