@@ -1,11 +1,53 @@
 #include "capture/PathDlg.h"
 
+#include "camera/ZORIzided.h"
+#include "library/ThumbStripDlg.h"
+#include "platform/Prompts.h"
 #include "res/ControlIds.h"
 
 namespace capture {
 
-CPathDlg::CPathDlg(QWidget* parent) : CSkinPanel(res::ids::path::kDialog, parent) {
-    SkinButton(res::ids::path::kBrowse, res::kSkinPushButton);
+using namespace res::ids::path;
+
+CPathDlg::CPathDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
+    SkinButton(kBrowse, res::kSkinPushButton);
+    CameraMgrParameter mgr;
+    if (ZORIzidedGetMgrParameter(&mgr) == 1) {
+        SetItemText(kFolder, QString::fromStdString(mgr.folderPath));
+    }
+}
+
+QString CPathDlg::FolderPath() const {
+    return ItemText(kFolder);
+}
+
+void CPathDlg::ShowFolder(const QString& folder) {
+    SetItemText(kFolder, folder);
+}
+
+QString CPathDlg::WithTrailingSlash(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+void CPathDlg::Browse() {
+    const QString chosen = platform::Prompts().BrowseForFolder(QStringLiteral("Select a directory"),
+                                                               FolderPath().trimmed(), window());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString folder = WithTrailingSlash(chosen);
+    ShowFolder(folder);
+    if (strip != nullptr) {
+        strip->ShowFolderAndOpenFirst(folder);
+    }
+}
+
+void CPathDlg::OnCommand(int controlId, int notifyCode) {
+    if (controlId == kBrowse) {
+        Browse();
+        return;
+    }
+    CSkinPanel::OnCommand(controlId, notifyCode);
 }
 
 }  // namespace capture

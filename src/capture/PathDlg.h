@@ -1,7 +1,12 @@
-// The "路径" section of the manage page: the folder the picture library shows, with a browse button.
+// The "路径" section of the manage page: the folder the picture library shows, with a browse button that
+// lists the chosen folder in the thumbnail strip.
 #pragma once
 
 #include "panels/SkinPanel.h"
+
+namespace library {
+class CThumbStripDlg;
+}
 
 namespace capture {
 
@@ -9,6 +14,23 @@ class CPathDlg : public panels::CSkinPanel {
     Q_OBJECT
 public:
     explicit CPathDlg(QWidget* parent = nullptr);
+
+    // The strip that lists the chosen folder; may be absent.
+    void SetStrip(library::CThumbStripDlg* strip) { this->strip = strip; }
+    QString FolderPath() const;
+    // The path box shows the folder (the picture tool bar's open changes it too).
+    void ShowFolder(const QString& folder);
+    // The folder dialog; a chosen folder goes into the path box and the strip.
+    void Browse();
+
+    // A chosen folder as the strip lists it: ending in '/'.
+    static QString WithTrailingSlash(const QString& folder);
+
+protected:
+    void OnCommand(int controlId, int notifyCode) override;
+
+private:
+    library::CThumbStripDlg* strip = nullptr;
 };
 
 }  // namespace capture
