@@ -160,8 +160,10 @@ void KitDraw(benchmark::State& state) {
     }
 }
 
+// Without colours, so each figure line starts with "figure".
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    FigureReporter() : ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> times;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {

@@ -4,10 +4,13 @@
 #include <tiffio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <opencv2/imgproc.hpp>
 
 #include "FileIo.h"
 
@@ -40,19 +43,18 @@ std::unique_ptr<TIFFOpenOptions, OptionsDeleter> QuietOptions(std::string* error
     return options;
 }
 
-// One output row: samples in red-green-blue order, widened when asked.
-template <typename In, typename Out>
-void PackRow(const In* in, Out* out, int width, int inChannels, int outChannels, int shift) {
-    for (int x = 0; x < width; ++x, in += inChannels, out += outChannels) {
-        if (outChannels == 1) {
-            out[0] = static_cast<Out>(in[0] << shift);
-        } else if (inChannels == 1) {
-            out[0] = out[1] = out[2] = static_cast<Out>(in[0] << shift);
-        } else {
-            out[0] = static_cast<Out>(in[2] << shift);
-            out[1] = static_cast<Out>(in[1] << shift);
-            out[2] = static_cast<Out>(in[0] << shift);
-        }
+// One output row: red-green-blue (or grey) samples, widened to v × 256 when the output is 16-bit
+// and the input 8-bit. `ordered` is scratch space kept between rows.
+void PackRow(const cv::Mat& in, cv::Mat& out, cv::Mat& ordered) {
+    const bool widen = in.depth() == CV_8U && out.depth() == CV_16U;
+    cv::Mat& target = widen ? ordered : out;
+    if (out.channels() == 1) {
+        in.copyTo(target);
+    } else {
+        cv::cvtColor(in, target, in.channels() == 1 ? cv::COLOR_GRAY2RGB : cv::COLOR_BGR2RGB);
+    }
+    if (widen) {
+        ordered.convertTo(out, CV_16U, 256.0);
     }
 }
 
@@ -83,7 +85,6 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
     const int depth = recordedDepth == 8 ? 24 : recordedDepth;
     const bool deepSource = pixels.depth() == CV_16U;
     const bool sixteen = deepSource || depth == 16 || depth == 48 || depth == 64;
-    const int shift = sixteen && !deepSource ? 8 : 0;
     const int outChannels = pixels.channels() == 1 && depth == 16 ? 1 : 3;
 
     detail::ReplacingFile file;
@@ -117,21 +118,27 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
     TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
     TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
 
-    std::vector<std::uint8_t> row(width * outChannels * (sixteen ? 2 : 1));
+    // Rows are packed straight into whole strips, which go to the file as they are: the samples
+    // are uncompressed and in the machine's byte order, so libtiff need not copy them again.
+    const size_t rowBytes = static_cast<size_t>(width) * outChannels * (sixteen ? 2 : 1);
+    uint32_t rowsPerStrip = 0;
+    TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, static_cast<uint32_t>(pixels.rows));
+    std::vector<std::uint8_t> strip(rowBytes * rowsPerStrip);
+    cv::Mat ordered;
     bool ok = true;
     for (int y = 0; ok && y < pixels.rows; ++y) {
-        if (!deepSource && !sixteen) {
-            PackRow(pixels.ptr<std::uint8_t>(y), row.data(), pixels.cols, pixels.channels(), outChannels, 0);
-        } else if (!deepSource) {
-            PackRow(pixels.ptr<std::uint8_t>(y), reinterpret_cast<std::uint16_t*>(row.data()), pixels.cols,
-                    pixels.channels(), outChannels, shift);
-        } else {
-            PackRow(pixels.ptr<std::uint16_t>(y), reinterpret_cast<std::uint16_t*>(row.data()), pixels.cols,
-                    pixels.channels(), outChannels, 0);
-        }
-        if (TIFFWriteScanline(tif, row.data(), static_cast<uint32_t>(y), 0) != 1) {
-            std::fprintf(stderr, "scanline %lu: Write error.\n", static_cast<unsigned long>(y));
-            ok = false;
+        cv::Mat row(1, pixels.cols, CV_MAKETYPE(sixteen ? CV_16U : CV_8U, outChannels),
+                    strip.data() + rowBytes * (y % rowsPerStrip));
+        PackRow(pixels.row(y), row, ordered);
+        const bool stripFull = (y + 1) % rowsPerStrip == 0 || y + 1 == pixels.rows;
+        if (stripFull) {
+            const tmsize_t bytes = static_cast<tmsize_t>(rowBytes * (y % rowsPerStrip + 1));
+            if (TIFFWriteRawStrip(tif, static_cast<uint32_t>(y) / rowsPerStrip, strip.data(), bytes) !=
+                bytes) {
+                std::fprintf(stderr, "scanline %lu: Write error.\n", static_cast<unsigned long>(y));
+                ok = false;
+            }
         }
     }
     ok = ok && TIFFFlush(tif) == 1;

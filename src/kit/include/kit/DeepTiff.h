@@ -16,7 +16,7 @@ struct TiffLayout {
 // Reads the layout of the first image directory.
 bool ReadTiffLayout(const std::string& path, TiffLayout& layout, std::string& error);
 
-// Writes an uncompressed TIFF with one scanline per row, top row first, unsigned samples
+// Writes an uncompressed TIFF in libtiff's default strips, top row first, unsigned samples
 // (SampleFormat 1). pixels is CV_8UC1/3 or CV_16UC1/3 (blue-green-red) without alpha.
 // recordedDepth is the depth the picture had on disk (8 counts as 24):
 //  - 16-bit pixels keep their samples; 8-bit pixels with a recorded depth of 16, 48 or 64 are
