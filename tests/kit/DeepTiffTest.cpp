@@ -48,13 +48,14 @@ uint16_t Sample16(const WrittenTiff& t, int x, int y, int s) {
 TEST(DeepTiff, EightBitPictureWithDepth48IsWidenedTo16BitUnsignedRgb) {
     ScratchFolder folder;
     const std::string path = folder.Path("deep.tif");
-    const cv::Mat bgr = Gradient();  // 37 wide: rows must stay straight
+    // 37 wide: rows must stay straight; 100 rows make several strips, the last one shorter.
+    const cv::Mat bgr = Gradient(37, 100);
     std::string error;
     ASSERT_TRUE(kit::WriteDeepTiff(path, bgr, 48, error)) << error;
 
     const WrittenTiff t = ReadBack(path);
     EXPECT_EQ(t.width, 37u);
-    EXPECT_EQ(t.height, 23u);
+    EXPECT_EQ(t.height, 100u);
     EXPECT_EQ(t.bits, 16);
     EXPECT_EQ(t.samples, 3);
     EXPECT_EQ(t.sampleFormat, SAMPLEFORMAT_UINT);
