@@ -1,5 +1,8 @@
 #include "capture/ProgressDlg.h"
 
+#include "capture/ProgressPlan.h"
+#include "panels/CameraState.h"
+#include "platform/Messages.h"
 #include "res/ControlIds.h"
 #include "ui/SkinSlider.h"
 
@@ -7,14 +10,81 @@ namespace capture {
 
 using namespace res::ids::progress;
 
+namespace {
+constexpr int kFull = 100;
+const QString kInterval = QStringLiteral("Interval");
+}  // namespace
+
 CProgressDlg::CProgressDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
     // The bar is a progress display: a channel without thumb.
     if (auto* bar = ItemAs<ui::CSkinSlider>(kBar)) {
         bar->SetChannel(res::kBmpSliderChannel, res::kBmpSliderActiveChannel, false);
-        bar->SetRange(0, 100);
-        bar->SetPos(0);
+        bar->SetRange(0, kFull);
     }
-    SetItemText(kPercent, QStringLiteral("0%"));
+    ShowPercent(0);
+}
+
+void CProgressDlg::ShowPercent(int percent) {
+    SetSliderPos(kBar, percent);
+    SetItemText(kPercent, QString::asprintf("%d%%", percent));
+}
+
+void CProgressDlg::StartExposure(bool afterInterval) {
+    const ProgressPlan plan = PlanExposureProgress(panels::ReadMgr(), panels::ReadCur(), afterInterval);
+    current = 0;
+    total = plan.total;
+    SetSliderPos(kBar, 0);
+    SetTimer(kExposureTimer, plan.periodMs);
+}
+
+platform::LResult CProgressDlg::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
+    switch (msg) {
+        case platform::kMsgProgressStart:
+            Item(kDoneLabel)->update();
+            ShowPercent(0);
+            StartExposure(false);
+            return 0;
+        case platform::kMsgProgressStep: {
+            current = int(wParam);
+            Item(kDoneLabel)->update();
+            if (wParam != 0) {
+                ShowPercent(int(wParam));
+                return 0;
+            }
+            // A picture was saved: a continuous capture now waits for its interval.
+            KillTimer(kExposureTimer);
+            const CameraMgrParameter mgr = panels::ReadMgr();
+            if (mgr.continuousCapture != 0) {
+                SetItemText(kPercent, kInterval);
+                total = std::max(1, mgr.intervalMs / 100);
+                SetTimer(kIntervalTimer, total);
+            }
+            return 0;
+        }
+        case platform::kMsgProgressEnd:
+            KillTimer(kExposureTimer);
+            KillTimer(kIntervalTimer);
+            return 0;
+        default:
+            return CSkinPanel::OnMessage(msg, wParam, lParam);
+    }
+}
+
+void CProgressDlg::OnTimer(int id) {
+    if (id == kExposureTimer) {
+        current = AdvanceProgress(current, total);
+        ShowPercent(current * kFull / total);
+    } else if (id == kIntervalTimer) {
+        current = AdvanceProgress(current, kFull);
+        SetSliderPos(kBar, current);
+        SetItemText(kPercent, kInterval);
+        if (current >= kFull) {
+            KillTimer(kIntervalTimer);
+            current = 0;
+            SetItemText(kPercent, QStringLiteral("0%"));
+            StartExposure(true);
+        }
+    }
 }
 
 }  // namespace capture
