@@ -3,22 +3,24 @@
 #include <string>
 
 #include "camera/ZORIzided.h"
+#include "capture/FileSaveDlg.h"
+#include "capture/ProgressDlg.h"
+#include "capture/RecordDlg.h"
 #include "panels/BasicControlDlg.h"
+#include "panels/ColorControlDlg.h"
+#include "panels/ExposureControlDlg.h"
+#include "panels/FluorescenceDlg.h"
+#include "panels/ParamGroupDlg.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
-#include "res/Templates.h"
 
 namespace app {
 
 namespace {
 
 constexpr std::uint8_t kFileTypeAvi = 0x20;
-
-platform::Panel* MakePanel(int dialogId, QWidget* parent) {
-    return new platform::Panel(res::DialogTemplateById(dialogId), parent);
-}
 
 CameraMgrParameter ReadMgr() {
     CameraMgrParameter mgr;
@@ -33,19 +35,19 @@ bool Previewing(const CameraMgrParameter& mgr) {
 }  // namespace
 
 CCapturePage::CCapturePage(QWidget* parent) : CPanelPage(parent) {
-    record = MakePanel(res::ids::record::kDialog, this);
+    record = new capture::CRecordDlg(this);
     record->move(kMargin, kFirstTop);
-    progress = MakePanel(res::ids::progress::kDialog, this);
+    progress = new capture::CProgressDlg(this);
     progress->move(kMargin, kFirstTop);
     progress->hide();
 
     basic = new panels::CBasicControlDlg(this);
     basic->SetRecordPanel(record);
-    fileSave = MakePanel(res::ids::filesave::kDialog, this);
-    exposure = MakePanel(res::ids::exposure::kDialog, this);
-    color = MakePanel(res::ids::color::kDialog, this);
-    fluorescence = MakePanel(res::ids::fluorescence::kDialog, this);
-    groups = MakePanel(res::ids::paramgroups::kDialog, this);
+    fileSave = new capture::CFileSaveDlg(this);
+    exposure = new panels::CExposureControlDlg(this);
+    color = new panels::CColorControlDlg(this);
+    fluorescence = new panels::CFluorescenceDlg(this);
+    groups = new panels::CParamGroupDlg(this);
     AddSection(res::kStrSectionBasic, basic);
     AddSection(res::kStrSectionFileSave, fileSave);
     AddSection(res::kStrSectionExposure, exposure);
@@ -60,14 +62,30 @@ int CCapturePage::SectionsTop() const {
 }
 
 void CCapturePage::RefreshAllPanels() {
+    record->RefreshRecordPanel();
     basic->UpdateControlStates();
     basic->LoadCurrentValues();
     basic->UpdateResolutionLists();
     basic->ReapplySliderValues();
+    exposure->UpdateControlStates();
+    exposure->LoadCurrentValues();
+    exposure->UpdateExposureModeStates();
+    exposure->ReapplySliderValues();
+    color->UpdateControlStates();
+    color->LoadCurrentValues();
+    color->ShowValueTexts();
+    color->ReapplySliderValues();
+    fluorescence->UpdateControlStates();
+    fluorescence->LoadCurrentValues();
+    fluorescence->UpdateModeStates();
+    groups->UpdateGroupButtons();
+    groups->LoadGroupList();
+    fileSave->UpdateCaptureButtons();
 }
 
 void CCapturePage::EnableCaptureButtons(bool enable) {
-    for (platform::Panel* panel : {record, static_cast<platform::Panel*>(basic), fileSave, fluorescence}) {
+    const std::initializer_list<platform::Panel*> capturing = {record, basic, fileSave, fluorescence};
+    for (platform::Panel* panel : capturing) {
         panel->EnableItem(res::ids::record::kCapture, enable);
     }
 }

@@ -9,7 +9,16 @@ class Panel;
 }
 namespace panels {
 class CBasicControlDlg;
-}
+class CColorControlDlg;
+class CExposureControlDlg;
+class CFluorescenceDlg;
+class CParamGroupDlg;
+}  // namespace panels
+namespace capture {
+class CFileSaveDlg;
+class CProgressDlg;
+class CRecordDlg;
+}  // namespace capture
 
 namespace app {
 
@@ -20,14 +29,14 @@ public:
 
     explicit CCapturePage(QWidget* parent);
 
-    platform::Panel* RecordPanel() const { return record; }
-    platform::Panel* ProgressPanel() const { return progress; }
+    capture::CRecordDlg* RecordPanel() const { return record; }
+    capture::CProgressDlg* ProgressPanel() const { return progress; }
     panels::CBasicControlDlg* BasicPanel() const { return basic; }
-    platform::Panel* FileSavePanel() const { return fileSave; }
-    platform::Panel* ExposurePanel() const { return exposure; }
-    platform::Panel* ColorPanel() const { return color; }
-    platform::Panel* FluorescencePanel() const { return fluorescence; }
-    platform::Panel* GroupsPanel() const { return groups; }
+    capture::CFileSaveDlg* FileSavePanel() const { return fileSave; }
+    panels::CExposureControlDlg* ExposurePanel() const { return exposure; }
+    panels::CColorControlDlg* ColorPanel() const { return color; }
+    panels::CFluorescenceDlg* FluorescencePanel() const { return fluorescence; }
+    panels::CParamGroupDlg* GroupsPanel() const { return groups; }
 
     // Every panel reads the camera afresh, in the fixed order.
     void RefreshAllPanels();
@@ -45,14 +54,14 @@ private:
     void OnFrameTaken(int index);
     void OnFileSaved(int fileIndex, platform::LParam step);
 
-    platform::Panel* record = nullptr;
-    platform::Panel* progress = nullptr;
+    capture::CRecordDlg* record = nullptr;
+    capture::CProgressDlg* progress = nullptr;
     panels::CBasicControlDlg* basic = nullptr;
-    platform::Panel* fileSave = nullptr;
-    platform::Panel* exposure = nullptr;
-    platform::Panel* color = nullptr;
-    platform::Panel* fluorescence = nullptr;
-    platform::Panel* groups = nullptr;
+    capture::CFileSaveDlg* fileSave = nullptr;
+    panels::CExposureControlDlg* exposure = nullptr;
+    panels::CColorControlDlg* color = nullptr;
+    panels::CFluorescenceDlg* fluorescence = nullptr;
+    panels::CParamGroupDlg* groups = nullptr;
 };
 
 }  // namespace app

@@ -5,27 +5,37 @@
 
 #include "app/AppCommands.h"
 #include "app/CapturePage.h"
+#include "app/ManagePage.h"
 #include "app/ManageView.h"
 #include "app/ProcessPage.h"
 #include "app/TopBar.h"
 #include "camera/ZORIzided.h"
+#include "capture/PathDlg.h"
+#include "capture/RecordDlg.h"
 #include "library/ImageListView.h"
+#include "library/PictureInfoDlg.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
 #include "panels/BasicControlDlg.h"
+#include "panels/FluorescenceDlg.h"
 #include "platform/Environment.h"
 #include "platform/ListControl.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
+#include "processing/AdjustDlg.h"
 #include "processing/CaptureToolBar.h"
+#include "processing/ChannelPanel.h"
 #include "processing/FillerPanel.h"
+#include "processing/HdrPanel.h"
 #include "processing/ImageProcessor.h"
 #include "processing/ImageToolBar.h"
 #include "processing/ImageToolView.h"
+#include "processing/PicturePane.h"
+#include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -37,9 +47,7 @@ namespace app {
 
 namespace {
 
-platform::Panel* MakePanel(int dialogId, QWidget* parent) {
-    return new platform::Panel(res::DialogTemplateById(dialogId), parent);
-}
+constexpr int kSplitLayoutFourPanes = 2;
 
 CameraMgrParameter ReadMgr() {
     CameraMgrParameter mgr;
@@ -111,9 +119,9 @@ void CMainFrame::CreateOverlayWindows() {
     const CCapturePage* page = manageView->CapturePage();
     livePreview->SetFrameReportTargets(page->RecordPanel(), page->FluorescencePanel());
     captureToolBar = new processing::CCaptureToolBar(this);
-    compareWindow = MakePanel(res::ids::compare::kDialog, this);
+    compareWindow = new processing::CPicturePane(this);
     compareWindow->hide();
-    splitWindow = MakePanel(res::ids::split::kDialog, this);
+    splitWindow = new processing::CSplitWindow(kSplitLayoutFourPanes, this);
     splitWindow->hide();
     verticalStrip = new processing::CFillerPanel(this);
     verticalStrip->SetMiddleColor(149, 149, 149);
@@ -151,7 +159,13 @@ void CMainFrame::ConnectWindows() {
     pictureTools.view = pictureView;
     pictureTools.strip = Strip();
     CProcessPage* processPage = manageView->ProcessPage();
-    pictureTools.adjustNeutral = [processPage] { processPage->SendMessage(platform::kMsgAdjustNeutral); };
+    const auto adjustNeutral = [processPage] { processPage->SendMessage(platform::kMsgAdjustNeutral); };
+    pictureTools.adjustNeutral = adjustNeutral;
+    CManagePage* managePage = manageView->ManagePage();
+    library::CPictureInfoDlg* info = managePage->PictureInfoPanel();
+    pictureTools.takeNoteFromPanel = [info] { info->TakeNoteFromPanel(); };
+    capture::CPathDlg* path = managePage->PathPanel();
+    pictureTools.showFolder = [path](const QString& folder) { path->ShowFolder(folder); };
     imageToolView->ToolBar()->SetTargets(std::move(pictureTools));
 
     library::CThumbStripDlg::Hooks strip;
@@ -163,6 +177,13 @@ void CMainFrame::ConnectWindows() {
         processPage->HdrPanel()->PostMessage(platform::kMsgStripRefreshed);
     };
     Strip()->SetHooks(std::move(strip));
+    path->SetStrip(Strip());
+    info->SetStrip(Strip());
+    info->SetAdjustNeutral(adjustNeutral);
+    document->SetOpenedHook([info, adjustNeutral] {
+        info->RefreshInfo();
+        adjustNeutral();
+    });
 }
 
 library::CThumbStripDlg* CMainFrame::Strip() const {

@@ -11,9 +11,6 @@
 #include "live/FullScreenHost.h"
 #include "platform/Window.h"
 
-namespace platform {
-class Panel;
-}
 namespace ui {
 class CFixedSplitter;
 }
@@ -30,6 +27,8 @@ namespace processing {
 class CCaptureToolBar;
 class CFillerPanel;
 class CImageToolView;
+class CPicturePane;
+class CSplitWindow;
 }  // namespace processing
 
 namespace app {
@@ -76,8 +75,8 @@ public:
     CTopBar* TopBar() const { return topBar; }
     live::CLivePreviewDlg* LivePreview() const { return livePreview; }
     processing::CCaptureToolBar* CaptureToolBar() const { return captureToolBar; }
-    platform::Panel* CompareWindow() const { return compareWindow; }
-    platform::Panel* SplitWindow() const { return splitWindow; }
+    processing::CPicturePane* CompareWindow() const { return compareWindow; }
+    processing::CSplitWindow* SplitWindow() const { return splitWindow; }
     processing::CFillerPanel* VerticalStrip() const { return verticalStrip; }
     processing::CFillerPanel* HorizontalStrip() const { return horizontalStrip; }
     live::CQVCaptureDoc& Document() const { return *document; }
@@ -112,8 +111,8 @@ private:
     processing::CFillerPanel* horizontalStrip = nullptr;
     live::CLivePreviewDlg* livePreview = nullptr;
     processing::CCaptureToolBar* captureToolBar = nullptr;
-    platform::Panel* compareWindow = nullptr;
-    platform::Panel* splitWindow = nullptr;
+    processing::CPicturePane* compareWindow = nullptr;
+    processing::CSplitWindow* splitWindow = nullptr;
     CTopBar* topBar = nullptr;
     std::unique_ptr<live::CQVCaptureDoc> document;  // the picture of the picture view
     CManageView* manageView = nullptr;

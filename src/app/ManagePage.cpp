@@ -1,15 +1,15 @@
 #include "app/ManagePage.h"
 
-#include "platform/Panel.h"
-#include "res/ControlIds.h"
+#include "capture/PathDlg.h"
+#include "library/PictureInfoDlg.h"
+#include "processing/ImageProcessor.h"
 #include "res/StringIds.h"
-#include "res/Templates.h"
 
 namespace app {
 
 CManagePage::CManagePage(QWidget* parent) : CPanelPage(parent) {
-    pictureInfo = new platform::Panel(res::DialogTemplateById(res::ids::pictureinfo::kDialog), this);
-    path = new platform::Panel(res::DialogTemplateById(res::ids::path::kDialog), this);
+    pictureInfo = new library::CPictureInfoDlg(processing::CImageProcessor::Main(), this);
+    path = new capture::CPathDlg(this);
     AddSection(res::kStrSectionPictureInfo, pictureInfo);
     AddSection(res::kStrSectionPath, path);
     OpenQuietly({0, 1});

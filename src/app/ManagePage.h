@@ -3,8 +3,11 @@
 
 #include "app/PanelPage.h"
 
-namespace platform {
-class Panel;
+namespace capture {
+class CPathDlg;
+}
+namespace library {
+class CPictureInfoDlg;
 }
 
 namespace app {
@@ -14,15 +17,15 @@ class CManagePage : public CPanelPage {
 public:
     explicit CManagePage(QWidget* parent);
 
-    platform::Panel* PictureInfoPanel() const { return pictureInfo; }
-    platform::Panel* PathPanel() const { return path; }
+    library::CPictureInfoDlg* PictureInfoPanel() const { return pictureInfo; }
+    capture::CPathDlg* PathPanel() const { return path; }
 
 protected:
     bool ReactsToSections() const override { return false; }
 
 private:
-    platform::Panel* pictureInfo = nullptr;
-    platform::Panel* path = nullptr;
+    library::CPictureInfoDlg* pictureInfo = nullptr;
+    capture::CPathDlg* path = nullptr;
 };
 
 }  // namespace app

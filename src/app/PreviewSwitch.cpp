@@ -5,6 +5,9 @@
 #include "app/ManageView.h"
 #include "app/TopBar.h"
 #include "camera/ZORIzided.h"
+#include "capture/FileSaveDlg.h"
+#include "capture/ProgressDlg.h"
+#include "capture/RecordDlg.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/BasicControlDlg.h"
 #include "platform/ListControl.h"
@@ -68,7 +71,9 @@ void PreviewSwitch::Start() {
     page.RecordPanel()->PostMessage(platform::kMsgPreviewStarted);
     page.RefreshAllPanels();
     page.update();
+    page.FileSavePanel()->UpdateCaptureButtons();
     page.FileSavePanel()->SetItemText(res::ids::filesave::kStart, pause);
+    page.RecordPanel()->RefreshRecordPanel();
     page.RecordPanel()->SetItemText(res::ids::record::kStart, pause);
     frame.CaptureToolBar()->RefreshCameraState();
     frame.TopBar()->Refresh();
@@ -92,7 +97,9 @@ void PreviewSwitch::Stop() {
     }
     basic.UpdateControlStates();
     page.RefreshAllPanels();
+    page.FileSavePanel()->UpdateCaptureButtons();
     page.FileSavePanel()->SetItemText(res::ids::filesave::kStart, start);
+    page.RecordPanel()->RefreshRecordPanel();
     page.RecordPanel()->SetItemText(res::ids::record::kStart, start);
     frame.CaptureToolBar()->RefreshCameraState();
     basic.KillTimer(kLongExposureTimer);

@@ -1,6 +1,11 @@
 #include "app/ProcessPage.h"
 
+#include "platform/Messages.h"
 #include "platform/Panel.h"
+#include "processing/AdjustDlg.h"
+#include "processing/ChannelPanel.h"
+#include "processing/HdrPanel.h"
+#include "processing/LabelDlg.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Templates.h"
@@ -17,10 +22,10 @@ platform::Panel* MakePanel(int dialogId, QWidget* parent) {
 
 CProcessPage::CProcessPage(QWidget* parent) : CPanelPage(parent) {
     measure = MakePanel(res::ids::measure::kDialog, this);
-    adjust = MakePanel(res::ids::adjust::kDialog, this);
-    channels = MakePanel(res::ids::channels::kDialog, this);
-    hdr = MakePanel(res::ids::hdr::kDialog, this);
-    label = MakePanel(res::ids::label::kDialog, this);
+    adjust = new processing::CAdjustDlg(this);
+    channels = new processing::CChannelPanel(this);
+    hdr = new processing::CHdrPanel(this);
+    label = new processing::CLabelDlg(this);
     AddSection(res::kStrSectionMeasure, measure);
     AddSection(res::kStrSectionAdjust, adjust);
     AddSection(res::kStrSectionChannels, channels);
@@ -30,5 +35,13 @@ CProcessPage::CProcessPage(QWidget* parent) : CPanelPage(parent) {
 }
 
 void CProcessPage::RefreshProcessPanels() {}
+
+platform::LResult CProcessPage::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
+    if (msg == platform::kMsgAdjustNeutral) {
+        adjust->ResetToNeutral();
+        return 0;
+    }
+    return CPanelPage::OnMessage(msg, wParam, lParam);
+}
 
 }  // namespace app

@@ -6,6 +6,12 @@
 namespace platform {
 class Panel;
 }
+namespace processing {
+class CAdjustDlg;
+class CChannelPanel;
+class CHdrPanel;
+class CLabelDlg;
+}  // namespace processing
 
 namespace app {
 
@@ -17,23 +23,24 @@ public:
     explicit CProcessPage(QWidget* parent);
 
     platform::Panel* MeasurePanel() const { return measure; }
-    platform::Panel* AdjustPanel() const { return adjust; }
-    platform::Panel* ChannelsPanel() const { return channels; }
-    platform::Panel* HdrPanel() const { return hdr; }
-    platform::Panel* LabelPanel() const { return label; }
+    processing::CAdjustDlg* AdjustPanel() const { return adjust; }
+    processing::CChannelPanel* ChannelsPanel() const { return channels; }
+    processing::CHdrPanel* HdrPanel() const { return hdr; }
+    processing::CLabelDlg* LabelPanel() const { return label; }
 
     // The processing panels and the picture tool bar show the open picture afresh.
     void RefreshProcessPanels();
 
 protected:
     void RefreshPanels() override { RefreshProcessPanels(); }
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
 
 private:
     platform::Panel* measure = nullptr;
-    platform::Panel* adjust = nullptr;
-    platform::Panel* channels = nullptr;
-    platform::Panel* hdr = nullptr;
-    platform::Panel* label = nullptr;
+    processing::CAdjustDlg* adjust = nullptr;
+    processing::CChannelPanel* channels = nullptr;
+    processing::CHdrPanel* hdr = nullptr;
+    processing::CLabelDlg* label = nullptr;
 };
 
 }  // namespace app
