@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "WaitFor.h"
 #include "library/ImageListView.h"
@@ -16,6 +17,7 @@
 #include "processing/ImageProcessor.h"
 #include "processing/ImageToolBar.h"
 #include "processing/ImageToolView.h"
+#include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 
@@ -244,6 +246,47 @@ TEST_F(PictureWindows, ButtonsAreInertWithoutAPicture) {
     Press(tools::kDelete);
     EXPECT_TRUE(prompts->Records().empty());
     EXPECT_FALSE(processor.HasImage());
+}
+
+TEST_F(PictureWindows, HoverShowsThePathExceptOnTheCapturePage) {
+    MakeFolder(3);
+    Q_EMIT strip->thumbList->hotItemChanged(2);
+    EXPECT_EQ(strip->StatusText(), strip->thumbList->GetPathAt(2));
+    Q_EMIT strip->thumbList->hotItemChanged(-1);
+    EXPECT_EQ(strip->StatusText(), QStringLiteral(" Current Picture:") + processor.fileName);
+    tab = 0;
+    Q_EMIT strip->thumbList->hotItemChanged(1);
+    EXPECT_TRUE(strip->StatusText().isEmpty());
+}
+
+TEST_F(PictureWindows, PageSizeFollowsTheStripOnceTheResizeSettles) {
+    MakeFolder(8);
+    const int button = res::BitmapSize(res::kSkinStripPrevious.normal).width();
+    listView->resize(3 * 140 + 2 * button + 24, 158);
+    listView->show();
+    EXPECT_TRUE(testsupport::WaitFor([&] { return strip->thumbList->GetPageSize() == 3; }));
+    EXPECT_EQ(strip->thumbList->count(), 3);
+    EXPECT_TRUE(strip->Item(res::ids::thumbstrip::kNext)->isEnabled());
+    strip->Command(res::ids::thumbstrip::kNext);
+    EXPECT_EQ(strip->thumbList->GetPageStart(), 3);
+}
+
+TEST_F(PictureWindows, ViewShowsThePictureCentredAndScrollsOnTheWheel) {
+    MakeFolder(1);  // 40 × 30 in a 400 × 300 view
+    view->show();
+    const QImage shown = view->grab().toImage();
+    const cv::Vec3b corner = Pattern(40, 30).at<cv::Vec3b>(0, 0);
+    EXPECT_EQ(shown.pixelColor(180, 135), QColor(corner[2], corner[1], corner[0]));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(189, 189, 189));
+    for (int i = 0; i < 4; ++i) {
+        Press(tools::kZoomIn);  // 8: 320 × 240, taller than the view less its scroll bar
+    }
+    view->resize(300, 200);
+    const QPoint before = view->ScrollPosition();
+    QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.get(), &wheel);
+    EXPECT_GT(view->ScrollPosition().y(), before.y());
 }
 
 TEST_F(PictureWindows, ToolBarStacksFourteenButtonsWithTooltips) {
