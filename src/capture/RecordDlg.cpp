@@ -49,7 +49,34 @@ platform::LResult CRecordDlg::OnMessage(unsigned msg, platform::WParam wParam, p
         }
         return 0;
     }
+    if (msg == platform::kMsgPreviewStarted) {
+        // An exposure time was applied: the hidden exposure progress starts over.
+        const int maximum = panels::ReadCur().exposureTimeMs / 15 + 1;
+        SetSliderRange(kExposureProgress, 0, maximum);
+        SetSliderPos(kExposureProgress, 1);
+        SetTimer(kExposureProgressTimer, kExposureProgressMs);
+        return 0;
+    }
+    if (msg == platform::kMsgPreviewStopped) {
+        KillTimer(kExposureProgressTimer);
+        return 0;
+    }
     return CSkinPanel::OnMessage(msg, wParam, lParam);
+}
+
+void CRecordDlg::OnTimer(int id) {
+    if (id != kExposureProgressTimer) {
+        return;
+    }
+    auto* progress = ItemAs<ui::CSkinSlider>(kExposureProgress);
+    // The hidden bar only moves while its box is ticked and until it is full; otherwise the timer has
+    // nothing to do until the next exposure starts it again.
+    if (progress == nullptr || !IsChecked(kExposureProgressOn) ||
+        progress->GetPos() >= progress->GetRangeMax()) {
+        KillTimer(id);
+        return;
+    }
+    progress->SetPos(progress->GetPos() + 1);
 }
 
 void CRecordDlg::OnCommand(int controlId, int notifyCode) {

@@ -11,6 +11,9 @@ namespace capture {
 class CRecordDlg : public panels::CSkinPanel {
     Q_OBJECT
 public:
+    static constexpr int kExposureProgressTimer = 10;
+    static constexpr int kExposureProgressMs = 10;
+
     explicit CRecordDlg(QWidget* parent = nullptr);
 
     // The file-save panel's capture request, run by the capture button.
@@ -24,6 +27,7 @@ public:
 protected:
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
     void OnCommand(int controlId, int notifyCode) override;
+    void OnTimer(int id) override;
     bool event(QEvent* e) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "panels/FluorescenceDlg.h"
 #include "panels/ParamGroupDlg.h"
 #include "platform/ListControl.h"
+#include "platform/Messages.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/PicturePane.h"
 #include "processing/SplitWindow.h"
@@ -174,6 +175,12 @@ TEST_F(PanelsTest, RecordAndFileSaveButtonsFollowThePreview) {
     EXPECT_TRUE(record.Item(res::ids::record::kCapture)->isEnabled());
     EXPECT_TRUE(fileSave.Item(res::ids::filesave::kCapture)->isEnabled());
     EXPECT_FALSE(record.Item(res::ids::record::kCounter)->isVisible());
+
+    record.SendMessage(platform::kMsgRecordFrameRate, 1, 25000);
+    EXPECT_EQ(record.ItemText(res::ids::record::kFrameRate), QStringLiteral("30.000"));
+    record.SendMessage(platform::kMsgPreviewStarted);
+    record.SendMessage(platform::kMsgPreviewStopped);
+    EXPECT_FALSE(record.HasTimer(capture::CRecordDlg::kExposureProgressTimer));
 }
 
 TEST_F(PanelsTest, CameraPanelsAreDisabledWhileStoppedAndUsableWhilePreviewing) {
