@@ -11,6 +11,7 @@
 #include "camera/ZORIzided.h"
 #include "live/FullScreenExitDlg.h"
 #include "live/FullScreenHost.h"
+#include "panels/CameraState.h"
 #include "platform/Messages.h"
 #include "res/ControlIds.h"
 #include "res/Templates.h"
@@ -19,11 +20,6 @@ namespace live {
 namespace {
 
 constexpr QSize kFallbackImageSize{640, 480};
-
-bool Previewing() {
-    CameraMgrParameter mgr;
-    return ZORIzidedGetMgrParameter(&mgr) == 1 && mgr.previewStopped == 0;
-}
 
 QSize LibraryImageSize() {
     int width = 0;
@@ -111,7 +107,7 @@ void CLivePreviewDlg::PlaceScrollBars() {
 }
 
 void CLivePreviewDlg::FitToWindow() {
-    if (Previewing()) {
+    if (panels::CameraPreviewing()) {
         const QSize image = LibraryImageSize();
         const QRect client = ClientRect();
         if (!image.isEmpty()) {
@@ -194,7 +190,7 @@ void CLivePreviewDlg::TellShowRect() {
 }
 
 void CLivePreviewDlg::ZoomIn() {
-    if (Previewing()) {
+    if (panels::CameraPreviewing()) {
         zoom = ZoomInStep(zoom);
         LayoutShowRect();
     }
@@ -202,7 +198,7 @@ void CLivePreviewDlg::ZoomIn() {
 }
 
 void CLivePreviewDlg::ZoomOut() {
-    const bool previewing = Previewing();
+    const bool previewing = panels::CameraPreviewing();
     if (previewing && zoom <= kMinZoomForZoomOut) {
         return;
     }
@@ -214,7 +210,7 @@ void CLivePreviewDlg::ZoomOut() {
 }
 
 void CLivePreviewDlg::ZoomActual() {
-    if (Previewing()) {
+    if (panels::CameraPreviewing()) {
         zoom = 1.0f;
         LayoutShowRect();
     }
@@ -253,7 +249,7 @@ void CLivePreviewDlg::FitWithMargin() {
 }
 
 void CLivePreviewDlg::ToggleFullScreen() {
-    if (Previewing() && fullScreenHost != nullptr) {
+    if (panels::CameraPreviewing() && fullScreenHost != nullptr) {
         if (!fullScreenHost->IsMaximized()) {
             fullScreenHost->ToggleMaximize();
         }
@@ -338,7 +334,7 @@ void CLivePreviewDlg::mousePressEvent(QMouseEvent* e) {
 }
 
 void CLivePreviewDlg::mouseMoveEvent(QMouseEvent* e) {
-    if ((e->buttons() & Qt::LeftButton) && Previewing()) {
+    if ((e->buttons() & Qt::LeftButton) && panels::CameraPreviewing()) {
         // The anchor stays where the button went down, so the speed grows with the distance from it.
         const QPoint at = e->position().toPoint();
         if (const int units = DragScroll(horizontal, at.x() - anchorX); units != 0) {

@@ -3,6 +3,7 @@
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/BasicControlDlg.h"
+#include "panels/CameraState.h"
 #include "processing/ToolColumn.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -20,11 +21,6 @@ constexpr int kColumn[] = {kMirrorHorizontal, kMirrorVertical, kZoomIn,  kZoomOu
                            kFullScreen,       kCrop,           kRestore, kCompare, kBlackBackground};
 
 const QColor kGreyBackground(189, 189, 189);
-
-bool Previewing() {
-    CameraMgrParameter mgr;
-    return ZORIzidedGetMgrParameter(&mgr) == 1 && mgr.previewStopped == 0;
-}
 
 }  // namespace
 
@@ -76,7 +72,7 @@ void CCaptureToolBar::ShowZoom(float zoom) {
 
 void CCaptureToolBar::RefreshCameraState() {
     CameraCurParameter current;
-    const bool previewing = Previewing() && ZORIzidedGetCurParameter(&current) == 1;
+    const bool previewing = panels::CameraPreviewing() && ZORIzidedGetCurParameter(&current) == 1;
     SetChecked(kMirrorHorizontal, previewing && current.mirrorHorizontal != 0);
     SetChecked(kMirrorVertical, previewing && current.mirrorVertical != 0);
 }
@@ -94,7 +90,7 @@ void CCaptureToolBar::AfterZoom() {
 }
 
 void CCaptureToolBar::MirrorHorizontal(bool onlyWhilePreviewing) {
-    if (onlyWhilePreviewing && !Previewing()) {
+    if (onlyWhilePreviewing && !panels::CameraPreviewing()) {
         return;
     }
     if (targets.basic != nullptr) {
@@ -107,7 +103,7 @@ void CCaptureToolBar::MirrorHorizontal(bool onlyWhilePreviewing) {
 }
 
 void CCaptureToolBar::MirrorVertical(bool onlyWhilePreviewing) {
-    if (onlyWhilePreviewing && !Previewing()) {
+    if (onlyWhilePreviewing && !panels::CameraPreviewing()) {
         return;
     }
     if (targets.basic != nullptr) {
