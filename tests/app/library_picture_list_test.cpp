@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <opencv2/core.hpp>
 
+#include "kit/CxImage.h"
+#include "kit/FormatCodes.h"
 #include "library/PictureList.h"
 #include "library/ThumbListCtrl.h"
 
@@ -140,6 +143,33 @@ TEST(PictureList, ListsPicturesOnlyAndKeepsTheirCase) {
     EXPECT_EQ(library::GetPictureKind(folder + "b.wbmp"), 9);
     EXPECT_EQ(library::GetPictureKind(folder + "raw"), 22);
     EXPECT_FALSE(list.ListFolder(folder + "missing/"));
+}
+
+TEST(ThumbListCtrl, ThumbnailsCentreThePictureOnGreyAndDrawVideosAsFilm) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    kit::CxImage picture(cv::Mat(40, 50, CV_8UC3, cv::Scalar(0, 0, 255)));
+    ASSERT_TRUE(picture.Save((folder + "small.png").toStdString(), kit::kFormatPng));
+    const QImage small = library::CThumbListCtrl::RenderThumbnail(folder + "small.png").toImage();
+    ASSERT_EQ(small.size(), QSize(100, 80));
+    EXPECT_EQ(small.pixelColor(25, 23), QColor(255, 0, 0)) << "centred and moved 3 pixels down";
+    EXPECT_EQ(small.pixelColor(74, 62), QColor(255, 0, 0));
+    EXPECT_EQ(small.pixelColor(24, 40), QColor(149, 149, 149));
+    EXPECT_EQ(small.pixelColor(0, 0), QColor(149, 149, 149)) << "frame";
+
+    QFile video(folder + "clip.avi");
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write(QByteArray("RIFF\0\0\0\0AVI LIST", 16));
+    video.close();
+    const QImage film = library::CThumbListCtrl::RenderThumbnail(folder + "clip.avi").toImage();
+    EXPECT_EQ(film.pixelColor(1, 1), QColor(44, 44, 44));
+    EXPECT_EQ(film.pixelColor(3, 3), QColor(Qt::white)) << "a hole of the film";
+    EXPECT_EQ(film.pixelColor(50, 40), QColor(Qt::white));
+
+    EXPECT_TRUE(library::CThumbListCtrl::RenderThumbnail(folder + "notes.txt").isNull());
+    // An unreadable picture still gets a box rather than a stale or empty slot.
+    EXPECT_FALSE(library::CThumbListCtrl::RenderThumbnail(folder + "missing.jpg").isNull());
 }
 
 TEST(ThumbListCtrl, PageSizeFollowsTheWidth) {
