@@ -1,9 +1,9 @@
 #include "app/TopBar.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "camera/ZORIzided.h"
 #include "panels/CameraState.h"
@@ -12,6 +12,7 @@
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "ui/SkinMenu.h"
 
 namespace app {
 
@@ -22,13 +23,9 @@ namespace {
 constexpr int kWindowButton = 20;
 constexpr int kSmallerBy = 6;
 
-// The popup menus' look: 100 × 30 items in the skin's greys, the selected one white on darker grey.
-constexpr const char* kMenuStyle =
-    "QMenu { background: rgb(216,220,227); color: black; font-family: Arial; border: 1px solid "
-    "rgb(178,183,190); }"
-    "QMenu::item { min-width: 98px; min-height: 30px; max-height: 30px; padding: 0px 0px 0px 2px; }"
-    "QMenu::item:selected { background: rgb(178,183,190); color: white; }"
-    "QMenu::item:disabled { color: rgb(128,128,128); }";
+constexpr int kMenuCommands[] = {CTopBar::kPrintSetupCommand, CTopBar::kPrintPreviewCommand,
+                                 CTopBar::kPrintCommand,      CTopBar::kExitCommand,
+                                 CTopBar::kHelpCommand,       CTopBar::kAboutCommand};
 
 }  // namespace
 
@@ -46,38 +43,40 @@ CTopBar::CTopBar(QWidget* parent) : CSkinPanel(kDialog, parent, "title_bg.bmp") 
     helpMenu = BuildMenu({{res::kStrMenuHelp, kHelpCommand}, {res::kStrMenuAbout, kAboutCommand}});
 }
 
-QMenu* CTopBar::BuildMenu(std::initializer_list<std::pair<int, int>> items) {
-    auto* menu = new QMenu(this);
-    menu->setStyleSheet(QString::fromLatin1(kMenuStyle));
+ui::CSkinMenu* CTopBar::BuildMenu(std::initializer_list<std::pair<int, int>> items) {
+    auto* menu = new ui::CSkinMenu(this);
+    menu->SetTextColor(Qt::black);
+    menu->SetBackColor(QColor(216, 220, 227));
+    menu->SetHighlightColor(QColor(178, 183, 190));
+    menu->SetHighlightTextColor(Qt::white);
     for (const auto& [text, command] : items) {
-        QAction* action = menu->addAction(res::LoadString(text));
-        action->setData(command);
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (hooks.menuCommand) {
-                hooks.menuCommand(command);
-            }
-        });
+        menu->AppendItem(0, command, res::LoadString(text));
     }
     return menu;
+}
+
+bool CTopBar::IsMenuCommand(int command) {
+    return std::find(std::begin(kMenuCommands), std::end(kMenuCommands), command) != std::end(kMenuCommands);
 }
 
 void CTopBar::UpdateMenuStates() {
     const bool picture = hooks.hasPicture && hooks.hasPicture();
     for (QAction* action : fileMenu->actions()) {
-        const int command = action->data().toInt();
+        const int command = ui::CSkinMenu::CommandOf(action);
         if (command == kPrintPreviewCommand || command == kPrintCommand) {
             action->setEnabled(picture);
         }
     }
 }
 
-void CTopBar::OpenMenu(QMenu* menu, int buttonId) {
+void CTopBar::OpenMenu(ui::CSkinMenu* menu, int buttonId) {
     const QWidget* button = Item(buttonId);
     if (button == nullptr) {
         return;
     }
     UpdateMenuStates();
-    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    // The chosen item comes back to this bar as a command.
+    menu->TrackPopupMenu(button->mapToGlobal(QPoint(0, button->height())), this);
 }
 
 void CTopBar::Refresh() {
@@ -171,6 +170,9 @@ void CTopBar::OnCommand(int controlId, int notifyCode) {
             OpenMenu(fileMenu, kFile);
             break;
         default:
+            if (IsMenuCommand(controlId) && hooks.menuCommand) {
+                hooks.menuCommand(controlId);
+            }
             break;
     }
 }

@@ -8,7 +8,9 @@
 
 #include "panels/SkinPanel.h"
 
-class QMenu;
+namespace ui {
+class CSkinMenu;
+}
 
 namespace app {
 
@@ -48,8 +50,8 @@ public:
     bool IsMaximized() const { return maximized != 0; }
     int CameraSelection() const { return cameraSelection; }
 
-    QMenu* FileMenu() const { return fileMenu; }
-    QMenu* HelpMenu() const { return helpMenu; }
+    ui::CSkinMenu* FileMenu() const { return fileMenu; }
+    ui::CSkinMenu* HelpMenu() const { return helpMenu; }
     // Print preview and print enabled exactly while a picture is open.
     void UpdateMenuStates();
 
@@ -65,15 +67,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QMenu* BuildMenu(std::initializer_list<std::pair<int, int>> items);
-    void OpenMenu(QMenu* menu, int buttonId);
+    ui::CSkinMenu* BuildMenu(std::initializer_list<std::pair<int, int>> items);
+    void OpenMenu(ui::CSkinMenu* menu, int buttonId);
+    static bool IsMenuCommand(int command);
     void Relayout();
 
     Hooks hooks;
     int maximized = 1;  // the window starts maximised
     int cameraSelection = 0;
-    QMenu* fileMenu = nullptr;
-    QMenu* helpMenu = nullptr;
+    ui::CSkinMenu* fileMenu = nullptr;
+    ui::CSkinMenu* helpMenu = nullptr;
 };
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "res/ControlIds.h"
 #include "ui/RegisterSkinControls.h"
+#include "ui/SkinMenu.h"
 #include "zorizided/TestSeam.h"
 
 namespace {
@@ -52,6 +53,7 @@ protected:
         hooks.isFullScreen = [this] { return fullScreen; };
         hooks.hasPicture = [this] { return picture; };
         hooks.cameraChosen = [this] { ++cameraChoices; };
+        hooks.menuCommand = [this](int command) { menuCommands.push_back(command); };
         bar->SetHooks(hooks);
         window.show();
         QVCRegisterCamera(bar->Item(kCameraList));
@@ -75,6 +77,7 @@ protected:
     bool fullScreen = false;
     bool picture = false;
     int cameraChoices = 0;
+    std::vector<int> menuCommands;
     std::string plugged;  // a simulated camera this test added
 };
 
@@ -132,7 +135,7 @@ TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPicture) {
         std::vector<int> commands;
         for (QAction* action : bar->FileMenu()->actions()) {
             if (action->isEnabled()) {
-                commands.push_back(action->data().toInt());
+                commands.push_back(ui::CSkinMenu::CommandOf(action));
             }
         }
         return commands;
@@ -146,6 +149,12 @@ TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPicture) {
               (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kPrintPreviewCommand,
                                 app::CTopBar::kPrintCommand, app::CTopBar::kExitCommand}));
     EXPECT_EQ(bar->HelpMenu()->actions().size(), 2);
+
+    // A chosen item comes back to the bar as a command and goes on to the main window.
+    bar->Command(app::CTopBar::kAboutCommand);
+    bar->Command(app::CTopBar::kPrintCommand);
+    bar->Command(4711);
+    EXPECT_EQ(menuCommands, (std::vector<int>{app::CTopBar::kAboutCommand, app::CTopBar::kPrintCommand}));
 }
 
 TEST_F(TopBarTest, WindowButtonsAreLaidOutOnResize) {
