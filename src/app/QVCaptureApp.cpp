@@ -1,6 +1,7 @@
 #include "app/QVCaptureApp.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -76,11 +77,13 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     }
     instance = std::make_unique<platform::SingleInstance>(QString::fromLatin1(kInstanceName));
     if (!instance->TryLock()) {
-        if (instance->ErrorText().isEmpty()) {
+        // A lock file that is there and not ours belongs to a running copy; one that could not even be
+        // made leaves the program to run without the guard.
+        if (QFileInfo::exists(instance->LockPath())) {
             platform::Prompts().MessageBox(res::kStrAlreadyRunning);
             return false;
         }
-        PrintError(instance->ErrorText());  // no lock to be had: run without one
+        PrintError(instance->ErrorText());
     }
 
     settings = std::make_unique<platform::Settings>(res::LoadString(res::kStrCompanyName),

@@ -1,0 +1,205 @@
+// The application object: the command line, one running copy, the About box, a picture named on the
+// command line, and the capture page's answers to the camera library's capture reports.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/CapturePage.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/ManageView.h"
+#include "app/QVCaptureApp.h"
+#include "camera/ZORIzided.h"
+#include "capture/RecordDlg.h"
+#include "library/ThumbListCtrl.h"
+#include "library/ThumbStripDlg.h"
+#include "live/LivePreviewDlg.h"
+#include "platform/Messages.h"
+#include "platform/ScriptedPrompts.h"
+#include "processing/CaptureToolBar.h"
+#include "processing/ImageProcessor.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "zorizided/TestSeam.h"
+
+namespace {
+
+using platform::PromptKind;
+
+struct LineCase {
+    const char* name;
+    QStringList arguments;
+    bool valid;
+    QString picture;
+    QString camera;
+    int tab;
+    QString screenshot;
+};
+
+const LineCase kLines[] = {
+    {"Empty", {}, true, "", "sim", 0, ""},
+    {"PictureAndOptions",
+     {"--camera=none", "/p/a.bmp", "--tab=2", "--screenshot=s.png"},
+     true,
+     "/p/a.bmp",
+     "none",
+     2,
+     "s.png"},
+    {"EveryBackend", {"--camera=aravis"}, true, "", "aravis", 0, ""},
+    {"DashedPictureAfterTheEnd", {"--", "--odd.bmp"}, true, "--odd.bmp", "sim", 0, ""},
+    {"UnknownBackend", {"--camera=usb"}, false, "", "", 0, ""},
+    {"TabOutOfRange", {"--tab=3"}, false, "", "", 0, ""},
+    {"TabNotANumber", {"--tab=x"}, false, "", "", 0, ""},
+    {"ScreenshotWithoutFile", {"--screenshot="}, false, "", "", 0, ""},
+    {"TwoPictures", {"a.bmp", "b.bmp"}, false, "", "", 0, ""},
+    {"UnknownOption", {"--fast"}, false, "", "", 0, ""},
+};
+
+class CommandLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLines, ParseOrExplain) {
+    const LineCase& c = GetParam();
+    QString error;
+    const auto line = app::ParseCommandLine(c.arguments, &error);
+    ASSERT_EQ(line.has_value(), c.valid) << error.toStdString();
+    if (!c.valid) {
+        EXPECT_FALSE(error.isEmpty());
+        return;
+    }
+    EXPECT_EQ(line->picturePath, c.picture);
+    EXPECT_EQ(line->camera, c.camera);
+    EXPECT_EQ(line->tab, c.tab);
+    EXPECT_EQ(line->screenshotPath, c.screenshot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLines, ::testing::ValuesIn(kLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<int> MessageBoxIds(const platform::ScriptedPrompts& prompts) {
+    std::vector<int> ids;
+    for (const auto& record : prompts.RecordsOf(PromptKind::MessageBox)) {
+        ids.push_back(record.stringId);
+    }
+    return ids;
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override { prompts = &platform::InstallScriptedPrompts(); }
+    void TearDown() override {
+        zorizided::testseam::ClearFaults();
+        ZORIzidedUnInit();
+    }
+    static app::CommandLine Line(QStringList arguments) {
+        QString error;
+        return *app::ParseCommandLine(arguments, &error);
+    }
+
+    platform::ScriptedPrompts* prompts = nullptr;
+};
+
+TEST_F(AppTest, ASecondCopySaysSoAndLeavesTheFirstRunning) {
+    CQVCaptureApp first;
+    ASSERT_TRUE(first.InitInstance(Line({"--camera=none"})));
+    EXPECT_EQ(MessageBoxIds(*prompts), std::vector<int>{res::kStrNoCamera});
+    prompts->ClearRecords();
+
+    CQVCaptureApp second;
+    EXPECT_FALSE(second.InitInstance(Line({"--camera=none"})));
+    EXPECT_EQ(MessageBoxIds(*prompts), std::vector<int>{res::kStrAlreadyRunning});
+    EXPECT_EQ(second.MainFrame(), nullptr);
+    ASSERT_NE(first.MainFrame(), nullptr);
+    EXPECT_TRUE(first.MainFrame()->isVisible());
+}
+
+TEST_F(AppTest, StartsOnThePageAskedForWithItsTitle) {
+    CQVCaptureApp app;
+    ASSERT_TRUE(app.InitInstance(Line({"--camera=none", "--tab=1"})));
+    EXPECT_EQ(app.MainFrame()->ManageView()->CurrentTab(), 1);
+    EXPECT_FALSE(app.MainFrame()->LivePreview()->isVisible());
+    EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("Halvicap"));
+}
+
+TEST_F(AppTest, APictureOnTheCommandLineStaysOpenWithItsFolderInTheStrip) {
+    QTemporaryDir folder;
+    QImage picture(64, 48, QImage::Format_RGB888);
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(folder.filePath(name)));
+    }
+    const QString chosen = folder.filePath("b.png");
+    CQVCaptureApp app;
+    ASSERT_TRUE(app.InitInstance(Line({"--camera=none", chosen})));
+    EXPECT_EQ(processing::CImageProcessor::Main().filePath, chosen);
+    library::CThumbStripDlg& strip = *app.MainFrame()->Strip();
+    std::vector<QString> listed;
+    strip.thumbList->GetPictureList(listed);
+    EXPECT_EQ(listed.size(), 3u);
+    EXPECT_TRUE(strip.StatusText().contains(QStringLiteral("b.png"))) << strip.StatusText().toStdString();
+}
+
+TEST_F(AppTest, AnUnreadablePictureOnTheCommandLineStillStartsTheProgram) {
+    QTemporaryDir folder;
+    const QString broken = folder.filePath("broken.png");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    CQVCaptureApp app;
+    EXPECT_TRUE(app.InitInstance(Line({"--camera=none", broken})));
+    EXPECT_NE(processing::CImageProcessor::Main().filePath, broken);
+}
+
+TEST_F(AppTest, CameraStartedMessageStartsThePreviewAndShowsTheLiveWindows) {
+    CQVCaptureApp app;
+    ASSERT_TRUE(app.InitInstance(Line({"--camera=none"})));
+    app::CMainFrame& frame = *app.MainFrame();
+    ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
+    frame.SendMessage(platform::kMsgCameraStarted);
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    EXPECT_EQ(mgr.previewStopped, 0);
+    EXPECT_TRUE(frame.LivePreview()->isVisible());
+    EXPECT_TRUE(frame.CaptureToolBar()->isVisible());
+}
+
+struct CounterCase {
+    const char* name;
+    std::uint8_t fileType;
+    int recordTimeMode;
+    int frameIndex;
+    QString counter;
+};
+
+// Frames of 3 pictures, or an AVI of 10 frames or 10 seconds.
+const CounterCase kCounters[] = {
+    {"StillsCountFromOne", 2, 0, 0, "1 / 3"}, {"StillsLastFrame", 1, 0, 2, "3 / 3"},
+    {"AviFrames", 0x20, 0, 4, "5 / 10"},      {"AviSecondsShowTheIndex", 0x20, 1, 4, "4S"},
+    {"SecondsOnlyForAvi", 2, 1, 1, "2 / 3"},
+};
+
+class CaptureCounters : public AppTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(CaptureCounters, FrameReportsShowOnTheRecordPanel) {
+    const CounterCase& c = GetParam();
+    CQVCaptureApp app;
+    ASSERT_TRUE(app.InitInstance(Line({"--camera=sim"})));
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    CameraCaptureConfig config = mgr;
+    config.fileType = c.fileType;
+    config.recordTimeMode = c.recordTimeMode;
+    config.frameCount = 3;
+    config.captureCount = 10;
+    ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&config), 1);
+    app::CCapturePage& page = *app.MainFrame()->ManageView()->CapturePage();
+    page.SendMessage(platform::kMsgCaptureFrame, c.frameIndex);
+    EXPECT_EQ(page.RecordPanel()->ItemText(res::ids::record::kCounter), c.counter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, CaptureCounters, ::testing::ValuesIn(kCounters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
