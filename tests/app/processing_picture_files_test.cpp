@@ -194,6 +194,25 @@ TEST_F(PictureFiles, SaveDialogOffersTheFormatTableAndDecidesByExtension) {
     EXPECT_EQ(opens[0].initialPath, Folder());
 }
 
+TEST_F(PictureFiles, SavesInEveryFormatTheSaveDialogOffers) {
+    const cv::Mat pixels = Pattern(24, 16);
+    ASSERT_TRUE(p.OpenPicture(WritePicture(Folder() + QStringLiteral("all.png"), pixels), true));
+    for (const kit::ImageFileType& row : kit::ImageFileTypes()) {
+        if (!row.offeredForSave || row.code == kit::kFormatAllSupported) {
+            continue;
+        }
+        // The first pattern's extension: "*.jpg;*.jpeg" gives "jpg".
+        const QString extension = QString::fromUtf8(row.patterns).section(QLatin1Char(';'), 0, 0).mid(2);
+        const QString path = Folder() + QStringLiteral("all_%1.%2").arg(row.code).arg(extension);
+        prompts->ClearRecords();
+        EXPECT_TRUE(p.SavePicture(path)) << row.description << ": " << p.lastError.toStdString();
+        kit::CxImage back;
+        EXPECT_TRUE(back.Load(path.toStdString(), row.code))
+            << row.description << ": " << back.GetLastError();
+        EXPECT_EQ(back.GetWidth(), 24) << row.description;
+    }
+}
+
 TEST_F(PictureFiles, SavingWritesTheNoteOfTheOpenPicture) {
     const QString path = WritePicture(Folder() + QStringLiteral("n.png"), Pattern(10, 10));
     ASSERT_TRUE(p.OpenPicture(path, true));
