@@ -329,6 +329,7 @@ void CMainFrame::ShowSplitWindow(bool on) {
     splitWindowShown = on ? 1 : 0;
     splitWindow->setVisible(on);
     splitWindow->update();
+    splitWindow->Layout();
 }
 
 void CMainFrame::OnTabChanged(int index) {
