@@ -31,6 +31,10 @@ public:
 
 class ImageProcessor : public AppEnvironment {
 protected:
+    void SetUp() override {
+        AppEnvironment::SetUp();
+        p.noteFolder = Folder();  // never the program folder of the test executable
+    }
     // Opens a generated picture of that size in the processor.
     void Open(int width, int height) {
         pixels = Pattern(width, height);

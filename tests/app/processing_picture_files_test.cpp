@@ -45,6 +45,10 @@ std::map<int, quint32> TiffTags(const QString& path, QByteArray* data = nullptr)
 
 class PictureFiles : public AppEnvironment {
 protected:
+    void SetUp() override {
+        AppEnvironment::SetUp();
+        p.noteFolder = Folder();  // never the program folder of the test executable
+    }
     CImageProcessor p;
 };
 
@@ -216,7 +220,6 @@ TEST_F(PictureFiles, SavesInEveryFormatTheSaveDialogOffers) {
 TEST_F(PictureFiles, SavingWritesTheNoteOfTheOpenPicture) {
     const QString path = WritePicture(Folder() + QStringLiteral("n.png"), Pattern(10, 10));
     ASSERT_TRUE(p.OpenPicture(path, true));
-    p.noteFolder = Folder();
     p.noteText = QStringLiteral("kept");
     ASSERT_TRUE(p.SavePicture(Folder() + QStringLiteral("n_bak.png")));
     EXPECT_EQ(library::ReadNote(Folder(), QStringLiteral("n.png"), p.pictureTime), QStringLiteral("kept"));
