@@ -33,6 +33,8 @@ double TimeToMarker(const QString& program, const QStringList& arguments, const 
     QProcess process;
     process.setProcessEnvironment(PrivateEnvironment(home.path()));
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The thumbnail row starts on the working folder: an empty one keeps the figure about start-up.
+    process.setWorkingDirectory(home.path());
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
