@@ -6,6 +6,8 @@
 #include "capture/FileSaveDlg.h"
 #include "capture/ProgressDlg.h"
 #include "capture/RecordDlg.h"
+#include "library/ThumbListCtrl.h"
+#include "library/ThumbStripDlg.h"
 #include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
@@ -20,6 +22,7 @@ namespace app {
 
 namespace {
 
+constexpr std::uint8_t kFileTypeRaw = 4;
 constexpr std::uint8_t kFileTypeAvi = 0x20;
 
 CameraMgrParameter ReadMgr() {
@@ -135,6 +138,12 @@ void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
         fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
     }
     if (step != -1) {
+        if (strip != nullptr) {
+            if (mgr.fileType != kFileTypeRaw) {
+                strip->thumbList->AddOrReplacePicture(QString::fromStdString(name), false);
+            }
+            strip->RefreshStrip();
+        }
         progress->PostMessage(platform::kMsgProgressStep);
     }
     if (step == 0 || step == -1) {

@@ -14,6 +14,9 @@ class CExposureControlDlg;
 class CFluorescenceDlg;
 class CParamGroupDlg;
 }  // namespace panels
+namespace library {
+class CThumbStripDlg;
+}
 namespace capture {
 class CFileSaveDlg;
 class CProgressDlg;
@@ -37,6 +40,9 @@ public:
     panels::CColorControlDlg* ColorPanel() const { return color; }
     panels::CFluorescenceDlg* FluorescencePanel() const { return fluorescence; }
     panels::CParamGroupDlg* GroupsPanel() const { return groups; }
+
+    // Where saved captures are listed.
+    void SetStrip(library::CThumbStripDlg* thumbnailStrip) { strip = thumbnailStrip; }
 
     // Every panel reads the camera afresh, in the fixed order.
     void RefreshAllPanels();
@@ -62,6 +68,7 @@ private:
     panels::CColorControlDlg* color = nullptr;
     panels::CFluorescenceDlg* fluorescence = nullptr;
     panels::CParamGroupDlg* groups = nullptr;
+    library::CThumbStripDlg* strip = nullptr;
 };
 
 }  // namespace app

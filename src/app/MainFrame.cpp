@@ -178,6 +178,7 @@ void CMainFrame::ConnectWindows() {
     };
     Strip()->SetHooks(std::move(strip));
     path->SetStrip(Strip());
+    capturePage->SetStrip(Strip());
     info->SetStrip(Strip());
     info->SetAdjustNeutral(adjustNeutral);
     document->SetOpenedHook([info, adjustNeutral] {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "WaitFor.h"
 #include "app/CapturePage.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
@@ -201,5 +203,35 @@ TEST_P(CaptureCounters, FrameReportsShowOnTheRecordPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Counters, CaptureCounters, ::testing::ValuesIn(kCounters),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, AStillCaptureEndsInTheStripWithTheCaptureButtonsBack) {
+    QTemporaryDir folder;
+    CQVCaptureApp app;
+    ASSERT_TRUE(app.InitInstance(Line({"--camera=sim"})));
+    app::CMainFrame& frame = *app.MainFrame();
+    app::CCapturePage& page = *frame.ManageView()->CapturePage();
+    frame.Strip()->thumbList->ShowFolder(folder.path() + u'/');
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    CameraCaptureConfig request = mgr;
+    request.folderPath = folder.path().toStdString();
+    request.fileName = "still";
+    request.fileType = 2;
+    request.frameCount = 1;
+    request.continuousCapture = 0;
+    request.captureRequest = 1;
+    request.notifyWindow = &page;
+    page.EnableCaptureButtons(false);
+    ASSERT_EQ(ZORIzidedCapture(&request), 1);
+
+    std::vector<QString> listed;
+    ASSERT_TRUE(testsupport::WaitFor([&] {
+        frame.Strip()->thumbList->GetPictureList(listed);
+        return !listed.empty() && page.RecordPanel()->Item(res::ids::record::kCapture)->isEnabled();
+    }));
+    EXPECT_TRUE(listed.front().startsWith(folder.path()));
+    EXPECT_TRUE(QFileInfo::exists(listed.front()));
+    EXPECT_FALSE(page.RecordPanel()->Item(res::ids::record::kCounter)->isVisible());
+}
 
 }  // namespace
