@@ -151,6 +151,8 @@ void CThumbListCtrl::RebuildPage() {
         addItem(item);
     }
     setUpdatesEnabled(true);
+    // Laid out now rather than on the view's delayed timer, so the page never shows empty.
+    doItemsLayout();
     viewport()->update();
 }
 

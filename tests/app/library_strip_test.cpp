@@ -266,6 +266,8 @@ TEST_F(PictureWindows, PageSizeFollowsTheStripOnceTheResizeSettles) {
     listView->show();
     EXPECT_TRUE(testsupport::WaitFor([&] { return strip->thumbList->GetPageSize() == 3; }));
     EXPECT_EQ(strip->thumbList->count(), 3);
+    const QRect first = strip->thumbList->visualItemRect(strip->thumbList->item(0));
+    EXPECT_TRUE(strip->thumbList->viewport()->rect().contains(first));
     EXPECT_TRUE(strip->Item(res::ids::thumbstrip::kNext)->isEnabled());
     strip->Command(res::ids::thumbstrip::kNext);
     EXPECT_EQ(strip->thumbList->GetPageStart(), 3);
