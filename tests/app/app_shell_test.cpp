@@ -3,6 +3,8 @@
 // tab rules and the sections of the pages.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QFileInfo>
 #include <memory>
 
 #include "WaitFor.h"
@@ -17,6 +19,7 @@
 #include "capture/RecordDlg.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/BasicControlDlg.h"
+#include "platform/Environment.h"
 #include "platform/Panel.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/CaptureToolBar.h"
@@ -157,6 +160,30 @@ TEST_F(ShellTest, CloseWaitsForTheCameraAndRetriesFromTimer18) {
     ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); }));
     EXPECT_FALSE(Previewing());
     EXPECT_FALSE(frame->HasTimer(app::CMainFrame::kCloseRetryTimer));
+}
+
+TEST_F(ShellTest, AboutCommandRunsDialog100ThroughThePromptService) {
+    SetUpFrame("none");
+    QString caption;
+    prompts->QueueModal([&caption](QDialog& dialog) {
+        caption = dialog.windowTitle();
+        return platform::IDOK;
+    });
+    frame->Command(app::CMainFrame::kAboutCommand);
+    const auto modals = prompts->RecordsOf(PromptKind::Modal);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals.front().dialogId, 100);
+    EXPECT_EQ(caption, QStringLiteral("About Halvicap V3.0"));
+}
+
+TEST_F(ShellTest, AMissingHelpFileIsReported) {
+    if (QFileInfo::exists(platform::ProgramFolder() + QStringLiteral("Halvicap3.0_En.pdf"))) {
+        GTEST_SKIP() << "the help file is here; opening it would start a viewer";
+    }
+    SetUpFrame("none");
+    frame->Command(app::CMainFrame::kHelpCommand);
+    EXPECT_EQ(MessageBoxIds(*prompts), std::vector<int>{res::kStrHelpOpenFailed});
+    EXPECT_EQ(prompts->Records().front().text, QStringLiteral("打开帮助文档失败！"));
 }
 
 TEST_F(ShellTest, CloseWithTheCameraStoppedClosesAtOnce) {
