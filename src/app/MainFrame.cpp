@@ -10,6 +10,7 @@
 #include "app/ProcessPage.h"
 #include "app/TopBar.h"
 #include "camera/ZORIzided.h"
+#include "capture/FileSaveDlg.h"
 #include "capture/PathDlg.h"
 #include "capture/RecordDlg.h"
 #include "library/ImageListView.h"
@@ -192,9 +193,11 @@ library::CThumbStripDlg* CMainFrame::Strip() const {
 }
 
 void CMainFrame::FollowCamera() {
-    panels::CBasicControlDlg* basic = manageView->CapturePage()->BasicPanel();
-    basic->UpdateControlStates();
-    basic->UpdateResolutionLists();
+    CCapturePage* page = manageView->CapturePage();
+    page->BasicPanel()->UpdateControlStates();
+    page->BasicPanel()->UpdateResolutionLists();
+    page->FileSavePanel()->UpdateCaptureButtons();
+    page->RecordPanel()->RefreshRecordPanel();
     manageView->ProcessPage()->RefreshProcessPanels();
     captureToolBar->RefreshCameraState();
 }
