@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <future>
 
@@ -190,39 +191,40 @@ void CThumbListCtrl::AddOrReplacePicture(const QString& path, bool rebuild) {
     }
 }
 
-void CThumbListCtrl::RemovePicture(int pageIndex, bool deleteFile) {
+bool CThumbListCtrl::RemovePicture(int pageIndex, bool deleteFile, QString* error) {
     const int index = model.GetPageStart() + pageIndex;
     const QString path = model.PathAt(index);
-    if (path.isEmpty()) {
-        return;
-    }
-    if (deleteFile) {
-        DeleteToRecycleBin(path);
+    if (path.isEmpty() || (deleteFile && !DeleteToRecycleBin(path, error))) {
+        return false;
     }
     if (pageIndex >= 0 && pageIndex < static_cast<int>(thumbImages.size())) {
         thumbImages.erase(thumbImages.begin() + pageIndex);
         thumbImages.resize(static_cast<size_t>(model.GetPageSize()));
     }
     model.RemoveAt(index);
+    return true;
 }
 
-void CThumbListCtrl::RemovePictureByPath(const processing::PictureInfo& info, bool deleteFile) {
+bool CThumbListCtrl::RemovePictureByPath(const processing::PictureInfo& info, bool deleteFile,
+                                         QString* error) {
+    if (deleteFile && !DeleteToRecycleBin(info.path, error)) {
+        return false;
+    }
     // Last first, so that the indices still to visit stay valid.
     const std::vector<int> indices = model.IndicesOf(info.path);
     for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
-        if (deleteFile && it == indices.rbegin()) {
-            DeleteToRecycleBin(info.path);
-        }
         model.RemoveAt(*it);
     }
+    return true;
 }
 
 void CThumbListCtrl::RenamePicture(const processing::PictureInfo& info, const QString& newPath) {
     model.RenamePicture(info.path, newPath);
 }
 
-bool CThumbListCtrl::DeleteToRecycleBin(const QString& path) {
-    return platform::MoveToTrash(path);
+bool CThumbListCtrl::DeleteToRecycleBin(const QString& path, QString* error) {
+    // A file that has already gone counts as deleted; one that stays must not vanish from the list.
+    return platform::MoveToTrash(path, error) || !QFileInfo(path).exists();
 }
 
 QPixmap CThumbListCtrl::RenderThumbnail(const QString& path) {

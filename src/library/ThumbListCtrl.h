@@ -48,12 +48,13 @@ public:
     QString GetPathAt(int index) const { return model.PathAt(index); }
 
     void AddOrReplacePicture(const QString& path, bool rebuild);
-    // Removes entry pageStart + pageIndex, moving its file to the trash when asked. The caller rebuilds.
-    void RemovePicture(int pageIndex, bool deleteFile);
-    void RemovePictureByPath(const processing::PictureInfo& info, bool deleteFile);
+    // Removes entry pageStart + pageIndex, moving its file to the trash when asked. A file that could
+    // not be trashed keeps its entry: false, with the reason in *error. The caller rebuilds.
+    bool RemovePicture(int pageIndex, bool deleteFile, QString* error = nullptr);
+    bool RemovePictureByPath(const processing::PictureInfo& info, bool deleteFile, QString* error = nullptr);
     void RenamePicture(const processing::PictureInfo& info, const QString& newPath);
-    // False when the file stays where it is (the entry goes from the list all the same).
-    static bool DeleteToRecycleBin(const QString& path);
+    // True when the file is gone from its folder (trashed, or already missing).
+    static bool DeleteToRecycleBin(const QString& path, QString* error = nullptr);
     // The thumbnail of a path as the slot shows it; null when the path is not a picture.
     static QPixmap RenderThumbnail(const QString& path);
 

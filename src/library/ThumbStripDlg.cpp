@@ -210,19 +210,30 @@ void CThumbStripDlg::DeleteSelected() {
     processing::PictureInfo open;
     document.Processor().GetPictureInfo(open);
     bool openDeleted = false;
+    QStringList failures;
     for (int item = thumbList->count() - 1; item >= 0; --item) {
         if (!thumbList->item(item)->isSelected()) {
             continue;
         }
         const QString path = paths[static_cast<size_t>(thumbList->GetPageStart() + item)];
+        // The note goes only with its picture, so its time is taken while the file is still there.
+        const std::time_t created = CreationTimeOf(path);
+        QString error;
+        if (!thumbList->RemovePicture(item, true, &error)) {
+            failures << error;
+            continue;
+        }
         openDeleted = openDeleted || (!open.path.isEmpty() && path == open.path);
-        document.Processor().DeleteNoteFile(QFileInfo(path).fileName(), CreationTimeOf(path));
-        thumbList->RemovePicture(item, true);
+        document.Processor().DeleteNoteFile(QFileInfo(path).fileName(), created);
     }
     thumbList->RebuildPage();
     EnableButtons();
     if (hooks.stripRefreshed) {
         hooks.stripRefreshed();
+    }
+    if (!failures.isEmpty()) {
+        platform::Prompts().MessageBox(failures.join(QLatin1Char('\n')),
+                                       platform::MB_OK | platform::MB_ICONWARNING, window());
     }
     if (openDeleted) {
         thumbList->SetPageStart(0);

@@ -206,20 +206,24 @@ void CImageToolBar::DeletePicture() {
     LeaveCropMode();
     PictureInfo info;
     Processor().GetPictureInfo(info);
+    QString error;
+    const bool listed = targets.strip != nullptr && targets.strip->thumbList != nullptr &&
+                        !targets.strip->thumbList->Model().IndicesOf(info.path).empty();
+    // The picture leaves the list only once it is really in the trash; its note goes with it.
+    const bool deleted = listed ? targets.strip->thumbList->RemovePictureByPath(info, true, &error)
+                                : library::CThumbListCtrl::DeleteToRecycleBin(info.path, &error);
+    if (!deleted) {
+        platform::Prompts().MessageBox(error, platform::MB_OK | platform::MB_ICONWARNING, window());
+        return;
+    }
     Processor().DeleteNoteFile(info.name, info.time);
     if (targets.strip == nullptr || targets.strip->thumbList == nullptr) {
-        library::CThumbListCtrl::DeleteToRecycleBin(info.path);
         if (targets.document != nullptr) {
             targets.document->OpenNoFile();
         }
         return;
     }
     library::CThumbListCtrl& list = *targets.strip->thumbList;
-    if (list.Model().IndicesOf(info.path).empty()) {
-        // The strip lists another folder: the picture still goes to the trash as asked.
-        library::CThumbListCtrl::DeleteToRecycleBin(info.path);
-    }
-    list.RemovePictureByPath(info, true);
     list.SetPageStart(list.GetPageStart());
     targets.strip->RefreshStrip();
     // The next picture to show is the list's first one that the view can show.

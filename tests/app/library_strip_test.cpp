@@ -151,6 +151,43 @@ TEST_F(PictureWindows, DeletingTheOpenPictureTrashesItAndOpensTheFirst) {
     EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(0));
 }
 
+// While it lives, the user's trash cannot take files: a plain file stands where its folder belongs.
+class TrashBlocked {
+public:
+    TrashBlocked() {
+        QDir().rename(trash, trash + QStringLiteral(".kept"));
+        QFile blocker(trash);
+        blocker.open(QIODevice::WriteOnly);
+    }
+    ~TrashBlocked() {
+        QFile::remove(trash);
+        QDir().rename(trash + QStringLiteral(".kept"), trash);
+    }
+
+private:
+    const QString trash = QString::fromUtf8(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
+};
+
+TEST_F(PictureWindows, PictureThatCannotBeTrashedStaysWithItsNote) {
+    MakeFolder(2);
+    const QString open = OpenPath();
+    processor.noteText = QStringLiteral("still here");
+    ASSERT_TRUE(processor.WriteNote());
+    TrashBlocked blocked;
+    strip->thumbList->item(0)->setSelected(true);
+    strip->DeleteSelected();
+    Press(tools::kDelete);
+    EXPECT_TRUE(QFile::exists(open));
+    EXPECT_EQ(strip->thumbList->Model().Count(), 2);
+    EXPECT_EQ(OpenPath(), open);
+    EXPECT_EQ(library::ReadNote(processor.noteFolder, processor.fileName, processor.pictureTime),
+              QStringLiteral("still here"));
+    // Each attempt: the question, then what went wrong.
+    ASSERT_EQ(MessageBoxes().size(), 4u);
+    EXPECT_TRUE(MessageBoxes()[1].text.contains(QFileInfo(open).fileName()));
+    EXPECT_TRUE(MessageBoxes()[3].text.contains(QFileInfo(open).fileName()));
+}
+
 TEST_F(PictureWindows, AnsweringNoDeletesNothing) {
     MakeFolder(2);
     strip->thumbList->item(0)->setSelected(true);
