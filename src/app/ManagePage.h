@@ -1,4 +1,5 @@
-// The manage page: picture information and the save path. Its sections open and close on their own.
+// The manage page: picture information and the save path. Both sections may be open at once; the page
+// restacks them so that no gap is left where one closed.
 #pragma once
 
 #include "app/PanelPage.h"
@@ -21,7 +22,7 @@ public:
     capture::CPathDlg* PathPanel() const { return path; }
 
 protected:
-    bool ReactsToSections() const override { return false; }
+    bool IsAccordion() const override { return false; }
 
 private:
     library::CPictureInfoDlg* pictureInfo = nullptr;

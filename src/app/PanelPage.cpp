@@ -54,7 +54,7 @@ void CPanelPage::Relayout() {
 
 platform::LResult CPanelPage::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     if (msg == platform::kMsgSectionToggled) {
-        if (!quiet && ReactsToSections()) {
+        if (!quiet) {
             OnSectionToggled(int(wParam), lParam != 0);
         }
         return 0;
@@ -63,7 +63,7 @@ platform::LResult CPanelPage::OnMessage(unsigned msg, platform::WParam wParam, p
 }
 
 void CPanelPage::OnSectionToggled(int index, bool opened) {
-    if (opened) {
+    if (opened && IsAccordion()) {
         // One section open at a time; closing the others must not restack the page once per section.
         const bool wasQuiet = std::exchange(quiet, true);
         for (ui::CSectionDlg* section : sections) {

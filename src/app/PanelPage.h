@@ -35,8 +35,8 @@ protected:
     void OpenQuietly(std::initializer_list<int> indices);
     // Top of the first section; pages with windows above their sections move it down.
     virtual int SectionsTop() const { return kFirstTop; }
-    // Whether 0x600 from a section restacks the page (open one, close the others) and refreshes it.
-    virtual bool ReactsToSections() const { return true; }
+    // Whether opening a section closes the others.
+    virtual bool IsAccordion() const { return true; }
     virtual void RefreshPanels() {}
 
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;

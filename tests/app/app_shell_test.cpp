@@ -329,13 +329,16 @@ TEST_F(ShellTest, OpeningASectionClosesTheOthersOnTheCaptureAndProcessPages) {
     }
 }
 
-TEST_F(ShellTest, TheManagePageLeavesItsSectionsAlone) {
+TEST_F(ShellTest, TheManagePageRestacksWithoutClosingTheOtherSection) {
     SetUpFrame("none");
     app::CManagePage& page = *frame->ManageView()->ManagePage();
-    const QPoint pathBefore = page.Sections()[1]->pos();
+    const int top = page.Sections()[0]->y();
     ClickToggle(page.Sections()[0]);
     EXPECT_EQ(OpenStates(page), (std::vector<bool>{false, true}));
-    EXPECT_EQ(page.Sections()[1]->pos(), pathBefore);
+    ExpectStacked(page, top);
+    ClickToggle(page.Sections()[0]);
+    EXPECT_EQ(OpenStates(page), (std::vector<bool>{true, true}));
+    ExpectStacked(page, top);
 }
 
 }  // namespace
