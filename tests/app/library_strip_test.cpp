@@ -223,6 +223,25 @@ TEST_F(PictureWindows, SaveWritesBesideTheOriginalAndShowsTheCopy) {
     EXPECT_EQ(processor.GetZoom(), 1.0f);
 }
 
+TEST_F(PictureWindows, SaveAsListsAndShowsTheNewFile) {
+    MakeFolder(2);
+    const QString target = pictures + QStringLiteral("copy.tif");
+    prompts->QueuePath(platform::PromptKind::SaveFile, target);
+    Press(tools::kSaveAs);
+    ASSERT_TRUE(QFile::exists(target));
+    EXPECT_EQ(strip->thumbList->GetPathAt(0), target);
+    EXPECT_EQ(OpenPath(), target);
+    EXPECT_EQ(strip->StatusText(), QStringLiteral(" Current Picture:copy.tif"));
+}
+
+TEST_F(PictureWindows, PrintAsksThePrintDialog) {
+    MakeFolder(1);
+    Press(tools::kPrint);
+    const auto modals = prompts->RecordsOf(platform::PromptKind::Modal);
+    ASSERT_EQ(modals.size(), 1u);
+    EXPECT_EQ(modals[0].dialogId, processing::CImageProcessor::kPrintCommand);
+}
+
 TEST_F(PictureWindows, UndoAsksForNeutralAdjustments) {
     MakeFolder(1);
     Press(tools::kRotateLeft);
