@@ -20,6 +20,7 @@
 #include "live/LivePreviewDlg.h"
 #include "panels/BasicControlDlg.h"
 #include "platform/Environment.h"
+#include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/CaptureToolBar.h"
@@ -160,6 +161,13 @@ TEST_F(ShellTest, CloseWaitsForTheCameraAndRetriesFromTimer18) {
     ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); }));
     EXPECT_FALSE(Previewing());
     EXPECT_FALSE(frame->HasTimer(app::CMainFrame::kCloseRetryTimer));
+}
+
+TEST_F(ShellTest, FrameReportsOfTheCameraReachTheRecordPanel) {
+    SetUpFrame("none");
+    frame->LivePreview()->PostMessage(platform::kMsgFrameReport, 0, 25000);
+    EXPECT_TRUE(WaitFor(
+        [&] { return CapturePage().RecordPanel()->ItemText(res::ids::record::kFrameRate) == "30.000"; }));
 }
 
 TEST_F(ShellTest, AboutCommandRunsDialog100ThroughThePromptService) {
