@@ -501,13 +501,11 @@ bool CImageProcessor::LoadPictureInto(kit::CxImage& target, const QString& path)
     return true;
 }
 
-bool CImageProcessor::WarnTrueColourGif(const kit::CxImage& image, int code) {
-    if (code != kit::kFormatGif || image.GetBpp() <= 8) {
-        return false;
+void CImageProcessor::WarnTrueColourGif(const kit::CxImage& image, int code) {
+    if (code == kit::kFormatGif && image.GetBpp() > 8) {
+        platform::Prompts().MessageBox(QString::fromUtf8(kTrueColourGifWarning),
+                                       platform::MB_OK | platform::MB_ICONINFORMATION, viewWindow);
     }
-    platform::Prompts().MessageBox(QString::fromUtf8(kTrueColourGifWarning),
-                                   platform::MB_OK | platform::MB_ICONINFORMATION, viewWindow);
-    return true;
 }
 
 bool CImageProcessor::WriteImage(kit::CxImage& image, const QString& path, int code, QString& error) {

@@ -207,7 +207,7 @@ public:
 private:
     void DrawOverlays(QPainter& painter, const QRect& rect, float scale);
     bool WriteImage(kit::CxImage& image, const QString& path, int code, QString& error);
-    bool WarnTrueColourGif(const kit::CxImage& image, int code);
+    void WarnTrueColourGif(const kit::CxImage& image, int code);
 
     // Below 1:1 the screen shows a reduced copy made once per picture, change and zoom: stretching the
     // whole picture at every paint would read all of its pixels while panning.
