@@ -13,6 +13,7 @@
 #include "app/MainFrame.h"
 #include "app/ManageView.h"
 #include "app/QVCaptureApp.h"
+#include "app/Screenshot.h"
 #include "camera/ZORIzided.h"
 #include "capture/RecordDlg.h"
 #include "library/ThumbListCtrl.h"
@@ -203,6 +204,22 @@ TEST_P(CaptureCounters, FrameReportsShowOnTheRecordPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Counters, CaptureCounters, ::testing::ValuesIn(kCounters),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppTest, ScreenshotsArePngFilesOrAClearError) {
+    CQVCaptureApp app;
+    ASSERT_TRUE(app.InitInstance(Line({"--camera=none"})));
+    QTemporaryDir folder;
+    QString error;
+    const QString good = folder.filePath("shot.png");
+    ASSERT_TRUE(app::ScreenshotTaker(*app.MainFrame(), good).Write(&error)) << error.toStdString();
+    const QImage shot(good, "PNG");
+    EXPECT_EQ(shot.size(), app.MainFrame()->size() * app.MainFrame()->devicePixelRatio());
+
+    const QString unreachable = folder.filePath("missing/shot.png");
+    EXPECT_FALSE(app::ScreenshotTaker(*app.MainFrame(), unreachable).Write(&error));
+    EXPECT_TRUE(error.contains(unreachable)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(unreachable));
+}
 
 TEST_F(AppTest, AStillCaptureEndsInTheStripWithTheCaptureButtonsBack) {
     QTemporaryDir folder;
