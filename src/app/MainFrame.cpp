@@ -317,14 +317,23 @@ void CMainFrame::ToggleMaximize() {
 void CMainFrame::SetCompareMode(bool on) {
     compareMode = on ? 1 : 0;
     const QRect live = livePreview->geometry();
+    const bool previewing = ReadMgr().previewStopped == 0;
     if (on) {
         const int half = live.width() / 2;
         livePreview->resize(half, live.height());
         compareWindow->setGeometry(live.left() + half, live.top(), half, live.height());
+        if (previewing) {
+            livePreview->FitToWindow();
+            captureToolBar->ShowZoom(livePreview->GetZoom());
+        }
         compareWindow->show();
     } else {
         compareWindow->hide();
         livePreview->resize(2 * live.width() + 1, live.height());
+        if (previewing) {
+            livePreview->LayoutImage();
+            captureToolBar->ShowZoom(livePreview->GetZoom());
+        }
     }
     update();
 }
