@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <cmath>
 
@@ -257,6 +258,21 @@ TEST_F(ImageProcessor, PrintCommandGoesThroughThePrintDialog) {
     EXPECT_TRUE(QFileInfo::exists(pdf));
     ASSERT_EQ(prompts->RecordsOf(platform::PromptKind::Modal).size(), 2u);
     EXPECT_EQ(prompts->RecordsOf(platform::PromptKind::Modal)[0].dialogId, CImageProcessor::kPrintCommand);
+}
+
+TEST_F(ImageProcessor, PrintPreviewDrawsThePage) {
+    Open(80, 60);
+    int pages = 0;
+    prompts->QueueModal([&](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        if (preview != nullptr) {
+            preview->updatePreview();
+            pages = preview->pageCount();
+        }
+        return platform::IDOK;
+    });
+    EXPECT_TRUE(p.RunPrintCommand(CImageProcessor::kPrintPreviewCommand, nullptr));
+    EXPECT_EQ(pages, 1);
 }
 
 TEST_F(ImageProcessor, OverlaysAreDrawnIntoTheSavedFileOnly) {
