@@ -189,9 +189,11 @@ TEST_P(CaptureCounters, FrameReportsShowOnTheRecordPanel) {
     const CounterCase& c = GetParam();
     CQVCaptureApp app;
     ASSERT_TRUE(app.InitInstance(Line({"--camera=sim"})));
+    QTemporaryDir folder;
     CameraMgrParameter mgr;
     ZORIzidedGetMgrParameter(&mgr);
     CameraCaptureConfig config = mgr;
+    config.folderPath = folder.path().toStdString();
     config.fileType = c.fileType;
     config.recordTimeMode = c.recordTimeMode;
     config.frameCount = 3;
@@ -200,6 +202,8 @@ TEST_P(CaptureCounters, FrameReportsShowOnTheRecordPanel) {
     app::CCapturePage& page = *app.MainFrame()->ManageView()->CapturePage();
     page.SendMessage(platform::kMsgCaptureFrame, c.frameIndex);
     EXPECT_EQ(page.RecordPanel()->ItemText(res::ids::record::kCounter), c.counter);
+    const CameraCaptureConfig original = mgr;
+    ZORIzidedSetCameraCaptureConfig(&original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, CaptureCounters, ::testing::ValuesIn(kCounters),
@@ -249,6 +253,8 @@ TEST_F(AppTest, AStillCaptureEndsInTheStripWithTheCaptureButtonsBack) {
     EXPECT_TRUE(listed.front().startsWith(folder.path()));
     EXPECT_TRUE(QFileInfo::exists(listed.front()));
     EXPECT_FALSE(page.RecordPanel()->Item(res::ids::record::kCounter)->isVisible());
+    const CameraCaptureConfig original = mgr;
+    ZORIzidedSetCameraCaptureConfig(&original);
 }
 
 }  // namespace
