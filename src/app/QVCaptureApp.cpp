@@ -90,7 +90,8 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
                                                     res::LoadString(res::kStrAppTitle), kRecentFiles);
     ui::RegisterSkinControls();
     if (ZORIzidedSelectBackend(commandLine.camera.toUtf8().constData()) == 0) {
-        PrintError(QStringLiteral("the camera backend \"%1\" is not available").arg(commandLine.camera));
+        PrintError(QStringLiteral("the camera backend \"%1\" is not available: %2")
+                       .arg(commandLine.camera, QString::fromStdString(ZORIzidedGetLastError())));
         return false;
     }
 
