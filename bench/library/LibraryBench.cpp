@@ -138,6 +138,8 @@ BENCHMARK(BlitViewSizedPixmap)->Unit(benchmark::kMillisecond);
 // Keeps each benchmark's time per iteration for the figures.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours: an escape code would otherwise lead the first figure line.
+    FigureReporter() : ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> times;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {

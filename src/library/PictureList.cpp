@@ -55,7 +55,10 @@ bool PictureList::ListFolder(const QString& folder) {
             isDirectory = fstatat(dirfd(dir), name, &status, 0) == 0 && S_ISDIR(status.st_mode);
         }
         if (!isDirectory) {
-            paths.push_back(folder + QFile::decodeName(name));
+            QString path;
+            path.reserve(folder.size() + static_cast<qsizetype>(std::strlen(name)));
+            path.append(folder).append(QString::fromUtf8(name));
+            paths.push_back(std::move(path));
         }
     }
     closedir(dir);
