@@ -14,6 +14,7 @@
 #include "library_fixtures.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
+#include "platform/Messages.h"
 #include "processing/ImageProcessor.h"
 #include "processing/ImageToolBar.h"
 #include "processing/ImageToolView.h"
@@ -345,6 +346,23 @@ TEST_F(PictureWindows, ViewShowsThePictureCentredAndScrollsOnTheWheel) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.get(), &wheel);
     EXPECT_GT(view->ScrollPosition().y(), before.y());
+}
+
+TEST_F(PictureWindows, AdjustmentRepaintMessageShowsPixelsChangedInPlace) {
+    MakeFolder(1);
+    view->show();
+    Press(tools::kZoomOut);  // below 1:1 the view draws a reduced copy
+    const QImage before = view->grab().toImage();
+    {
+        std::lock_guard guard(processor.lock);
+        std::array<std::uint8_t, 256> dark{};
+        processor.currentImage->ApplyLut(dark);
+    }
+    view->SendMessage(platform::kMsgAdjustRepaint);
+    const QImage after = view->grab().toImage();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.pixelColor(200, 150), QColor(Qt::black));
+    EXPECT_EQ(toolBar->ItemText(tools::kZoomCaption), QStringLiteral("75.0%"));
 }
 
 TEST_F(PictureWindows, ToolBarStacksFourteenButtonsWithTooltips) {
