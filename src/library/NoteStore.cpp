@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "platform/ProfileFile.h"
@@ -57,6 +58,11 @@ QString UnescapeLines(const QString& escaped) {
 }
 
 }  // namespace
+
+QDateTime CreationTime(const QFileInfo& file) {
+    const QDateTime birth = file.birthTime();
+    return birth.isValid() ? birth : file.lastModified();
+}
 
 QString NoteFilePath(const QString& noteFolder, const QString& fileName, std::time_t pictureTime) {
     const QString stamp = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(pictureTime))

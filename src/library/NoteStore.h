@@ -3,12 +3,19 @@
 // like the picture file.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <ctime>
+
+class QFileInfo;
 
 namespace library {
 
 inline constexpr const char* kNoteFolderName = "PicRecord";
+
+// A picture file's creation time, which keys its note: the birth time where the file system records
+// one, the modification time otherwise.
+QDateTime CreationTime(const QFileInfo& file);
 
 // <noteFolder>PicRecord/<fileName><YYYYmmddHHMMSS local time>.ini; noteFolder ends with '/'.
 QString NoteFilePath(const QString& noteFolder, const QString& fileName, std::time_t pictureTime);

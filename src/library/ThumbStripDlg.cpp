@@ -1,11 +1,11 @@
 #include "library/ThumbStripDlg.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "library/NoteStore.h"
 #include "library/ThumbListCtrl.h"
 #include "live/QVCaptureDoc.h"
 #include "platform/Prompts.h"
@@ -14,7 +14,6 @@
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
-#include "ui/SkinButton.h"
 #include "ui/SkinMenu.h"
 
 namespace library {
@@ -30,12 +29,6 @@ constexpr int kStatusHeight = 15;
 
 bool IsVideoOrRawFrame(const QString& path) {
     return path.contains(QStringLiteral(".avi")) || path.contains(QStringLiteral(".raw"));
-}
-
-std::time_t CreationTimeOf(const QString& path) {
-    const QFileInfo info(path);
-    const QDateTime birth = info.birthTime();
-    return static_cast<std::time_t>((birth.isValid() ? birth : info.lastModified()).toSecsSinceEpoch());
 }
 
 // Draws the list's items as usual and outlines the open picture's thumbnail.
@@ -217,7 +210,7 @@ void CThumbStripDlg::DeleteSelected() {
         }
         const QString path = paths[static_cast<size_t>(thumbList->GetPageStart() + item)];
         // The note goes only with its picture, so its time is taken while the file is still there.
-        const std::time_t created = CreationTimeOf(path);
+        const auto created = static_cast<std::time_t>(CreationTime(QFileInfo(path)).toSecsSinceEpoch());
         QString error;
         if (!thumbList->RemovePicture(item, true, &error)) {
             failures << error;

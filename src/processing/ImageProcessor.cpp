@@ -35,12 +35,6 @@ bool HasExtension(const QString& path) {
     return !kit::ExtensionOf(path.toStdString()).empty();
 }
 
-// The file's creation time where the file system records one, its modification time otherwise.
-QDateTime CreationTime(const QFileInfo& info) {
-    const QDateTime birth = info.birthTime();
-    return birth.isValid() ? birth : info.lastModified();
-}
-
 }  // namespace
 
 CImageProcessor::CImageProcessor() : noteFolder(platform::ProgramFolder()) {}
@@ -610,7 +604,7 @@ void CImageProcessor::LoadPictureInfo(const QString& path) {
     }
     const QFileInfo info(path);
     if (info.exists()) {
-        const QDateTime created = CreationTime(info);
+        const QDateTime created = library::CreationTime(info);
         pictureTime = static_cast<std::time_t>(created.toSecsSinceEpoch());
         timeText = created.toString(QStringLiteral("yyyy/MM/dd/ HH:mm:ss"));
         fileSize = static_cast<quint32>(info.size());
