@@ -9,6 +9,7 @@
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "panels/BasicControlDlg.h"
+#include "panels/CameraState.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
 #include "panels/FluorescenceDlg.h"
@@ -24,16 +25,6 @@ namespace {
 
 constexpr std::uint8_t kFileTypeRaw = 4;
 constexpr std::uint8_t kFileTypeAvi = 0x20;
-
-CameraMgrParameter ReadMgr() {
-    CameraMgrParameter mgr;
-    ZORIzidedGetMgrParameter(&mgr);
-    return mgr;
-}
-
-bool Previewing(const CameraMgrParameter& mgr) {
-    return mgr.previewStopped == 0;
-}
 
 }  // namespace
 
@@ -112,7 +103,7 @@ platform::LResult CCapturePage::OnMessage(unsigned msg, platform::WParam wParam,
 }
 
 void CCapturePage::OnFrameTaken(int index) {
-    const CameraMgrParameter mgr = ReadMgr();
+    const CameraMgrParameter mgr = panels::ReadMgr();
     fileSave->SetItemInt(res::ids::filesave::kFrameCounter, index + 1);
     QString counter;
     if (mgr.recordTimeMode != 0 && mgr.fileType == kFileTypeAvi) {
@@ -128,12 +119,12 @@ void CCapturePage::OnFrameTaken(int index) {
 void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
     std::string name;
     ZORIzidedGetSaveImageFileName(&name, fileIndex);
-    const CameraMgrParameter mgr = ReadMgr();
+    const CameraMgrParameter mgr = panels::ReadMgr();
     if (step == 1) {
         record->ShowItem(res::ids::record::kCounter, false);
         record->repaint();
         ZORIzidedReleaseCapture();
-        EnableCaptureButtons(Previewing(mgr));
+        EnableCaptureButtons(panels::IsPreviewing(mgr));
         fileSave->EnableItem(res::ids::filesave::kFrameCounter, false);
         fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
     }
@@ -153,7 +144,7 @@ void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
              {res::ids::record::kFrameRate, res::ids::record::kFrameRateLabel, res::ids::record::kFpsLabel}) {
             record->ShowItem(id, true);
         }
-        EnableCaptureButtons(Previewing(mgr));
+        EnableCaptureButtons(panels::IsPreviewing(mgr));
         fileSave->EnableItem(res::ids::filesave::kFrameCounter, false);
         fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
         record->ShowItem(res::ids::record::kCounter, false);

@@ -21,13 +21,13 @@
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
 #include "panels/BasicControlDlg.h"
+#include "panels/CameraState.h"
 #include "panels/FluorescenceDlg.h"
 #include "platform/Environment.h"
 #include "platform/ListControl.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
-#include "processing/AdjustDlg.h"
 #include "processing/CaptureToolBar.h"
 #include "processing/ChannelPanel.h"
 #include "processing/FillerPanel.h"
@@ -40,7 +40,6 @@
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
-#include "res/Templates.h"
 #include "ui/FixedSplitter.h"
 #include "ui/SkinTabCtrl.h"
 
@@ -49,12 +48,6 @@ namespace app {
 namespace {
 
 constexpr int kSplitLayoutFourPanes = 2;
-
-CameraMgrParameter ReadMgr() {
-    CameraMgrParameter mgr;
-    ZORIzidedGetMgrParameter(&mgr);
-    return mgr;
-}
 
 // Folders go to the strip with their trailing '/', as the program folder does.
 QString AsFolder(QString path) {
@@ -203,9 +196,7 @@ void CMainFrame::FollowCamera() {
 }
 
 void CMainFrame::RefitLive() {
-    CameraMgrParameter mgr;
-    ZORIzidedGetMgrParameter(&mgr);
-    if (mgr.gainMode == 0) {
+    if (panels::ReadMgr().gainMode == 0) {
         return;
     }
     livePreview->FitToWindow();
@@ -214,10 +205,8 @@ void CMainFrame::RefitLive() {
 }
 
 void CMainFrame::RefreshCameraList() {
-    CameraMgrParameter mgr;
-    ZORIzidedGetMgrParameter(&mgr);
-    CameraParameterInfo info;
-    ZORIzidedGetParameterInfo(&info, 0);
+    const CameraMgrParameter mgr = panels::ReadMgr();
+    const CameraParameterInfo info = panels::ReadInfo();
     int count = 0;
     QVCGetCameraCount(&count);
     auto* list = topBar->Item(res::ids::toptitle::kCameraList);
@@ -317,7 +306,7 @@ void CMainFrame::ToggleMaximize() {
 void CMainFrame::SetCompareMode(bool on) {
     compareMode = on ? 1 : 0;
     const QRect live = livePreview->geometry();
-    const bool previewing = ReadMgr().previewStopped == 0;
+    const bool previewing = panels::IsPreviewing(panels::ReadMgr());
     if (on) {
         const int half = live.width() / 2;
         livePreview->resize(half, live.height());
@@ -369,7 +358,7 @@ void CMainFrame::OnTabChanged(int index) {
 }
 
 void CMainFrame::FinishStartup(const QString& picturePath) {
-    const CameraMgrParameter mgr = ReadMgr();
+    const CameraMgrParameter mgr = panels::ReadMgr();
     if (picturePath.isEmpty()) {
         Strip()->ShowFolderAndOpenFirst(AsFolder(QString::fromStdString(mgr.folderPath)));
     } else {
@@ -442,7 +431,7 @@ void CMainFrame::resizeEvent(QResizeEvent* e) {
 }
 
 bool CMainFrame::ReleaseCameraForClose() {
-    if (ReadMgr().previewStopped == 0 && ZORIzidedUnInit() == 0) {
+    if (panels::IsPreviewing(panels::ReadMgr()) && ZORIzidedUnInit() == 0) {
         SetTimer(kCloseRetryTimer, kCloseRetryMs);
         return false;
     }

@@ -10,6 +10,7 @@
 #include "capture/RecordDlg.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/BasicControlDlg.h"
+#include "panels/CameraState.h"
 #include "platform/ListControl.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
@@ -37,9 +38,7 @@ bool PreviewSwitch::Toggle(QWidget* from) {
 }
 
 void PreviewSwitch::Toggle() {
-    CameraMgrParameter mgr;
-    ZORIzidedGetMgrParameter(&mgr);
-    if (mgr.previewStopped != 0) {
+    if (!panels::IsPreviewing(panels::ReadMgr())) {
         Start();
     } else {
         Stop();

@@ -12,6 +12,7 @@
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "live/QVCaptureDoc.h"
+#include "panels/CameraState.h"
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/Settings.h"
@@ -27,12 +28,6 @@ constexpr QSize kOffscreenSize(1600, 1000);
 
 void PrintError(const QString& text) {
     std::fprintf(stderr, "halvicap: %s\n", qPrintable(text));
-}
-
-bool Previewing() {
-    CameraMgrParameter mgr;
-    ZORIzidedGetMgrParameter(&mgr);
-    return mgr.previewStopped == 0;
 }
 
 bool Offscreen() {
@@ -121,7 +116,7 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
         screenshot->Arm();
     }
     if (commandLine.reportFirstFrame) {
-        if (!Previewing()) {
+        if (!panels::IsPreviewing(panels::ReadMgr())) {
             PrintError(QStringLiteral("no live preview to report on"));
             return false;
         }

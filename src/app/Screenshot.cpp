@@ -8,20 +8,14 @@
 
 #include "app/FirstFrameWatch.h"
 #include "app/MainFrame.h"
-#include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
+#include "panels/CameraState.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kPollMs = 20;
-
-bool Previewing() {
-    CameraMgrParameter mgr;
-    ZORIzidedGetMgrParameter(&mgr);
-    return mgr.previewStopped == 0;
-}
 
 }  // namespace
 
@@ -41,7 +35,7 @@ void ScreenshotTaker::Arm() {
 void ScreenshotTaker::Check() {
     // The live image only paints while its page is the one shown.
     const bool liveShown = frame.LivePreview()->ImageControl()->isVisible();
-    if (Previewing() && liveShown && !firstFrame->Seen()) {
+    if (panels::IsPreviewing(panels::ReadMgr()) && liveShown && !firstFrame->Seen()) {
         if (waited.elapsed() < kFrameTimeoutMs) {
             return;
         }
