@@ -33,6 +33,10 @@ int GetPictureKind(const QString& path) {
     return kit::PictureKindOf(path.toStdString());
 }
 
+bool IsVideoOrRawFrame(const QString& path) {
+    return path.contains(QStringLiteral(".avi")) || path.contains(QStringLiteral(".raw"));
+}
+
 bool PictureList::ListFolder(const QString& folder) {
     const QByteArray encoded = QFile::encodeName(folder);
     DIR* dir = opendir(encoded.constData());

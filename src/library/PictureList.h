@@ -16,6 +16,9 @@ QRect FitRect(int w, int h, int boxWidth = 100, int boxHeight = 80);
 // kit::kKindRawFrame, or 0 for a file that is not a picture.
 int GetPictureKind(const QString& path);
 
+// Whether the view refuses the path: videos and the camera's raw frames (".avi", ".raw" anywhere).
+bool IsVideoOrRawFrame(const QString& path);
+
 class PictureList {
 public:
     // Appends every file of `folder` (ending in '/') whose kind is not 0, in the order the file system

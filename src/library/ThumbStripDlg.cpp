@@ -27,10 +27,6 @@ const QColor kStatusGrey(189, 189, 189);
 const QColor kOutline(213, 213, 213);
 constexpr int kStatusHeight = 15;
 
-bool IsVideoOrRawFrame(const QString& path) {
-    return path.contains(QStringLiteral(".avi")) || path.contains(QStringLiteral(".raw"));
-}
-
 // Draws the list's items as usual and outlines the open picture's thumbnail.
 class OutlineDelegate : public QStyledItemDelegate {
 public:

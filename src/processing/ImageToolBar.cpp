@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "library/PictureList.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "live/QVCaptureDoc.h"
@@ -23,10 +24,6 @@ namespace {
 // Top to bottom.
 constexpr int kColumn[] = {kRotateRight, kRotateLeft, kZoomIn, kZoomOut, kZoomActual, kZoomFit, kMove,
                            kCrop,        kUndo,       kDelete, kPrint,   kOpen,       kSave,    kSaveAs};
-
-bool IsVideoOrRawFrame(const QString& path) {
-    return path.contains(QStringLiteral(".avi")) || path.contains(QStringLiteral(".raw"));
-}
 
 }  // namespace
 
@@ -228,7 +225,7 @@ void CImageToolBar::DeletePicture() {
     targets.strip->RefreshStrip();
     // The next picture to show is the list's first one that the view can show.
     const QString next = list.GetPathAt(0);
-    if (!next.isEmpty() && !IsVideoOrRawFrame(next)) {
+    if (!next.isEmpty() && !library::IsVideoOrRawFrame(next)) {
         OpenInDocument(next);
     } else if (targets.document != nullptr) {
         targets.document->OpenNoFile();
