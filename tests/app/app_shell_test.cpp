@@ -9,10 +9,12 @@
 
 #include "WaitFor.h"
 #include "app/CapturePage.h"
+#include "app/FrameLayout.h"
 #include "app/MainFrame.h"
 #include "app/ManagePage.h"
 #include "app/ManageView.h"
 #include "app/ProcessPage.h"
+#include "app/TopBar.h"
 #include "camera/ZORIzided.h"
 #include "capture/FileSaveDlg.h"
 #include "capture/ProgressDlg.h"
@@ -24,6 +26,7 @@
 #include "platform/Panel.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/CaptureToolBar.h"
+#include "processing/FillerPanel.h"
 #include "processing/PicturePane.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
@@ -197,6 +200,23 @@ TEST_F(ShellTest, AMissingHelpFileIsReported) {
 TEST_F(ShellTest, CloseWithTheCameraStoppedClosesAtOnce) {
     SetUpFrame("none");
     EXPECT_TRUE(frame->close());
+}
+
+TEST_F(ShellTest, EveryResizePlacesTheWindowsAsTheLayoutSays) {
+    SetUpFrame("none");
+    for (QSize size : {QSize(1600, 1000), QSize(1000, 700), QSize(240, 150), QSize(1280, 800)}) {
+        frame->resize(size);
+        const auto layout = app::ComputeFrameLayout({size, frame->TopBar()->height(), false, false});
+        EXPECT_EQ(frame->LivePreview()->geometry(), layout.livePreview) << size.width();
+        EXPECT_EQ(frame->CaptureToolBar()->geometry(), *layout.captureToolBar) << size.width();
+        EXPECT_EQ(frame->VerticalStrip()->geometry(), *layout.verticalStrip) << size.width();
+        EXPECT_EQ(frame->HorizontalStrip()->geometry(), *layout.horizontalStrip) << size.width();
+        EXPECT_EQ(frame->MainSplitter()->geometry(), layout.mainSplitter) << size.width();
+        // The splitters put the picture area exactly under the live panel.
+        const QRect pictureArea =
+            frame->MainSplitter()->PaneRect(0, 1).translated(layout.mainSplitter.topLeft());
+        EXPECT_EQ(pictureArea.topLeft(), layout.livePreview.topLeft()) << size.width();
+    }
 }
 
 TEST_F(ShellTest, CompareModeHalvesTheLivePanelAndRestoresTwiceTheHalfPlusOne) {
