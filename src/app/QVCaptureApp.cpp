@@ -116,7 +116,8 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
         screenshot->Arm();
     }
     if (commandLine.reportFirstFrame) {
-        if (!panels::IsPreviewing(panels::ReadMgr())) {
+        // Only the capture page shows the live image.
+        if (!panels::IsPreviewing(panels::ReadMgr()) || !frame->LivePreview()->isVisible()) {
             PrintError(QStringLiteral("no live preview to report on"));
             return false;
         }
