@@ -112,7 +112,10 @@ void CQVCaptureView::OnUpdate() {
 }
 
 void CQVCaptureView::CropToSelection() {
-    Processor().CropToSelection();
+    // Without a selection nothing happens and crop mode goes on.
+    if (!Processor().CropToSelection()) {
+        return;
+    }
     RefreshPictureView();
     if (toolBar) {
         toolBar->LeaveCropMode();

@@ -260,6 +260,8 @@ TEST_F(PictureWindows, CropModeDragAndDoubleClickCropTheView) {
     Press(tools::kCrop);
     ASSERT_EQ(document.mouseMode, live::CQVCaptureDoc::kModeCrop);
     view->show();
+    view->Command(live::CQVCaptureView::kCropCommand);
+    EXPECT_EQ(document.mouseMode, live::CQVCaptureDoc::kModeCrop) << "no selection yet: nothing to crop";
     QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(185, 140));
     QTest::mouseMove(view.get(), QPoint(195, 150));
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(195, 150));
