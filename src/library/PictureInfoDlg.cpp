@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 
 #include "library/PictureRename.h"
 #include "library/ThumbListCtrl.h"
@@ -26,8 +27,13 @@ CPictureInfoDlg::CPictureInfoDlg(processing::CImageProcessor& processor, QWidget
             edit->SetFocusAway(id != kName);
         }
     }
-    if (auto* note = ItemAs<ui::CSkinEdit>(kNote)) {
-        note->SetBitmaps(res::kBmpNoteEdit, res::kBmpNoteEditDisabled);
+    if (auto* note = ItemAs<QPlainTextEdit>(kNote)) {
+        // Notes may run over several lines, so the note box is a plain text box styled like the skinned
+        // edits.
+        note->setFrameShape(QFrame::NoFrame);
+        note->setStyleSheet(
+            QStringLiteral("QPlainTextEdit { background: white; border: 1px solid rgb(149,149,149); }"
+                           "QPlainTextEdit:disabled { background: rgb(236,236,236); }"));
     }
     SkinButton(kSave, res::kSkinPushButton);
     for (int id : {kNameLabel, kTimeLabel, kBitDepthLabel, kSizeLabel, kFileSizeLabel, kNoteLabel}) {

@@ -91,6 +91,15 @@ TEST_F(InfoPanel, SameNameWithAnotherExtensionSavesOnlyTheNote) {
     EXPECT_EQ(NoteOf(QStringLiteral("photo.jpg")), QStringLiteral("cells"));
 }
 
+TEST_F(InfoPanel, ANoteOfSeveralLinesTypedIntoThePanelComesBackWhole) {
+    const QString note = QStringLiteral("stained 40x\nsecond line\n[other.jpg]");
+    Save(QStringLiteral("photo.jpg"), note);
+    EXPECT_EQ(NoteOf(QStringLiteral("photo.jpg")), note);
+    panel->SetItemText(info::kNote, QString());
+    panel->RefreshInfo();
+    EXPECT_EQ(panel->ItemText(info::kNote), note);
+}
+
 TEST_F(InfoPanel, RenameMovesTheFileAndKeepsTheNote) {
     Save(QStringLiteral("photo.jpg"), QStringLiteral("old note"));
     Save(QStringLiteral("my.picture"), QStringLiteral("kept"));

@@ -23,7 +23,7 @@ DialogTemplate PictureInfoTemplate() {
                       Label(kFileSizeLabel, QStringLiteral("文件大小："), row(65)),
                       Edit(kFileSize, field(65), platform::kStyleReadOnly),
                       Label(kNoteLabel, QStringLiteral("记录："), row(80)),
-                      Edit(kNote, {5, 91, 103, 60}, platform::kStyleMultiLine),
+                      TextBox(kNote, {5, 91, 103, 60}),
                       Button(kSave, QStringLiteral("保存"), {75, 155, 33, 13}),
                   });
 }

@@ -55,6 +55,10 @@ inline ControlTemplate Slider(int id, QRect rect, unsigned style = 0) {
 inline ControlTemplate Edit(int id, QRect rect, unsigned style = 0, const QString& text = {}) {
     return Skinned(kClassSkinEdit, id, text, rect, style);
 }
+// A plain box of several lines (the skinned edit holds one line only).
+inline ControlTemplate TextBox(int id, QRect rect, unsigned style = 0) {
+    return ControlTemplate{id, platform::ControlKind::Edit, {}, rect, {}, style | platform::kStyleMultiLine};
+}
 inline ControlTemplate NumberEdit(int id, QRect rect, unsigned style = 0) {
     return Skinned(kClassSkinNumberEdit, id, {}, rect, style | platform::kStyleNumber);
 }
