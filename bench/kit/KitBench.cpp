@@ -2,7 +2,9 @@
 // the deep TIFF writer against tiffcp copying an equivalent uncompressed TIFF; and drawing a large
 // picture into a view against blitting an image of the view's size.
 #include <benchmark/benchmark.h>
+
 #include <stdlib.h>
+#include "FigureReporter.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <string>
@@ -160,22 +161,6 @@ void KitDraw(benchmark::State& state) {
     }
 }
 
-// Without colours, so each figure line starts with "figure".
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    FigureReporter() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred) {
-                const std::string name = run.benchmark_name();
-                times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 bool MakeFixtures() {
     char pattern[] = "/tmp/halvicap-kit-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
@@ -226,7 +211,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BlitView", BlitView)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("KitDrawFit", KitDraw)->Arg(0)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("KitDrawActual", KitDraw)->Arg(1)->Unit(benchmark::kMillisecond);
-    FigureReporter reporter;
+    bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::error_code ignored;
@@ -234,13 +219,12 @@ int main(int argc, char** argv) {
 
     const auto figure = [&](const char* name, bool haveTool, const char* tool, const char* ours,
                             const char* peer) {
-        const double mine = reporter.times[ours];
-        const double theirs = reporter.times[peer];
-        if (!haveTool || mine <= 0 || theirs <= 0) {
+        const double ratio = reporter.Ratio(ours, peer);
+        if (!haveTool || ratio <= 0) {
             std::printf("# %s is not installed or did not run (scripts/install-deps --bench)\n", tool);
             std::printf("figure %s nan\n", name);
         } else {
-            std::printf("figure %s %.3f\n", name, mine / theirs);
+            std::printf("figure %s %.3f\n", name, ratio);
         }
     };
     figure("thumbs_vs_vips", haveVips, "vipsthumbnail", "KitThumbnails", "VipsThumbnails");

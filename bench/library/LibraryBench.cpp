@@ -2,6 +2,8 @@
 // while panning against blitting a pixmap of the view's size.
 #include <benchmark/benchmark.h>
 
+#include "FigureReporter.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 #include <opencv2/core.hpp>
 #include <string>
 
@@ -135,20 +136,6 @@ void BlitViewSizedPixmap(benchmark::State& state) {
 }
 BENCHMARK(BlitViewSizedPixmap)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the figures.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    // Without colours: an escape code would otherwise lead the first figure line.
-    FigureReporter() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,16 +144,13 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
+    bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ratio = [&](const std::string& name, const std::string& baseline) {
-        return reporter.times[baseline] > 0 ? reporter.times[name] / reporter.times[baseline] : 0.0;
-    };
     // The slower of the two zooms counts.
-    const double repaint = std::max(ratio("RepaintAtFit", "BlitViewSizedPixmap"),
-                                    ratio("RepaintAtOneToOne", "BlitViewSizedPixmap"));
-    std::printf("figure list10k_vs_ls %.3f\n", ratio("ListFolder", "LsF"));
+    const double repaint = std::max(reporter.Ratio("RepaintAtFit", "BlitViewSizedPixmap"),
+                                    reporter.Ratio("RepaintAtOneToOne", "BlitViewSizedPixmap"));
+    std::printf("figure list10k_vs_ls %.3f\n", reporter.Ratio("ListFolder", "LsF"));
     std::printf("figure repaint_vs_blit %.3f\n", repaint);
     return 0;
 }

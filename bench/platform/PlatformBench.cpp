@@ -1,12 +1,13 @@
 // Cost of the window layer's posted messages against Qt's own posted events, and of profile files.
 #include <benchmark/benchmark.h>
 
+#include "FigureReporter.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "platform/ProfileFile.h"
@@ -89,18 +90,6 @@ void NoteRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(NoteRoundTrip)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the figures.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,13 +98,12 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
+    bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ratio = [&](const char* name, const char* baseline) {
-        return reporter.times[baseline] > 0 ? reporter.times[name] / reporter.times[baseline] : 0.0;
-    };
-    std::printf("figure post_message_vs_qt_event %.3f\n", ratio("PostWindowMessages", "PostQtEvents"));
-    std::printf("figure note_round_trip_vs_plain_file %.3f\n", ratio("NoteRoundTrip", "SaveFileRoundTrip"));
+    std::printf("figure post_message_vs_qt_event %.3f\n",
+                reporter.Ratio("PostWindowMessages", "PostQtEvents"));
+    std::printf("figure note_round_trip_vs_plain_file %.3f\n",
+                reporter.Ratio("NoteRoundTrip", "SaveFileRoundTrip"));
     return 0;
 }
