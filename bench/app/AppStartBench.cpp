@@ -2,14 +2,14 @@
 // minimal Qt program takes to show an empty window, both started as fresh processes in the same run.
 #include <benchmark/benchmark.h>
 
+#include "FigureReporter.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -77,36 +77,14 @@ void StartHalvicapToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartHalvicapToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the figures.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
+    bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto find = [&](const std::string& prefix) {
-        for (const auto& [name, value] : reporter.seconds) {
-            if (name.rfind(prefix, 0) == 0) {
-                return value;
-            }
-        }
-        return 0.0;
-    };
-    const double baseline = find("StartEmptyWindow");
-    const double ratio = baseline > 0 ? find("StartHalvicapToFirstFrame") / baseline : 0.0;
-    std::printf("figure first_frame_vs_empty_window %.3f\n", ratio);
+    std::printf("figure first_frame_vs_empty_window %.3f\n",
+                reporter.Ratio("StartHalvicapToFirstFrame", "StartEmptyWindow"));
     return 0;
 }
