@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/Environment.h"
+#include "res/Strings.h"
 #include "res/Templates.h"
 #include "ui/SkinButton.h"
 #include "ui/SkinComboBox.h"
@@ -37,6 +38,15 @@ void CSkinPanel::SkinButton(int id, const res::ButtonSkin& skin, int margin) {
 void CSkinPanel::SkinButtons(std::initializer_list<int> ids, const res::ButtonSkin& skin, int margin) {
     for (int id : ids) {
         SkinButton(id, skin, margin);
+    }
+}
+
+void CSkinPanel::SkinToolButtons(std::initializer_list<ToolButton> tools) {
+    for (const ToolButton& tool : tools) {
+        SkinButton(tool.id, tool.skin, 0);
+        if (auto* button = ItemAs<ui::CSkinButton>(tool.id)) {
+            button->SetTooltipText(res::LoadString(tool.tipStringId));
+        }
     }
 }
 

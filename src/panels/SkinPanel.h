@@ -31,6 +31,13 @@ protected:
     // Four state images of a skinned button, check box or radio button; other kinds are left alone.
     void SkinButton(int id, const res::ButtonSkin& skin, int margin = 4);
     void SkinButtons(std::initializer_list<int> ids, const res::ButtonSkin& skin, int margin = 4);
+    // Tool-bar buttons: each gets its images without a margin and its tooltip from the string table.
+    struct ToolButton {
+        int id;
+        res::ButtonSkin skin;
+        int tipStringId;
+    };
+    void SkinToolButtons(std::initializer_list<ToolButton> tools);
     // Channel 168 with its active part 169 and thumb 165, as every panel slider has.
     void SkinSliders(std::initializer_list<int> ids);
     void SkinEdit(int id, int enabled, int disabled);

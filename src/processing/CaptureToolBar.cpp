@@ -25,12 +25,7 @@ const QColor kGreyBackground(189, 189, 189);
 }  // namespace
 
 CCaptureToolBar::CCaptureToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, panels::kToolSkin) {
-    struct Tool {
-        int id;
-        res::ButtonSkin skin;
-        int tip;
-    };
-    const Tool tools[] = {
+    SkinToolButtons({
         {kMirrorHorizontal, res::kSkinMirrorHorizontal, res::kStrTipMirrorHorizontal},
         {kMirrorVertical, res::kSkinMirrorVertical, res::kStrTipMirrorVertical},
         {kMirrorHorizontalAlways, res::kSkinMirrorHorizontal, res::kStrTipMirrorHorizontal},
@@ -44,13 +39,7 @@ CCaptureToolBar::CCaptureToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, 
         {kRestore, res::kSkinRestoreCrop, res::kStrTipRestore},
         {kCompare, res::kSkinCompare, res::kStrTipCompare},
         {kBlackBackground, res::kSkinBlackBackground, res::kStrTipBlackBackground},
-    };
-    for (const Tool& tool : tools) {
-        SkinButton(tool.id, tool.skin, 0);
-        if (auto* button = ItemAs<ui::CSkinButton>(tool.id)) {
-            button->SetTooltipText(res::LoadString(tool.tip));
-        }
-    }
+    });
     if (QWidget* caption = Item(kZoomCaption)) {
         caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }

@@ -28,12 +28,7 @@ constexpr int kColumn[] = {kRotateRight, kRotateLeft, kZoomIn, kZoomOut, kZoomAc
 }  // namespace
 
 CImageToolBar::CImageToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, panels::kToolSkin) {
-    struct Tool {
-        int id;
-        res::ButtonSkin skin;
-        int tip;
-    };
-    const Tool tools[] = {
+    SkinToolButtons({
         {kRotateRight, res::kSkinRotateRight, res::kStrTipRotateRight},
         {kRotateLeft, res::kSkinRotateLeft, res::kStrTipRotateLeft},
         {kZoomIn, res::kSkinZoomIn, res::kStrTipZoomIn},
@@ -48,13 +43,7 @@ CImageToolBar::CImageToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, pane
         {kOpen, res::kSkinOpen, res::kStrTipOpen},
         {kSave, res::kSkinSave, res::kStrTipSave},
         {kSaveAs, res::kSkinSaveAs, res::kStrTipSaveAs},
-    };
-    for (const Tool& tool : tools) {
-        SkinButton(tool.id, tool.skin, 0);
-        if (auto* button = ItemAs<ui::CSkinButton>(tool.id)) {
-            button->SetTooltipText(res::LoadString(tool.tip));
-        }
-    }
+    });
     if (QWidget* caption = Item(kZoomCaption)) {
         caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
