@@ -17,5 +17,6 @@ function(halvicap_test target)
     target_link_libraries(${target} PRIVATE halvicap_test_support GTest::gtest GTest::gmock)
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
