@@ -485,7 +485,7 @@ int ZORIzidedCapture(const CameraCaptureConfig* request) {
         chosen.timestampName = 0;
     }
     const std::uint32_t window = request->notifyWindow != nullptr ? request->notifyWindow->Handle() : 0;
-    return Result(Manager().Capture(chosen, window));
+    return Result(Manager().Capture(*request, chosen, window));
 }
 
 int ZORIzidedReleaseCapture() {

@@ -326,9 +326,53 @@ void CameraManager::OpenCamera(int index) {
     if (resLock) {
         resCapture = resPreview;
     }
-    flat.reset();
-    settings.processing.flatField = false;
+    flat = LoadFlatField(m.code);
+    settings.processing.flatField = settings.processing.flatField && flat != nullptr;
     crop.reset();
+}
+
+// Calibrations belong to a camera model and are kept beside the settings file, one file each.
+std::string CameraManager::FlatFieldPath(int modelCode) const {
+    return (std::filesystem::path(file.Path()).parent_path() /
+            ("flatfield-" + std::to_string(modelCode) + ".yml"))
+        .string();
+}
+
+std::shared_ptr<const FlatField> CameraManager::LoadFlatField(int modelCode) {
+    const std::string path = FlatFieldPath(modelCode);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return nullptr;
+    }
+    try {
+        cv::FileStorage storage(path, cv::FileStorage::READ);
+        auto calibration = std::make_shared<FlatField>();
+        storage["gain"] >> calibration->gain;
+        if (calibration->gain.empty() || calibration->gain.depth() != CV_32F) {
+            return nullptr;
+        }
+        calibration->version = ++flatVersion;
+        return calibration;
+    } catch (const cv::Exception&) {
+        return nullptr;  // an unreadable calibration is no calibration
+    }
+}
+
+bool CameraManager::SaveFlatField(int modelCode, const cv::Mat& gain) {
+    const std::string path = FlatFieldPath(modelCode);
+    const std::string temporary = path + ".tmp.yml";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    try {
+        cv::FileStorage storage(temporary, cv::FileStorage::WRITE);
+        storage << "gain" << gain;
+        storage.release();
+    } catch (const cv::Exception&) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::filesystem::rename(temporary, path, ec);
+    return !ec;
 }
 
 void CameraManager::CloseCamera() {
@@ -698,6 +742,9 @@ bool CameraManager::SetExposureValue(int value) {
     if (!HasCamera() || !Model().longExposure) {
         return Fail("this camera has no long exposure");
     }
+    if (!settings.longExposure) {
+        return Fail("long exposure is off");
+    }
     if (!InRange(value, TimeToValue(kLongExposureMsMin), TimeToValue(kLongExposureMsMax))) {
         return Fail("long-exposure value out of range");
     }
@@ -1062,6 +1109,9 @@ bool CameraManager::CalcFlatField() {
     }
     auto calibration = std::make_shared<FlatField>();
     cv::merge(gains, calibration->gain);
+    if (!SaveFlatField(Model().code, calibration->gain)) {
+        lastError = "the flat-field calibration could not be kept: " + FlatFieldPath(Model().code);
+    }
     guard.lock();
     calibration->version = ++flatVersion;
     flat = calibration;
@@ -1340,7 +1390,8 @@ void CameraManager::PostTo(std::uint32_t window, unsigned msg, std::intptr_t wPa
     }
 }
 
-bool CameraManager::Capture(const CameraCaptureConfig& request, std::uint32_t notifyWindow) {
+bool CameraManager::Capture(const CameraCaptureConfig& configuration, const CameraCaptureConfig& request,
+                            std::uint32_t notifyWindow) {
     if (!HasCamera() || !previewing || deviceLost) {
         return Fail("the camera does not preview");
     }
@@ -1390,7 +1441,7 @@ bool CameraManager::Capture(const CameraCaptureConfig& request, std::uint32_t no
     }
     {
         std::lock_guard<std::mutex> guard(lock);
-        captureConfig = request;
+        captureConfig = configuration;
         captureConfig.notifyWindow = nullptr;
         captureWindow = notifyWindow;
     }

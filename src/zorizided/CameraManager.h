@@ -142,7 +142,9 @@ public:
 
     // Capture.
     bool SetCaptureConfig(const CameraCaptureConfig& config);
-    bool Capture(const CameraCaptureConfig& request, std::uint32_t notifyWindow);
+    // Captures as `request` says; `configuration` (the caller's settings before any save dialog) is kept.
+    bool Capture(const CameraCaptureConfig& configuration, const CameraCaptureConfig& request,
+                 std::uint32_t notifyWindow);
     bool ReleaseCapture();
     bool SaveImageFileName(int index, std::string* name);
 
@@ -172,6 +174,9 @@ private:
     double MaxExposureMs() const;
     cv::Rect StreamRegion() const;  // the crop in the stream's coordinates
     cv::Rect ClientToRegion(cv::Rect clientRect) const;
+    std::string FlatFieldPath(int modelCode) const;
+    std::shared_ptr<const FlatField> LoadFlatField(int modelCode);
+    bool SaveFlatField(int modelCode, const cv::Mat& gain);
     void LoadSettings();
     void SaveSettings();
     void WriteCaptureConfig(const std::string& section, const CameraCaptureConfig& config);

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QRect>
+#include <cstdlib>
+#include <filesystem>
 
 namespace zoritest {
 
@@ -20,6 +22,14 @@ platform::LResult RecordingWindow::OnMessage(unsigned msg, platform::WParam wPar
 
 void CameraFixture::SetUp() {
     zorizided::testseam::ClearFaults();
+    // Flat-field calibrations are kept per model: every test starts without one.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "halvicap", ec)) {
+        if (entry.path().filename().string().rfind("flatfield-", 0) == 0) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
     zorizided::testseam::SetSceneSeed(7);
     imageWindow = std::make_unique<QWidget>();
     imageWindow->resize(320, 256);

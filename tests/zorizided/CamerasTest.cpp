@@ -144,6 +144,7 @@ CameraCaptureConfig ConfigWith(std::function<void(CameraCaptureConfig&)> change)
     CameraMgrParameter mgr;
     ZORIzidedGetMgrParameter(&mgr);
     CameraCaptureConfig config = mgr;
+    config.saveDialogEnabled = 0;
     change(config);
     return config;
 }

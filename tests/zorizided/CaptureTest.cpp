@@ -128,6 +128,7 @@ TEST_F(Capture, TheSaveDialogNamesThePicture) {
     ASSERT_EQ(1, ZORIzidedGetSaveImageFileName(&name, int(CaptureMessages().back().wParam)));
     EXPECT_EQ(0u, std::filesystem::path(name).filename().string().rfind("chosen", 0)) << name;
     ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
+    EXPECT_EQ("configured", Mgr().fileName) << "the dialog's choice does not replace the configuration";
     // Cancelling the dialog captures nothing.
     EXPECT_EQ(0, ZORIzidedCapture(&request));
     EXPECT_EQ(0, Mgr().capturing);

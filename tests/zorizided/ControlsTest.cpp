@@ -126,6 +126,17 @@ TEST_F(Controls, FlatFieldRemovesTheVignetting) {
     EXPECT_LT(CornerToCentre(NextDisplay()), 0.8);
 }
 
+TEST_F(Controls, FlatFieldCalibrationIsKeptForTheModel) {
+    StartPreview();
+    ASSERT_EQ(1, ZORIzidedSetExposureTimeMS(14, 1));
+    NextDisplay();
+    ASSERT_EQ(1, ZORIzidedCalcFlatFielding());
+    StopPreview();
+    UseModel(2);
+    EXPECT_EQ(1, Info().flatFieldingValid);
+    EXPECT_EQ(1, ZORIzidedSetFlatFieldingState(1));
+}
+
 TEST_F(Controls, RefusedOrOverExposedFlatFieldChangesNothing) {
     StartPreview();
     zorizided::testseam::RefuseFlatField(true);
@@ -238,6 +249,22 @@ TEST_F(Controls, AutomaticLevelsFollowTheHistogram) {
     EXPECT_EQ(10, low);
     EXPECT_EQ(100, high);
     EXPECT_EQ(0, ZORIzidedSetLevelsValues(100, 10));
+}
+
+TEST_F(Controls, LongExposureTakesTimesBeyondTheNormalRange) {
+    UseModel(7);
+    StartPreview();
+    EXPECT_EQ(0, ZORIzidedSetExposureValue(500)) << "only in long-exposure mode";
+    ASSERT_EQ(1, ZORIzidedSetLongExposureState(1));
+    EXPECT_EQ(1, Mgr().longExposureState);
+    ASSERT_EQ(1, ZORIzidedSetExposureValue(500));
+    EXPECT_EQ(5000, Cur().exposureTimeMs);
+    EXPECT_EQ(1, ZORIzidedReStartLongExpTime());
+    ASSERT_EQ(1, ZORIzidedSetLongExposureState(0));
+    // Back in the normal mode the time is limited to the longest the sensor's rows allow.
+    float rowTime = 0;
+    ASSERT_EQ(1, ZORIzidedGetRowTime(&rowTime));
+    EXPECT_EQ(int(Info().exposureMaxRows * rowTime * 0.001f), Cur().exposureTimeMs);
 }
 
 TEST(ExposureUnits, TimeAndValueAreInverse) {
