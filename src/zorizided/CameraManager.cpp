@@ -166,6 +166,7 @@ bool CameraManager::Init(int previewResIndex, std::shared_ptr<LiveOutput> out, s
     }
     deviceLost = false;
     stopWorker = false;
+    stopping = false;
     worker = std::thread(&CameraManager::ProcessLoop, this);
     if (!StartStream(resPreview)) {
         StopPreview();
@@ -203,6 +204,7 @@ bool CameraManager::UnInit() {
 }
 
 void CameraManager::StopPreview() {
+    stopping = true;
     StopStream();
     {
         std::lock_guard<std::mutex> guard(queueLock);
@@ -221,6 +223,28 @@ void CameraManager::StopPreview() {
 
 bool CameraManager::StartStream(int resolutionIndex) {
     std::lock_guard<std::mutex> deviceGuard(deviceLock);
+    return StartStreamLocked(resolutionIndex);
+}
+
+bool CameraManager::RestartStreamLocked(int resolutionIndex) {
+    device->StopStream();
+    return StartStreamLocked(resolutionIndex);
+}
+
+void CameraManager::ReturnToPreviewResolution() {
+    std::lock_guard<std::mutex> deviceGuard(deviceLock);
+    int wanted = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (stopping || captureStarting || engine->Busy() || streamRes == resPreview) {
+            return;
+        }
+        wanted = resPreview;
+    }
+    RestartStreamLocked(wanted);
+}
+
+bool CameraManager::StartStreamLocked(int resolutionIndex) {
     SensorSettings sensor;
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -614,14 +638,13 @@ cv::Rect CameraManager::ClientToRegion(cv::Rect c) const {
                     int(c.height * sy));
 }
 
-cv::Rect CameraManager::StreamRegion() const {
+cv::Rect CameraManager::StreamRegion(cv::Size frameSize) const {
     const Resolution& preview = Model().resolutions[resPreview];
-    const Resolution& stream = Model().resolutions[streamRes];
     if (!crop) {
-        return cv::Rect(0, 0, stream.width, stream.height);
+        return cv::Rect(0, 0, frameSize.width, frameSize.height);
     }
-    const double sx = double(stream.width) / preview.width;
-    const double sy = double(stream.height) / preview.height;
+    const double sx = double(frameSize.width) / preview.width;
+    const double sy = double(frameSize.height) / preview.height;
     return cv::Rect(int(crop->x * sx), int(crop->y * sy), int(crop->width * sx), int(crop->height * sy));
 }
 
@@ -1427,16 +1450,18 @@ bool CameraManager::Capture(const CameraCaptureConfig& configuration, const Came
         PostTo(notifyWindow, kMsgCaptureSaved, index, status);
     };
 
-    const bool switchResolution = resCapture != streamRes;
+    // The stream runs at the capture resolution until the capture ends; the processing thread then returns
+    // it to the preview's, but not before the engine has started.
+    captureStarting = true;
+    const bool switchResolution = resCapture != resPreview;
     if (switchResolution) {
-        StopStream();
-        StartStream(resCapture);
+        std::lock_guard<std::mutex> deviceGuard(deviceLock);
+        RestartStreamLocked(resCapture);
     }
-    if (!engine->Start(s, events, &error)) {
-        if (switchResolution) {
-            StopStream();
-            StartStream(resPreview);
-        }
+    const bool started = engine->Start(s, events, &error);
+    captureStarting = false;
+    if (!started) {
+        ReturnToPreviewResolution();
         return Fail(error);
     }
     {
@@ -1451,9 +1476,8 @@ bool CameraManager::Capture(const CameraCaptureConfig& configuration, const Came
 
 bool CameraManager::ReleaseCapture() {
     engine->Stop();
-    if (previewing && streamRes != resPreview) {
-        StopStream();
-        StartStream(resPreview);
+    if (previewing) {
+        ReturnToPreviewResolution();
     }
     return true;
 }
@@ -1528,10 +1552,13 @@ void CameraManager::ProcessFrame(const Frame& frame) {
     std::shared_ptr<LiveOutput> out;
     std::uint32_t report = 0;
     bool full = false;
+    bool captureSized = false;  // frames from before a switch of resolution are not captured
     {
         std::lock_guard<std::mutex> guard(lock);
         processing = settings.processing;
-        region = StreamRegion();
+        region = StreamRegion(frame.data.size());
+        const Resolution& capture = Model().resolutions[resCapture];
+        captureSized = frame.data.cols == capture.width && frame.data.rows == capture.height;
         size = showSize;
         if (size.empty()) {
             const double fit = std::min(1.0, double(kDefaultShowWidth) / region.width);
@@ -1548,7 +1575,7 @@ void CameraManager::ProcessFrame(const Frame& frame) {
 
     const double now = Now();
     cv::Mat fullImage;
-    if (engine->Busy() && engine->WantsFrame(now)) {
+    if (captureSized && engine->Busy() && engine->WantsFrame(now)) {
         fullImage = chain.Full(frame, region, calibration.get());
         CaptureFrame offered;
         offered.image = fullImage;
@@ -1591,10 +1618,7 @@ void CameraManager::ProcessFrame(const Frame& frame) {
         PostTo(report, kMsgFrameReport, 1, std::intptr_t(std::lround(fps / kFpsUnit)));
     }
     // A capture at another resolution has ended: back to the preview's.
-    if (!engine->Busy() && streamRes != resPreview && previewing) {
-        StopStream();
-        StartStream(resPreview);
-    }
+    ReturnToPreviewResolution();
 }
 
 void CameraManager::AutoExpose(const FrameStats& stats) {

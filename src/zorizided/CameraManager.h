@@ -168,11 +168,14 @@ private:
     void CloseCamera();
     void StopPreview();
     bool StartStream(int resolutionIndex);
+    bool StartStreamLocked(int resolutionIndex);    // caller holds deviceLock
+    bool RestartStreamLocked(int resolutionIndex);  // caller holds deviceLock
+    void ReturnToPreviewResolution();
     void StopStream();
     SensorSettings Sensor() const;
     void ApplySensor(bool restartExposure);
     double MaxExposureMs() const;
-    cv::Rect StreamRegion() const;  // the crop in the stream's coordinates
+    cv::Rect StreamRegion(cv::Size frameSize) const;  // the crop in the coordinates of a frame
     cv::Rect ClientToRegion(cv::Rect clientRect) const;
     std::string FlatFieldPath(int modelCode) const;
     std::shared_ptr<const FlatField> LoadFlatField(int modelCode);
@@ -202,7 +205,9 @@ private:
     int currentIndex = -1;
     std::unique_ptr<Device> device;
     std::mutex deviceLock;  // serialises starting and stopping the stream (UI and processing threads)
-    bool previewing = false;
+    std::atomic<bool> previewing{false};
+    std::atomic<bool> stopping{false};         // the preview is being stopped: no stream restarts
+    std::atomic<bool> captureStarting{false};  // the stream runs at the capture resolution for a new capture
     std::atomic<bool> deviceLost{false};
     int resPreview = 0;
     int resCapture = 0;
