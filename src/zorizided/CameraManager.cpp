@@ -1375,7 +1375,7 @@ void CameraManager::SaveSettings() {
 }
 
 void CameraManager::ForgetSettings() {
-    std::lock_guard<std::mutex> deviceGuard(deviceLock);
+    std::lock_guard<std::mutex> guard(lock);
     LoadSettings();
 }
 
