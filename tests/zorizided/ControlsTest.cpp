@@ -1,4 +1,6 @@
 // The effect of each camera control, measured on the frames the library delivers.
+#include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <opencv2/imgproc.hpp>
 
@@ -265,6 +267,43 @@ TEST_F(Controls, LongExposureTakesTimesBeyondTheNormalRange) {
     float rowTime = 0;
     ASSERT_EQ(1, ZORIzidedGetRowTime(&rowTime));
     EXPECT_EQ(int(Info().exposureMaxRows * rowTime * 0.001f), Cur().exposureTimeMs);
+}
+
+TEST_F(Controls, HistogramIsDrawnIntoTheRectangle) {
+    QImage canvas(200, 100, QImage::Format_RGB32);
+    canvas.fill(QColor(191, 191, 191));
+    QPainter painter(&canvas);
+    const QRect area(10, 10, 180, 80);
+    EXPECT_EQ(0, QVCDrawHistogramData(&painter, area)) << "no frame yet";
+    StartPreview();
+    NextDisplay();
+    EXPECT_EQ(1, QVCDrawHistogramData(&painter, area));
+    EXPECT_EQ(1, QVCDrawHistogramFram(&painter, area));
+    painter.end();
+    int changed = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const bool inside = area.contains(x, y);
+            const bool touched = canvas.pixelColor(x, y) != QColor(191, 191, 191);
+            EXPECT_FALSE(touched && !inside) << x << "," << y;
+            changed += touched ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, area.width() * area.height() / 10);
+}
+
+TEST_F(Controls, ResolutionLockMovesBothResolutions) {
+    UseModel(4);
+    ASSERT_EQ(1, ZORIzidedSetResLockState(1));
+    ASSERT_EQ(1, ZORIzidedSetResPreview(2));
+    CameraMgrParameter mgr = Mgr();
+    EXPECT_EQ(2, mgr.resCaptureIndex);
+    EXPECT_EQ(1, mgr.resLockState);
+    ASSERT_EQ(1, ZORIzidedSetResCapture(1));
+    EXPECT_EQ(1, Mgr().resPreviewIndex);
+    ASSERT_EQ(1, ZORIzidedSetResLockState(0));
+    ASSERT_EQ(1, ZORIzidedSetResCapture(0));
+    EXPECT_EQ(1, Mgr().resPreviewIndex);
 }
 
 TEST(ExposureUnits, TimeAndValueAreInverse) {
