@@ -1,54 +1,64 @@
 // The live pipeline on one core: a sensor frame of the largest simulated colour resolution to the display
 // image of a typical show rectangle, with the measurements every frame gets (histogram, means). The
 // baseline is one cv::LUT pass over the same full sensor frame, measured in the same run.
-#include <algorithm>
-#include <chrono>
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
-#include <vector>
 
 #include <opencv2/core.hpp>
 
+#include "FigureReporter.h"
 #include "ProcessingChain.h"
 #include "backends/sim/SimCamera.h"
 #include "backends/sim/SimModels.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace zorizided;
 
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-template <class Work>
-double Seconds(Work&& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-}  // namespace
-
-int main() {
-    cv::setNumThreads(1);
-    using namespace zorizided;
+const CameraModel& LargestColourModel() {
     const CameraModel* largest = nullptr;
     for (const CameraModel& model : SimModels()) {
         const auto& r = model.resolutions.front();
-        if (model.colour &&
-            (largest == nullptr ||
-             r.width * r.height > largest->resolutions.front().width * largest->resolutions.front().height)) {
+        const auto area = [](const CameraModel& m) {
+            return m.resolutions.front().width * m.resolutions.front().height;
+        };
+        if (model.colour && (largest == nullptr || r.width * r.height > area(*largest))) {
             largest = &model;
         }
     }
-    SimCamera camera(*largest, "bench", 1);
-    SensorSettings sensor;
-    const Frame frame = camera.Shoot(0, sensor);
-    const cv::Rect whole(0, 0, frame.data.cols, frame.data.rows);
-    // A show rectangle that fits a full-HD screen's live panel.
-    const cv::Size show(1280, 960);
+    return *largest;
+}
 
+struct Scene {
+    SimCamera camera{LargestColourModel(), "bench", 1};
+    SensorSettings sensor;
+    Frame frame = camera.Shoot(0, sensor);
+};
+
+Scene& TheScene() {
+    static Scene scene;
+    return scene;
+}
+
+// Baseline: one table look-up over every byte of the sensor frame.
+void LutFullFrame(benchmark::State& state) {
+    const Frame& frame = TheScene().frame;
+    cv::Mat table(1, 256, CV_8U), looked;
+    for (int v = 0; v < 256; ++v) {
+        table.at<std::uint8_t>(v) = std::uint8_t(255 - v);
+    }
+    for (auto _ : state) {
+        cv::LUT(frame.data, table, looked);
+        benchmark::DoNotOptimize(looked.data);
+    }
+}
+BENCHMARK(LutFullFrame)->Unit(benchmark::kMillisecond);
+
+// Sensor frame to display image at a show rectangle that fits a full-HD screen's live panel, with colour
+// gains, gamma, contrast and saturation all at work.
+void LivePipeline(benchmark::State& state) {
+    const Frame& frame = TheScene().frame;
     ProcessingChain chain;
     ProcessingSettings settings;
     settings.gammaValue = 120;
@@ -58,27 +68,33 @@ int main() {
     settings.saturationValue = 150;
     chain.Configure(settings);
     FrameStats stats;
-    cv::Mat table(1, 256, CV_8U), looked;
-    for (int v = 0; v < 256; ++v) {
-        table.at<std::uint8_t>(v) = std::uint8_t(255 - v);
+    const cv::Rect whole(0, 0, frame.data.cols, frame.data.rows);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(chain.Display(frame, whole, cv::Size(1280, 960), nullptr, &stats).data);
     }
-    // Pipeline and baseline alternate, so a busy moment of the machine hits both; medians drop outliers.
-    std::vector<double> pipelineTimes, lutTimes, sensorTimes;
-    for (int i = 0; i < 80; ++i) {
-        pipelineTimes.push_back(Seconds([&] { chain.Display(frame, whole, show, nullptr, &stats); }));
-        lutTimes.push_back(Seconds([&] { cv::LUT(frame.data, table, looked); }));
-        if (i % 8 == 0) {
-            sensorTimes.push_back(Seconds([&] { camera.Shoot(0, sensor); }));
-        }
-    }
-    const double pipeline = Median(pipelineTimes);
-    const double lut = Median(lutTimes);
-    const double sensorTime = Median(sensorTimes);
+}
+BENCHMARK(LivePipeline)->Unit(benchmark::kMillisecond);
 
-    std::printf("# %s %dx%d -> %dx%d: pipeline %.2f ms, LUT %.2f ms, simulated sensor %.2f ms\n",
-                largest->name.c_str(), frame.data.cols, frame.data.rows, show.width, show.height,
-                pipeline * 1e3, lut * 1e3, sensorTime * 1e3);
-    std::printf("figure live_pipeline_fps %.1f\n", 1.0 / pipeline);
-    std::printf("figure live_pipeline_vs_lut %.2f\n", pipeline / lut);
+// For information: what the simulated sensor costs per frame on its own thread.
+void SimulatedSensor(benchmark::State& state) {
+    Scene& scene = TheScene();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scene.camera.Shoot(0, scene.sensor).data.data);
+    }
+}
+BENCHMARK(SimulatedSensor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    cv::setNumThreads(1);  // one core, as the live pipeline gets
+    benchmark::Initialize(&argc, argv);
+    bench::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto pipeline = reporter.times.find("LivePipeline");
+    std::printf("figure live_pipeline_fps %.1f\n",
+                pipeline != reporter.times.end() && pipeline->second > 0 ? 1000.0 / pipeline->second : 0.0);
+    std::printf("figure live_pipeline_vs_lut %.2f\n", reporter.Ratio("LivePipeline", "LutFullFrame"));
     return 0;
 }
