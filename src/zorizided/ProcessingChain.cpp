@@ -16,17 +16,8 @@ constexpr int kFlatUnit16 = 4096;               // and as 16-bit ones
 constexpr double kSaturatedLevel = 250;         // 8-bit steps at which a sample counts as over-exposed
 const double kLuma[3] = {0.114, 0.587, 0.299};  // B, G, R
 
-cv::Mat TableOf(const std::array<std::vector<std::uint8_t>, 3>& channels, int count) {
-    if (count == 1) {
-        return cv::Mat(channels[1], true).reshape(1, 1);
-    }
-    cv::Mat planes[3];
-    for (int c = 0; c < 3; ++c) {
-        planes[c] = cv::Mat(channels[c], true).reshape(1, 1);
-    }
-    cv::Mat table;
-    cv::merge(planes, 3, table);
-    return table;
+cv::Mat TableOf(const std::vector<std::uint8_t>& values) {
+    return cv::Mat(values, true).reshape(1, 1);
 }
 
 void LookUp16(const cv::Mat& in, cv::Mat& out, const std::array<std::vector<std::uint16_t>, 3>& tables) {
@@ -51,6 +42,19 @@ void LookUp16(const cv::Mat& in, cv::Mat& out, const std::array<std::vector<std:
 }
 
 }  // namespace
+
+void ProcessingChain::Table::Apply(const cv::Mat& in, cv::Mat& out) const {
+    if (in.channels() == 1) {
+        cv::LUT(in, channel[1], out);
+        return;
+    }
+    std::vector<cv::Mat> planes;
+    cv::split(in, planes);
+    for (int c = 0; c < 3; ++c) {
+        cv::LUT(planes[c], channel[c], planes[c]);
+    }
+    cv::merge(planes, out);
+}
 
 void ProcessingChain::Configure(const ProcessingSettings& next) {
     if (configured && next == settings) {
@@ -98,9 +102,11 @@ void ProcessingChain::BuildTables() {
         }
     }
     tableAll = all;
-    lutAll = {TableOf(all, 3), TableOf(all, 1)};
-    lutBlack = {TableOf(black, 3), TableOf(black, 1)};
-    lutRest = {TableOf(rest, 3), TableOf(rest, 1)};
+    for (int c = 0; c < 3; ++c) {
+        lutAll.channel[c] = TableOf(all[c]);
+        lutBlack.channel[c] = TableOf(black[c]);
+        lutRest.channel[c] = TableOf(rest[c]);
+    }
     wideBuilt = false;
 
     const double s = settings.monochrome ? 0.0
@@ -339,11 +345,11 @@ cv::Mat ProcessingChain::Display(const Frame& frame, cv::Rect region, cv::Size s
         channels = scaled.channels();
         if (useFlat) {
             cv::Mat corrected;
-            cv::LUT(scaled, lutBlack.For(scaled), corrected);
+            lutBlack.Apply(scaled, corrected);
             out = ApplyFlat(corrected, *flat, region, frame.data.size(), kFlatUnit8);
-            cv::LUT(out, lutRest.For(out), out);
+            lutRest.Apply(out, out);
         } else {
-            cv::LUT(scaled, lutAll.For(scaled), out);
+            lutAll.Apply(scaled, out);
         }
         out = FinishColour(out);
         CountSamples(scaled, raw, n);
@@ -393,11 +399,11 @@ cv::Mat ProcessingChain::Full(const Frame& frame, cv::Rect region, const FlatFie
     if (image.depth() == CV_8U) {
         if (useFlat) {
             cv::Mat corrected;
-            cv::LUT(image, lutBlack.For(image), corrected);
+            lutBlack.Apply(image, corrected);
             out = ApplyFlat(corrected, *flat, region, frame.data.size(), kFlatUnit8);
-            cv::LUT(out, lutRest.For(out), out);
+            lutRest.Apply(out, out);
         } else {
-            cv::LUT(image, lutAll.For(image), out);
+            lutAll.Apply(image, out);
         }
     } else {
         if (!wideBuilt) {

@@ -88,8 +88,9 @@ private:
     bool configured = false;
     // 8-bit tables for colour (three channels) and grey images.
     struct Table {
-        cv::Mat colour, grey;
-        const cv::Mat& For(const cv::Mat& image) const { return image.channels() == 3 ? colour : grey; }
+        std::array<cv::Mat, 3> channel;  // 1 × 256 each; grey images use the green one
+        // Plane by plane: OpenCV's look-up of three-channel tables is several times slower.
+        void Apply(const cv::Mat& in, cv::Mat& out) const;
     };
     std::array<std::vector<std::uint8_t>, 3> tableAll;  // the same as lutAll, for loops of our own
     Table lutAll;                                       // black level through contrast
