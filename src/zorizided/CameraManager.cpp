@@ -996,8 +996,13 @@ bool CameraManager::WhiteBalance(std::optional<cv::Rect> clientRect) {
     std::array<double, 3> mean = lastStats.mean;
     double saturated = lastStats.saturatedFraction;
     if (clientRect) {
-        // The scaled sensor image has the show rectangle's size, before mirroring.
-        cv::Rect r = *clientRect & cv::Rect(0, 0, lastScaled.cols, lastScaled.rows);
+        // The scaled sensor image is the display image before mirroring; the rectangle is in the show
+        // rectangle's coordinates, which may be larger when zoomed in.
+        const cv::Size shown = showSize.empty() ? lastScaled.size() : showSize;
+        const double sx = double(lastScaled.cols) / shown.width, sy = double(lastScaled.rows) / shown.height;
+        cv::Rect r(int(clientRect->x * sx), int(clientRect->y * sy), int(clientRect->width * sx),
+                   int(clientRect->height * sy));
+        r &= cv::Rect(0, 0, lastScaled.cols, lastScaled.rows);
         if (settings.processing.mirrorHorizontal) {
             r.x = lastScaled.cols - r.x - r.width;
         }
@@ -1563,6 +1568,11 @@ void CameraManager::ProcessFrame(const Frame& frame) {
         if (size.empty()) {
             const double fit = std::min(1.0, double(kDefaultShowWidth) / region.width);
             size = cv::Size(std::max(1, int(region.width * fit)), std::max(1, int(region.height * fit)));
+        }
+        // Zoomed in beyond the sensor's pixels the image window enlarges the picture itself, and only
+        // the part it shows: the processed image never grows past the region.
+        if (size.width > region.width || size.height > region.height) {
+            size = region.size();
         }
         calibration = flat;
         out = output;

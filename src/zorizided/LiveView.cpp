@@ -53,7 +53,12 @@ bool LiveView::eventFilter(QObject* watched, QEvent* event) {
             shown.channels() == 3
                 ? QImage(shown.data, shown.cols, shown.rows, int(shown.step), QImage::Format_BGR888)
                 : QImage(shown.data, shown.cols, shown.rows, int(shown.step), QImage::Format_Grayscale8);
-        painter.drawImage(QPoint(0, 0), picture);
+        if (picture.width() < window->width() && picture.height() < window->height()) {
+            // Zoomed in: enlarge what is visible; the clip keeps the work to the exposed part.
+            painter.drawImage(window->rect(), picture);
+        } else {
+            painter.drawImage(QPoint(0, 0), picture);
+        }
     }
     return true;
 }

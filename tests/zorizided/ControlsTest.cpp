@@ -192,6 +192,17 @@ TEST_F(Controls, CropShowsAndCapturesThePartChosen) {
     EXPECT_EQ(0, ZORIzidedCropImage(&tiny));
 }
 
+TEST_F(Controls, ZoomedInTheDisplayImageStopsAtTheSensorsPixels) {
+    StartPreview();
+    int width = 0, height = 0;
+    ASSERT_EQ(1, ZORIzidedGetImageSize(&width, &height));
+    const QRect huge(0, 0, width * 4, height * 4);
+    ASSERT_EQ(1, ZORIzidedSetShowRect(&huge));
+    const cv::Mat display = NextDisplay();
+    EXPECT_EQ(width, display.cols);
+    EXPECT_EQ(height, display.rows);
+}
+
 TEST_F(Controls, SixteenBitDataIsReallySixteenBit) {
     UseModel(9);
     StartPreview();
