@@ -1589,7 +1589,9 @@ void CameraManager::ProcessFrame(const Frame& frame) {
         fullImage = chain.Full(frame, region, calibration.get());
         CaptureFrame offered;
         offered.image = fullImage;
-        offered.sensor = frame.data;
+        // A raw file holds the same part of the sensor as the picture.
+        const cv::Rect shown = ProcessingChain::AlignRegion(region, frame);
+        offered.sensor = shown.size() == frame.data.size() ? frame.data : frame.data(shown).clone();
         offered.sensorFormat = PixelFormatName(frame.format);
         offered.timestampSec = frame.timestampSec;
         engine->OfferFrame(offered);
