@@ -46,6 +46,18 @@ TEST_F(LifeCycle, FrameReportsCarryTheFrameRate) {
     EXPECT_LT(fps, 120.0);
 }
 
+TEST_F(LifeCycle, TheFrameRateFollowsTheExposure) {
+    StartPreview();
+    ASSERT_EQ(1, ZORIzidedSetExposureTimeMS(100, 1));
+    // A frame cannot come sooner than its exposure ends: at 100 ms the rate falls to 10 fps.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const auto& m = notifyWindow->messages;
+            return !m.empty() && m.back().msg == kMsgFrameReport && m.back().lParam * 0.0012 < 11.0;
+        },
+        10000));
+}
+
 TEST_F(LifeCycle, TheImageWindowShowsTheLiveImage) {
     StartPreview();
     NextDisplay();
