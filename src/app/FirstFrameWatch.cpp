@@ -33,6 +33,9 @@ FirstFrameWatch::FirstFrameWatch(QWidget* imageControl, std::function<void()> pa
 }
 
 bool FirstFrameWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (seen && !grabbing && watched == control && event->type() == QEvent::Paint) {
+        ++framesPainted;
+    }
     if (!seen && !grabbing && !checkQueued && watched == control && event->type() == QEvent::Paint) {
         // Look once this paint is done.
         checkQueued = true;
@@ -51,6 +54,7 @@ void FirstFrameWatch::CheckPainted() {
     grabbing = false;
     if (ShowsAFrame(image)) {
         seen = true;
+        framesPainted = 1;
         painted();
     }
 }

@@ -17,6 +17,8 @@ public:
     FirstFrameWatch(QWidget* imageControl, std::function<void()> painted);
 
     bool Seen() const { return seen; }
+    // Paints of the control since the first frame showed, that one included.
+    int FramesPainted() const { return framesPainted; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,6 +29,7 @@ private:
     QPointer<QWidget> control;
     std::function<void()> painted;
     bool seen = false;
+    int framesPainted = 0;
     bool checkQueued = false;
     bool grabbing = false;  // our own look at the control paints it once more
 };

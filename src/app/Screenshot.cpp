@@ -16,6 +16,8 @@ namespace app {
 namespace {
 
 constexpr int kPollMs = 20;
+// A few frames after the first one the exposure has settled and the frame rate is known.
+constexpr int kSettleFrames = 5;
 
 }  // namespace
 
@@ -35,11 +37,11 @@ void ScreenshotTaker::Arm() {
 void ScreenshotTaker::Check() {
     // The live image only paints while its page is the one shown.
     const bool liveShown = frame.LivePreview()->ImageControl()->isVisible();
-    if (panels::IsPreviewing(panels::ReadMgr()) && liveShown && !firstFrame->Seen()) {
+    if (panels::IsPreviewing(panels::ReadMgr()) && liveShown && firstFrame->FramesPainted() < kSettleFrames) {
         if (waited.elapsed() < kFrameTimeoutMs) {
             return;
         }
-        std::fprintf(stderr, "halvicap: no live frame arrived within %d s, no screenshot taken\n",
+        std::fprintf(stderr, "halvicap: the live image did not settle within %d s, no screenshot taken\n",
                      kFrameTimeoutMs / 1000);
         poll.stop();
         QCoreApplication::exit(3);

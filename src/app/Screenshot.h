@@ -1,4 +1,4 @@
-// Renders the main window to a PNG once it has settled (the first live frame shown when the camera
+// Renders the main window to a PNG once it has settled (a few live frames shown when the camera
 // previews) and ends the program: exit status 0 when written, non-zero with a message on stderr when not.
 #pragma once
 
