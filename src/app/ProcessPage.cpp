@@ -1,27 +1,17 @@
 #include "app/ProcessPage.h"
 
+#include "measure/MeasureToolBar.h"
 #include "platform/Messages.h"
-#include "platform/Panel.h"
 #include "processing/AdjustDlg.h"
 #include "processing/ChannelPanel.h"
 #include "processing/HdrPanel.h"
 #include "processing/LabelDlg.h"
-#include "res/ControlIds.h"
 #include "res/StringIds.h"
-#include "res/Templates.h"
 
 namespace app {
 
-namespace {
-
-platform::Panel* MakePanel(int dialogId, QWidget* parent) {
-    return new platform::Panel(res::DialogTemplateById(dialogId), parent);
-}
-
-}  // namespace
-
 CProcessPage::CProcessPage(QWidget* parent) : CPanelPage(parent) {
-    measure = MakePanel(res::ids::measure::kDialog, this);
+    measure = new measure::CMeasureToolBar(this);
     adjust = new processing::CAdjustDlg(this);
     channels = new processing::CChannelPanel(this);
     hdr = new processing::CHdrPanel(this);

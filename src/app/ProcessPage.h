@@ -3,8 +3,8 @@
 
 #include "app/PanelPage.h"
 
-namespace platform {
-class Panel;
+namespace measure {
+class CMeasureToolBar;
 }
 namespace processing {
 class CAdjustDlg;
@@ -22,7 +22,7 @@ public:
 
     explicit CProcessPage(QWidget* parent);
 
-    platform::Panel* MeasurePanel() const { return measure; }
+    measure::CMeasureToolBar* MeasurePanel() const { return measure; }
     processing::CAdjustDlg* AdjustPanel() const { return adjust; }
     processing::CChannelPanel* ChannelsPanel() const { return channels; }
     processing::CHdrPanel* HdrPanel() const { return hdr; }
@@ -36,7 +36,7 @@ protected:
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
 
 private:
-    platform::Panel* measure = nullptr;
+    measure::CMeasureToolBar* measure = nullptr;
     processing::CAdjustDlg* adjust = nullptr;
     processing::CChannelPanel* channels = nullptr;
     processing::CHdrPanel* hdr = nullptr;
