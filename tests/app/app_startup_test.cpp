@@ -143,6 +143,30 @@ TEST_F(AppTest, APictureOnTheCommandLineStaysOpenWithItsFolderInTheStrip) {
     EXPECT_TRUE(strip.StatusText().contains(QStringLiteral("b.png"))) << strip.StatusText().toStdString();
 }
 
+TEST_F(AppTest, WithoutAPictureTheCameraFolderOpensAtItsFirstPicture) {
+    QTemporaryDir folder;
+    QImage picture(64, 48, QImage::Format_RGB888);
+    picture.fill(Qt::darkRed);
+    for (const char* name : {"one.png", "two.png"}) {
+        ASSERT_TRUE(picture.save(folder.filePath(name)));
+    }
+    ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
+    CameraMgrParameter mgr;
+    ZORIzidedGetMgrParameter(&mgr);
+    CameraCaptureConfig config = mgr;
+    config.folderPath = folder.path().toStdString();
+    ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&config), 1);
+
+    CQVCaptureApp app;
+    ASSERT_TRUE(app.InitInstance(Line({"--camera=sim"})));
+    library::CThumbStripDlg& strip = *app.MainFrame()->Strip();
+    const QString first = strip.thumbList->GetPathAt(0);
+    EXPECT_TRUE(first.startsWith(folder.path() + u'/')) << first.toStdString();
+    EXPECT_EQ(processing::CImageProcessor::Main().filePath, first);
+    const CameraCaptureConfig original = mgr;
+    ZORIzidedSetCameraCaptureConfig(&original);
+}
+
 TEST_F(AppTest, AnUnreadablePictureOnTheCommandLineStillStartsTheProgram) {
     QTemporaryDir folder;
     const QString broken = folder.filePath("broken.png");
