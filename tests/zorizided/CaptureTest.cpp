@@ -1,5 +1,6 @@
 // Captures through the library: the request reaches the capture engine and its progress comes back as
 // 0x701 per frame and 0x700 per saved file at the request's notify window.
+#include <algorithm>
 #include <filesystem>
 
 #include "CameraFixture.h"
@@ -139,6 +140,43 @@ TEST_F(Capture, NoCaptureWithoutPreview) {
     const CameraCaptureConfig request = Request(2, 1);
     EXPECT_EQ(0, ZORIzidedCapture(&request));
     EXPECT_TRUE(CaptureMessages().empty());
+}
+
+TEST_F(Capture, StoppingThePreviewDuringARecordingFinishesTheFileFirst) {
+    StartPreview();
+    CameraCaptureConfig request = Request(0x20, 1);
+    request.captureCount = 100000;  // far longer than the test: only the stop ends it
+    ASSERT_EQ(1, ZORIzidedCapture(&request));
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureFrame) >= 2; }));
+    EXPECT_EQ(0, ZORIzidedUnInit()) << "the recording still has its file to finish";
+    ASSERT_TRUE(WaitFor([&] { return ZORIzidedUnInit() == 1; }));
+    EXPECT_NE(0, Mgr().previewStopped);
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 1; }));
+    const auto messages = CaptureMessages();
+    EXPECT_EQ(1, messages.back().lParam) << "the recording ends complete";
+    std::string name;
+    ASSERT_EQ(1, ZORIzidedGetSaveImageFileName(&name, int(messages.back().wParam)));
+    EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
+TEST_F(Capture, PullingTheCameraOutDuringACaptureStillLetsItEnd) {
+    StartPreview();
+    const CameraCaptureConfig request = Request(2, 100000);
+    ASSERT_EQ(1, ZORIzidedCapture(&request));
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) >= 1; }));
+    zorizided::testseam::UnplugAllSimCameras();
+    ASSERT_TRUE(WaitFor([&] { return Mgr().previewStopped != 0; }));
+    ASSERT_EQ(1, ZORIzidedReleaseCapture());
+    ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
+    EXPECT_EQ(1, ZORIzidedUnInit());
+    // The capture's end reaches the page even without the frames it still wanted.
+    const auto ended = [&] {
+        const auto messages = CaptureMessages();
+        return std::any_of(messages.begin(), messages.end(), [](const RecordingWindow::Message& m) {
+            return m.msg == kMsgCaptureSaved && (m.lParam == 0 || m.lParam == -1);
+        });
+    };
+    EXPECT_TRUE(WaitFor(ended));
 }
 
 }  // namespace
