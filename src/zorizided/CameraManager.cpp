@@ -190,9 +190,17 @@ bool CameraManager::UnInit() {
         return Fail("the camera is busy");
     }
     if (CaptureBusy()) {
-        // Let the capture finish its files without blocking the caller; it asks again later.
+        // Let the capture finish its files without blocking the caller; it asks again later. A stopper
+        // that has finished stopped an earlier capture: this one, started since, needs its own.
+        if (captureStopper.joinable() && captureStopperDone) {
+            captureStopper.join();
+        }
         if (!captureStopper.joinable()) {
-            captureStopper = std::thread([this] { engine->Stop(); });
+            captureStopperDone = false;
+            captureStopper = std::thread([this] {
+                engine->Stop();
+                captureStopperDone = true;
+            });
         }
         return Fail("a capture is still finishing");
     }

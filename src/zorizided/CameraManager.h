@@ -233,6 +233,7 @@ private:
 
     std::unique_ptr<CaptureEngine> engine;
     std::thread captureStopper;  // finishes a capture that UnInit interrupted
+    std::atomic<bool> captureStopperDone{false};
 
     // Processing thread and its one-frame queue: a newer frame replaces one not yet taken.
     std::thread worker;

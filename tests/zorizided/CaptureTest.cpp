@@ -159,6 +159,19 @@ TEST_F(Capture, StoppingThePreviewDuringARecordingFinishesTheFileFirst) {
     EXPECT_TRUE(std::filesystem::exists(name)) << name;
 }
 
+TEST_F(Capture, ACaptureStartedWhileThePreviewWasStoppingIsStoppedToo) {
+    StartPreview();
+    CameraCaptureConfig request = Request(0x20, 1);
+    request.captureCount = 100000;  // far longer than the test: only a stop ends it
+    ASSERT_EQ(1, ZORIzidedCapture(&request));
+    EXPECT_EQ(0, ZORIzidedUnInit());
+    ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
+    // The preview still runs until the stop is asked again; a capture may start in between.
+    ASSERT_EQ(1, ZORIzidedCapture(&request));
+    ASSERT_TRUE(WaitFor([&] { return ZORIzidedUnInit() == 1; }));
+    EXPECT_EQ(0, Mgr().capturing);
+}
+
 TEST_F(Capture, PullingTheCameraOutDuringACaptureStillLetsItEnd) {
     StartPreview();
     const CameraCaptureConfig request = Request(2, 100000);
