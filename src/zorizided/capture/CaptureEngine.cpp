@@ -454,15 +454,19 @@ void CaptureEngine::OfferFrame(const CaptureFrame& frame) {
 }
 
 void CaptureEngine::Stop() {
-    {
+    const auto endAccepting = [this] {
         std::lock_guard lock(impl->mutex);
         impl->accepting = false;
         impl->wake.notify_all();
-    }
+    };
     if (writerOf == impl.get()) {
-        return;  // called from an event: the writer ends by itself
+        endAccepting();  // called from an event: the writer ends by itself
+        return;
     }
+    // Under the join lock, so that a capture started by another thread between ending and joining is
+    // not the one waited for: that wait would last until it ended on its own.
     std::lock_guard join(impl->joinMutex);
+    endAccepting();
     if (impl->writer.joinable()) {
         impl->writer.join();
     }
