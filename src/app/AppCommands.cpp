@@ -1,6 +1,5 @@
 #include "app/AppCommands.h"
 
-#include "platform/Environment.h"
 #include "platform/ModalDialog.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
@@ -10,8 +9,8 @@
 
 namespace app {
 
-bool OpenHelp(QWidget* owner) {
-    const QString help = platform::ProgramFolder() + res::LoadString(res::kStrHelpFileName);
+bool OpenHelp(QWidget* owner, const QString& programFolder) {
+    const QString help = programFolder + res::LoadString(res::kStrHelpFileName);
     if (platform::ShellOpen(help)) {
         return true;
     }

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QFileInfo>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "WaitFor.h"
+#include "app/AppCommands.h"
 #include "app/CapturePage.h"
 #include "app/FrameLayout.h"
 #include "app/MainFrame.h"
@@ -21,7 +22,6 @@
 #include "capture/RecordDlg.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/BasicControlDlg.h"
-#include "platform/Environment.h"
 #include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/ScriptedPrompts.h"
@@ -188,11 +188,9 @@ TEST_F(ShellTest, AboutCommandRunsDialog100ThroughThePromptService) {
 }
 
 TEST_F(ShellTest, AMissingHelpFileIsReported) {
-    if (QFileInfo::exists(platform::ProgramFolder() + QStringLiteral("Halvicap3.0_En.pdf"))) {
-        GTEST_SKIP() << "the help file is here; opening it would start a viewer";
-    }
     SetUpFrame("none");
-    frame->Command(app::CMainFrame::kHelpCommand);
+    QTemporaryDir emptyFolder;
+    EXPECT_FALSE(app::OpenHelp(frame.get(), emptyFolder.path() + u'/'));
     EXPECT_EQ(MessageBoxIds(*prompts), std::vector<int>{res::kStrHelpOpenFailed});
     EXPECT_EQ(prompts->Records().front().text, QStringLiteral("打开帮助文档失败！"));
 }
