@@ -38,7 +38,9 @@ bool IsVideoOrRawFrame(const QString& path) {
 }
 
 bool PictureList::ListFolder(const QString& folder) {
-    const QByteArray encoded = QFile::encodeName(folder);
+    // Paths are the folder plus the name, so a folder given without its trailing slash gets one.
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    const QByteArray encoded = QFile::encodeName(prefix);
     DIR* dir = opendir(encoded.constData());
     if (dir == nullptr) {
         return false;
@@ -60,8 +62,8 @@ bool PictureList::ListFolder(const QString& folder) {
         }
         if (!isDirectory) {
             QString path;
-            path.reserve(folder.size() + static_cast<qsizetype>(std::strlen(name)));
-            path.append(folder).append(QString::fromUtf8(name));
+            path.reserve(prefix.size() + static_cast<qsizetype>(std::strlen(name)));
+            path.append(prefix).append(QString::fromUtf8(name));
             paths.push_back(std::move(path));
         }
     }

@@ -1,6 +1,8 @@
 // The picture list: thumbnail placement, paging, listing a folder and adding pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,6 +145,12 @@ TEST(PictureList, ListsPicturesOnlyAndKeepsTheirCase) {
     EXPECT_EQ(library::GetPictureKind(folder + "b.wbmp"), 9);
     EXPECT_EQ(library::GetPictureKind(folder + "raw"), 22);
     EXPECT_FALSE(list.ListFolder(folder + "missing/"));
+
+    PictureList withoutSlash;
+    ASSERT_TRUE(withoutSlash.ListFolder(dir.path()));
+    const std::vector<QString>& paths = withoutSlash.Paths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), folder + "a.BMP"), paths.end())
+        << "a folder given without its slash still lists full paths";
 }
 
 TEST(ThumbListCtrl, ThumbnailsCentreThePictureOnGreyAndDrawVideosAsFilm) {
