@@ -36,6 +36,7 @@
 #include "processing/ImageToolBar.h"
 #include "processing/ImageToolView.h"
 #include "processing/PicturePane.h"
+#include "processing/PrinterSettings.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -416,6 +417,8 @@ void CMainFrame::OnCommand(int controlId, int notifyCode) {
             close();
             break;
         case CTopBar::kPrintSetupCommand:
+            processing::RunPrintSetup(this);
+            break;
         case CTopBar::kPrintPreviewCommand:
         case CTopBar::kPrintCommand:
             pictureView->Command(controlId, notifyCode);

@@ -14,6 +14,7 @@
 #include "library/NoteStore.h"
 #include "platform/Environment.h"
 #include "platform/Prompts.h"
+#include "processing/PrinterSettings.h"
 
 namespace processing {
 
@@ -233,7 +234,7 @@ bool CImageProcessor::RunPrintCommand(int command, QWidget* owner) {
     if (!HasImage()) {
         return false;
     }
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = SessionPrinter();
     if (command == kPrintPreviewCommand) {
         QPrintPreviewDialog preview(&printer, owner);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,

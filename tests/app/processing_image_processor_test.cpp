@@ -1,6 +1,7 @@
 // The image processor: zoom steps, placement, coordinates, panning, undo, cropping and printing.
 #include <gtest/gtest.h>
 
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -9,6 +10,7 @@
 
 #include "library_fixtures.h"
 #include "processing/ImageProcessor.h"
+#include "processing/PrinterSettings.h"
 
 namespace {
 
@@ -258,6 +260,25 @@ TEST_F(ImageProcessor, PrintCommandGoesThroughThePrintDialog) {
     EXPECT_TRUE(QFileInfo::exists(pdf));
     ASSERT_EQ(prompts->RecordsOf(platform::PromptKind::Modal).size(), 2u);
     EXPECT_EQ(prompts->RecordsOf(platform::PromptKind::Modal)[0].dialogId, CImageProcessor::kPrintCommand);
+}
+
+TEST_F(ImageProcessor, APageSetUpOnceAppliesToTheNextPrint) {
+    Open(80, 60);
+    prompts->QueueModal([](QDialog& dialog) {
+        dynamic_cast<QPageSetupDialog&>(dialog).printer()->setPageOrientation(QPageLayout::Landscape);
+        return platform::IDOK;
+    });
+    EXPECT_TRUE(processing::RunPrintSetup(nullptr));
+    QPageLayout::Orientation seen = QPageLayout::Portrait;
+    prompts->QueueModal([&](QDialog& dialog) {
+        seen = dynamic_cast<QPrintDialog&>(dialog).printer()->pageLayout().orientation();
+        return platform::IDCANCEL;
+    });
+    EXPECT_FALSE(p.RunPrintCommand(CImageProcessor::kPrintCommand, nullptr));
+    EXPECT_EQ(seen, QPageLayout::Landscape);
+    ASSERT_EQ(prompts->RecordsOf(platform::PromptKind::Modal).size(), 2u);
+    EXPECT_EQ(prompts->RecordsOf(platform::PromptKind::Modal)[0].dialogId, processing::kPrintSetupCommand);
+    processing::SessionPrinter().setPageOrientation(QPageLayout::Portrait);
 }
 
 TEST_F(ImageProcessor, PrintPreviewDrawsThePage) {
