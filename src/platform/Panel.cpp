@@ -217,6 +217,10 @@ void Panel::SetItemText(int id, const QString& text) {
         return;
     }
     item->setProperty(property, text);
+    if (auto* line = qobject_cast<QLineEdit*>(item)) {
+        // Text set by the program shows from its start, as a system edit does, not scrolled to its end.
+        line->setCursorPosition(0);
+    }
 }
 
 void Panel::EnableItem(int id, bool enable) {

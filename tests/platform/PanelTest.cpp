@@ -155,6 +155,8 @@ TEST_F(PanelTest, TextsAndNumbersByIdRaiseNoNotification) {
     }
     EXPECT_EQ(panel.ItemText(4242), "");
     EXPECT_TRUE(panel.commands.empty());
+    panel.SetItemText(kNumber, "2026/12/15/ 04:19:42 and more than the box can show");
+    EXPECT_EQ(panel.ItemAs<QLineEdit>(kNumber)->cursorPosition(), 0) << "a long text shows from its start";
 
     bool ok = false;
     panel.SetItemInt(kNumber, -35);
