@@ -434,7 +434,10 @@ void CMainFrame::resizeEvent(QResizeEvent* e) {
 }
 
 bool CMainFrame::ReleaseCameraForClose() {
-    if (panels::IsPreviewing(panels::ReadMgr()) && ZORIzidedUnInit() == 0) {
+    // Released on every close, not only while the camera previews: a camera pulled out reads as stopped,
+    // yet the library still holds its threads and may be finishing a capture that must end first.
+    // Releasing a library that holds nothing is immediate.
+    if (ZORIzidedUnInit() == 0) {
         SetTimer(kCloseRetryTimer, kCloseRetryMs);
         return false;
     }

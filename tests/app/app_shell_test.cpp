@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -164,6 +165,36 @@ TEST_F(ShellTest, CloseWaitsForTheCameraAndRetriesFromTimer18) {
     ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); }));
     EXPECT_FALSE(Previewing());
     EXPECT_FALSE(frame->HasTimer(app::CMainFrame::kCloseRetryTimer));
+}
+
+TEST_F(ShellTest, CloseAfterTheCameraWasPulledOutMidCaptureWaitsForTheCaptureToEnd) {
+    SetUpFrame("sim");
+    frame->Preview().Toggle();
+    ASSERT_TRUE(Previewing());
+    QTemporaryDir folder;
+    CameraMgrParameter mgr;
+    ASSERT_EQ(ZORIzidedGetMgrParameter(&mgr), 1);
+    CameraCaptureConfig request = mgr;
+    request.saveDialogEnabled = 0;
+    request.folderPath = folder.path().toStdString();
+    request.fileName = "cells";
+    request.fileType = 2;
+    request.timestampName = 0;
+    request.continuousCapture = 1;
+    request.frameCount = 3;
+    request.intervalMs = 100000;  // the later frames never come: the camera is pulled out first
+    request.captureRequest = 1;
+    request.notifyWindow = &CapturePage();
+    ASSERT_EQ(ZORIzidedCapture(&request), 1);
+    ASSERT_TRUE(WaitFor([&] { return QDir(folder.path()).entryList({"cells_*.bmp"}).size() == 1; }));
+
+    zorizided::testseam::UnplugAllSimCameras();
+    ASSERT_TRUE(WaitFor([] { return !Previewing(); }));
+    EXPECT_FALSE(frame->close()) << "the capture still runs";
+    ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); }));
+    ASSERT_EQ(ZORIzidedGetMgrParameter(&mgr), 1);
+    EXPECT_EQ(mgr.capturing, 0);
+    zorizided::testseam::PlugSimCamera(4);
 }
 
 TEST_F(ShellTest, FrameReportsOfTheCameraReachTheRecordPanel) {
