@@ -1481,7 +1481,6 @@ bool CameraManager::Capture(const CameraCaptureConfig& configuration, const Came
         std::lock_guard<std::mutex> guard(lock);
         captureConfig = configuration;
         captureConfig.notifyWindow = nullptr;
-        captureWindow = notifyWindow;
     }
     SaveSettings();
     return true;

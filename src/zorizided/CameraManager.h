@@ -222,9 +222,7 @@ private:
     std::atomic<PostFunction> poster{nullptr};
     std::uint32_t reportWindow = 0;
     std::uint32_t mainWindow = 0;
-    std::uint32_t captureWindow = 0;
     double levelsLowSmooth = 0, levelsHighSmooth = 255;
-    double exposureSmooth = 0;
 
     SettingsFile file;
     CameraCaptureConfig captureConfig;
