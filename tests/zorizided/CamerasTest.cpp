@@ -7,6 +7,8 @@
 
 #include "CameraFixture.h"
 #include "WaitFor.h"
+#include "backends/sim/SimCamera.h"
+#include "backends/sim/SimHotplug.h"
 
 using testsupport::WaitFor;
 
@@ -197,6 +199,47 @@ const BadCall kBadCalls[] = {
 
 INSTANTIATE_TEST_SUITE_P(Calls, BadInput, ::testing::ValuesIn(kBadCalls),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SimHotplugTimeline, ReadsOutAndBackSeconds) {
+    struct Case {
+        const char* text;
+        bool valid;
+        double out, back;
+    };
+    const Case cases[] = {
+        {"5,8", true, 5, 8}, {"0,0.5", true, 0, 0.5}, {"8,5", false, 0, 0},  {"5,5", false, 0, 0},
+        {"5", false, 0, 0},  {"a,b", false, 0, 0},    {"5,8x", false, 0, 0}, {"-1,2", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = zorizided::ParseHotplugTimeline(c.text);
+        ASSERT_EQ(parsed.has_value(), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_DOUBLE_EQ(parsed->outSec, c.out) << c.text;
+            EXPECT_DOUBLE_EQ(parsed->backSec, c.back) << c.text;
+        }
+    }
+}
+
+TEST_F(Cameras, ScriptedHotplugPullsTheFirstCameraOutAndPlugsItBackUnderItsPath) {
+    zorizided::SimRegistry& registry = zorizided::SimRegistry::Instance();
+    ASSERT_FALSE(registry.Plugged().empty());
+    const std::string path = registry.Plugged().front().devicePath;
+    const auto plugged = [&] {
+        const auto now = registry.Plugged();
+        return std::any_of(now.begin(), now.end(),
+                           [&](const zorizided::DeviceEntry& entry) { return entry.devicePath == path; });
+    };
+    zorizided::SimHotplug hotplug(registry, {0.01, 0.3});
+    EXPECT_TRUE(WaitFor([&] { return !plugged(); }));
+    EXPECT_TRUE(WaitFor(plugged));
+}
+
+TEST_F(Cameras, ACancelledHotplugLeavesTheCamerasAlone) {
+    zorizided::SimRegistry& registry = zorizided::SimRegistry::Instance();
+    const auto before = registry.Plugged().size();
+    { zorizided::SimHotplug hotplug(registry, {60, 120}); }
+    EXPECT_EQ(registry.Plugged().size(), before);
+}
 
 }  // namespace
 }  // namespace zoritest

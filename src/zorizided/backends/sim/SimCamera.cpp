@@ -210,6 +210,14 @@ SimRegistry::SimRegistry() {
             Plug(std::atoi(code.c_str()));
         }
     }
+    if (const char* timeline = std::getenv("HALVICAP_SIM_HOTPLUG")) {
+        if (const auto parsed = ParseHotplugTimeline(timeline)) {
+            hotplug = std::make_unique<SimHotplug>(*this, *parsed);
+        } else {
+            std::fprintf(stderr, "HALVICAP_SIM_HOTPLUG wants \"OUT,BACK\" in seconds, BACK after OUT: %s\n",
+                         timeline);
+        }
+    }
 }
 
 std::string SimRegistry::Plug(int modelCode, const std::string& devicePath) {

@@ -4,10 +4,12 @@
 
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "Device.h"
+#include "backends/sim/SimHotplug.h"
 #include "backends/sim/SimScene.h"
 
 namespace zorizided {
@@ -58,7 +60,8 @@ private:
 };
 
 // The simulated cameras plugged in now. Starts with the models named in HALVICAP_SIM_CAMERAS (codes,
-// comma-separated; "4" when unset).
+// comma-separated; "4" when unset); HALVICAP_SIM_HOTPLUG="OUT,BACK" pulls the first one out and plugs it
+// back in at those seconds.
 class SimRegistry {
 public:
     static SimRegistry& Instance();
@@ -83,6 +86,8 @@ private:
     int serial = 0;
     std::uint32_t seed = 20261215;
     std::function<void(const std::string&)> arrivalWatcher;
+    // Last, so that it stops before anything it uses goes away.
+    std::unique_ptr<SimHotplug> hotplug;
 };
 
 }  // namespace zorizided
