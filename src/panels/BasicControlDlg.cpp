@@ -143,19 +143,11 @@ void CBasicControlDlg::ReapplySliderValues() {
 
 void CBasicControlDlg::ApplySlider(int sliderId) {
     const int position = SliderPos(sliderId);
+    if (ApplyToneSlider(*this, {kGamma, kGammaText, kContrast, kContrastText, kSaturation, kSaturationText},
+                        sliderId, position)) {
+        return;
+    }
     switch (sliderId) {
-        case kGamma:
-            ZORIzidedSetGammaValue(position);
-            SetItemText(kGammaText, QString::number(position));
-            break;
-        case kContrast:
-            ZORIzidedSetContrastValue(position);
-            SetItemText(kContrastText, QString::number(position));
-            break;
-        case kSaturation:
-            ZORIzidedSetSaturationValue(position);
-            SetItemText(kSaturationText, QString::number(position));
-            break;
         case kGain: {
             const CameraMgrParameter mgr = ReadMgr();
             if (GainIsValue(mgr)) {

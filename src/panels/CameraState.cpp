@@ -1,6 +1,7 @@
 #include "panels/CameraState.h"
 
 #include "camera/ZORIzided.h"
+#include "platform/Panel.h"
 
 namespace panels {
 
@@ -57,6 +58,24 @@ IntRange ExposureRange(const CameraMgrParameter& mgr, const CameraParameterInfo&
 
 QString ExposureTimeText(unsigned ms) {
     return QString::asprintf("%02u:%02u:%03u", ms / 60000u, (ms / 1000u) % 60u, ms % 1000u);
+}
+
+bool ApplyToneSlider(platform::Panel& panel, const ToneControls& ids, int sliderId, int position) {
+    int text = 0;
+    if (sliderId == ids.gamma) {
+        ZORIzidedSetGammaValue(position);
+        text = ids.gammaText;
+    } else if (sliderId == ids.contrast) {
+        ZORIzidedSetContrastValue(position);
+        text = ids.contrastText;
+    } else if (sliderId == ids.saturation) {
+        ZORIzidedSetSaturationValue(position);
+        text = ids.saturationText;
+    } else {
+        return false;
+    }
+    panel.SetItemText(text, QString::number(position));
+    return true;
 }
 
 }  // namespace panels

@@ -6,6 +6,10 @@
 
 #include "camera/CameraRecords.h"
 
+namespace platform {
+class Panel;
+}
+
 namespace panels {
 
 CameraMgrParameter ReadMgr();
@@ -42,5 +46,15 @@ struct IntRange {
 IntRange ExposureRange(const CameraMgrParameter& mgr, const CameraParameterInfo& info);
 // "%02d:%02d:%03d": minutes, seconds and milliseconds of `ms`.
 QString ExposureTimeText(unsigned ms);
+
+// The gamma, contrast and saturation sliders and their value texts, which the basic and the colour panel
+// both hand to the camera the same way.
+struct ToneControls {
+    int gamma, gammaText;
+    int contrast, contrastText;
+    int saturation, saturationText;
+};
+// Sends a tone slider's position to the camera and shows it as "%d"; false for any other slider.
+bool ApplyToneSlider(platform::Panel& panel, const ToneControls& ids, int sliderId, int position);
 
 }  // namespace panels

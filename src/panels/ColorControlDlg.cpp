@@ -155,19 +155,12 @@ platform::LResult CColorControlDlg::OnMessage(unsigned msg, platform::WParam wPa
         return CSkinPanel::OnMessage(msg, wParam, lParam);
     }
     const int position = SliderPos(int(wParam));
+    if (panels::ApplyToneSlider(*this,
+                                {kGamma, kGammaText, kContrast, kContrastText, kSaturation, kSaturationText},
+                                int(wParam), position)) {
+        return 0;
+    }
     switch (wParam) {
-        case kGamma:
-            ZORIzidedSetGammaValue(position);
-            SetItemText(kGammaText, QString::number(position));
-            break;
-        case kContrast:
-            ZORIzidedSetContrastValue(position);
-            SetItemText(kContrastText, QString::number(position));
-            break;
-        case kSaturation:
-            ZORIzidedSetSaturationValue(position);
-            SetItemText(kSaturationText, QString::number(position));
-            break;
         case kRed:
         case kGreen:
         case kBlue:
