@@ -3,6 +3,19 @@
 namespace zorizided {
 namespace {
 
+// The fluorescence models (codes 9, 10, 11): 16-bit data, analog gain in 0.3 dB steps, long exposure and the
+// averaging capture modes.
+void MakeFluorescenceModel(CameraModel& model) {
+    model.wide16 = true;
+    model.gainMode = 1;
+    model.analogGainInDb = true;
+    model.analogGainMin = 0;
+    model.analogGainMax = 80;
+    model.analogGainDefault = 0;
+    model.longExposure = true;
+    model.captureModes = true;
+}
+
 std::vector<CameraModel> BuildModels() {
     std::vector<CameraModel> models;
 
@@ -48,16 +61,9 @@ std::vector<CameraModel> BuildModels() {
     m140.name = "ZR-M140F Mono";
     m140.productId = 0x6009;
     m140.resolutions = {{1392, 1040}, {696, 520}};
-    m140.wide16 = true;
-    m140.gainMode = 1;
-    m140.analogGainInDb = true;
-    m140.analogGainMin = 0;
-    m140.analogGainMax = 80;
-    m140.analogGainDefault = 0;
     m140.rowTimeUs = 40;
     m140.exposureMaxRows = 60000;
-    m140.longExposure = true;
-    m140.captureModes = true;
+    MakeFluorescenceModel(m140);
     models.push_back(m140);
 
     CameraModel c200;  // cooled colour for fluorescence, 16-bit
@@ -66,16 +72,9 @@ std::vector<CameraModel> BuildModels() {
     c200.productId = 0x600A;
     c200.resolutions = {{1920, 1080}, {960, 540}};
     c200.colour = true;
-    c200.wide16 = true;
-    c200.gainMode = 1;
-    c200.analogGainInDb = true;
-    c200.analogGainMin = 0;
-    c200.analogGainMax = 80;
-    c200.analogGainDefault = 0;
     c200.rowTimeUs = 30;
     c200.exposureMaxRows = 60000;
-    c200.longExposure = true;
-    c200.captureModes = true;
+    MakeFluorescenceModel(c200);
     models.push_back(c200);
 
     CameraModel m500;  // 5 MP monochrome, 16-bit, fixed exposure range
@@ -83,19 +82,12 @@ std::vector<CameraModel> BuildModels() {
     m500.name = "ZR-M500F Mono";
     m500.productId = 0x600B;
     m500.resolutions = {{2448, 2048}, {1224, 1024}};
-    m500.wide16 = true;
-    m500.gainMode = 1;
-    m500.analogGainInDb = true;
-    m500.analogGainMin = 0;
-    m500.analogGainMax = 80;
-    m500.analogGainDefault = 0;
     m500.rowTimeUs = 22;
     m500.exposureMaxRows = 65535;
     m500.fixedExposureRange = true;
     m500.exposureMin = 1;
     m500.exposureMax = 20000;
-    m500.longExposure = true;
-    m500.captureModes = true;
+    MakeFluorescenceModel(m500);
     models.push_back(m500);
 
     return models;
