@@ -143,10 +143,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     bench::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv, reporter);
     // The slower of the two zooms counts.
     const double repaint = std::max(reporter.Ratio("RepaintAtFit", "BlitViewSizedPixmap"),
                                     reporter.Ratio("RepaintAtOneToOne", "BlitViewSizedPixmap"));

@@ -97,10 +97,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     bench::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv, reporter);
     std::printf("figure post_message_vs_qt_event %.3f\n",
                 reporter.Ratio("PostWindowMessages", "PostQtEvents"));
     std::printf("figure note_round_trip_vs_plain_file %.3f\n",

@@ -35,4 +35,11 @@ public:
     std::map<std::string, double> times;  // by benchmark name without its arguments
 };
 
+// Runs the benchmarks the command line selects, reporting to `reporter`.
+inline void RunBenchmarks(int& argc, char** argv, FigureReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
+
 }  // namespace bench

@@ -88,10 +88,8 @@ BENCHMARK(SimulatedSensor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     cv::setNumThreads(1);  // one core, as the live pipeline gets
-    benchmark::Initialize(&argc, argv);
     bench::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv, reporter);
     const auto pipeline = reporter.times.find("LivePipeline");
     std::printf("figure live_pipeline_fps %.1f\n",
                 pipeline != reporter.times.end() && pipeline->second > 0 ? 1000.0 / pipeline->second : 0.0);
