@@ -14,7 +14,6 @@ set_property(TARGET opencv_imgproc PROPERTY INTERFACE_LINK_LIBRARIES opencv_core
 set_property(TARGET opencv_imgcodecs PROPERTY INTERFACE_LINK_LIBRARIES opencv_imgproc opencv_core)
 find_package(TIFF REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark QUIET)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MAGICKXX REQUIRED IMPORTED_TARGET Magick++)

@@ -1,5 +1,18 @@
 # Project-wide target settings.
 
+# Sanitizers apply to every target, our libraries and tests alike, so that a report points at our code.
+# Any report ends the program with an error: a sanitizer finding is a failing test.
+if(HALVICAP_SANITIZE)
+    if(NOT HALVICAP_SANITIZE MATCHES "^(address|undefined|address,undefined|undefined,address|thread)$")
+        message(FATAL_ERROR "HALVICAP_SANITIZE is '${HALVICAP_SANITIZE}'; use address,undefined or thread")
+    endif()
+    add_compile_options(-fsanitize=${HALVICAP_SANITIZE} -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${HALVICAP_SANITIZE})
+    if(HALVICAP_SANITIZE MATCHES "undefined")
+        add_compile_options(-fno-sanitize-recover=undefined)
+    endif()
+endif()
+
 # Warnings for our own targets; errors in CI.
 function(halvicap_target target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
@@ -10,7 +23,8 @@ function(halvicap_target target)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
-# A GoogleTest executable registered with CTest, run headless with private XDG folders.
+# A GoogleTest executable registered with CTest, run headless with private XDG folders; its tests carry the
+# executable's name as their label (ctest -L zorizided_tests).
 function(halvicap_test target)
     add_executable(${target} ${ARGN})
     halvicap_target(${target})
@@ -18,5 +32,18 @@ function(halvicap_test target)
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${target})
+endfunction()
+
+# Adds each folder of `folders` whose module (the word before its colon) is being built:
+#   halvicap_add_for_modules(kit:kit app:library)
+function(halvicap_add_for_modules)
+    foreach(entry ${ARGN})
+        string(REPLACE ":" ";" parts ${entry})
+        list(GET parts 0 module)
+        list(GET parts 1 folder)
+        if(module IN_LIST HALVICAP_MODULES)
+            add_subdirectory(${folder})
+        endif()
+    endforeach()
 endfunction()

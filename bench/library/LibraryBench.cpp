@@ -18,7 +18,7 @@
 #include <string>
 
 #include "library/PictureList.h"
-#include "processing/ImageProcessor.h"
+#include "picture/ImageProcessor.h"
 
 extern char** environ;
 
@@ -74,7 +74,7 @@ void ListFolder(benchmark::State& state) {
 BENCHMARK(ListFolder)->Unit(benchmark::kMillisecond);
 
 // The picture view's geometry without a window.
-class Viewport : public processing::PictureViewport {
+class Viewport : public picture::PictureViewport {
 public:
     QSize extent;
     QPoint scroll;
@@ -84,8 +84,8 @@ public:
     void SetScrollPosition(const QPoint& p) override { scroll = p; }
 };
 
-processing::CImageProcessor& BigPicture() {
-    static processing::CImageProcessor processor;
+picture::CImageProcessor& BigPicture() {
+    static picture::CImageProcessor processor;
     if (!processor.HasImage()) {
         cv::Mat pixels(4000, 6000, CV_8UC3);
         cv::randu(pixels, cv::Scalar::all(0), cv::Scalar::all(255));
@@ -97,7 +97,7 @@ processing::CImageProcessor& BigPicture() {
 
 // Every iteration repaints the whole view at another scroll position, as a drag does.
 void Repaint(benchmark::State& state, bool fit) {
-    processing::CImageProcessor& processor = BigPicture();
+    picture::CImageProcessor& processor = BigPicture();
     Viewport view;
     if (fit) {
         processor.ZoomToFit(QRect(QPoint(0, 0), kViewSize));

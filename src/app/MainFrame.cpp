@@ -4,15 +4,11 @@
 #include <QFileInfo>
 
 #include "app/AppCommands.h"
-#include "app/CapturePage.h"
-#include "app/ManagePage.h"
-#include "app/ManageView.h"
-#include "app/ProcessPage.h"
 #include "app/TopBar.h"
+#include "appcore/AppMessages.h"
+#include "appcore/CameraState.h"
+#include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
-#include "capture/FileSaveDlg.h"
-#include "capture/PathDlg.h"
-#include "capture/RecordDlg.h"
 #include "library/ImageListView.h"
 #include "library/PictureInfoDlg.h"
 #include "library/ThumbListCtrl.h"
@@ -20,27 +16,32 @@
 #include "live/LivePreviewDlg.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
+#include "pages/CapturePage.h"
+#include "pages/ManagePage.h"
+#include "pages/ManageView.h"
+#include "pages/ProcessPage.h"
 #include "panels/BasicControlDlg.h"
-#include "panels/CameraState.h"
 #include "panels/FluorescenceDlg.h"
+#include "picture/ImageProcessor.h"
+#include "picture/PrinterSettings.h"
 #include "platform/Environment.h"
 #include "platform/ListControl.h"
-#include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
 #include "processing/CaptureToolBar.h"
 #include "processing/ChannelPanel.h"
 #include "processing/FillerPanel.h"
 #include "processing/HdrPanel.h"
-#include "processing/ImageProcessor.h"
 #include "processing/ImageToolBar.h"
 #include "processing/ImageToolView.h"
 #include "processing/PicturePane.h"
-#include "processing/PrinterSettings.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "saving/FileSaveDlg.h"
+#include "saving/PathDlg.h"
+#include "saving/RecordDlg.h"
 #include "ui/FixedSplitter.h"
 #include "ui/SkinTabCtrl.h"
 
@@ -68,15 +69,14 @@ void Place(QWidget* window, const std::optional<QRect>& rect) {
 
 CMainFrame::CMainFrame()
     : platform::Window(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      document(std::make_unique<live::CQVCaptureDoc>(processing::CImageProcessor::Main())) {
+      document(std::make_unique<live::CQVCaptureDoc>(picture::CImageProcessor::Main())) {
     setWindowTitle(res::LoadString(res::kStrAppTitle));
-    topBar = new CTopBar(this);
+    topBar = new CTopBar(*this, this);
     CreateClient();
     CreateOverlayWindows();
-    ConnectWindows();
     QVCReflashCamera();
     RefreshCameraList();
-    processing::CImageProcessor::Main().noteFolder = platform::ProgramFolder();
+    picture::CImageProcessor::Main().noteFolder = platform::ProgramFolder();
 }
 
 CMainFrame::~CMainFrame() {
@@ -84,24 +84,31 @@ CMainFrame::~CMainFrame() {
     delete mainSplitter;
 }
 
-CMainFrame* CMainFrame::Of(const QWidget* widget) {
-    return widget != nullptr ? qobject_cast<CMainFrame*>(widget->window()) : nullptr;
-}
-
+// Windows are made in the order their users need them: the strip, the picture view and the live panel
+// before the pages whose panels act on them, the pages before the picture tool bar.
 void CMainFrame::CreateClient() {
     mainSplitter = new ui::CFixedSplitter(1, 2, this);
-    manageView = new CManageView(mainSplitter);
-    manageView->SetTabChangedHandler([this](int index) { OnTabChanged(index); });
-    mainSplitter->SetPane(0, 0, manageView, {100, 100});
     rightSplitter = new ui::CFixedSplitter(2, 1, mainSplitter);
     mainSplitter->SetPane(0, 1, rightSplitter);
-    imageListView = new library::CImageListView(*document, rightSplitter);
+    imageListView = new library::CImageListView(*document, *this, rightSplitter);
     rightSplitter->SetPane(1, 0, imageListView, {100, 100});
     viewSplitter = new ui::CFixedSplitter(1, 2, rightSplitter);
     rightSplitter->SetPane(0, 0, viewSplitter);
     pictureView = new live::CQVCaptureView(*document, viewSplitter);
     viewSplitter->SetPane(0, 0, pictureView, {900, 100});
-    imageToolView = new processing::CImageToolView(viewSplitter);
+    // Laid over the picture area, above the splitters.
+    livePreview = new live::CLivePreviewDlg(*this, this);
+
+    manageView = new pages::CManageView({preview, *livePreview, *document, *Strip()}, mainSplitter);
+    manageView->stackUnder(rightSplitter);
+    connect(manageView, &pages::CManageView::TabChanged, this, &CMainFrame::OnTabChanged);
+    mainSplitter->SetPane(0, 0, manageView, {100, 100});
+
+    const pages::CManagePage& managePage = *manageView->ManagePage();
+    imageToolView =
+        new processing::CImageToolView({*document, *pictureView, *Strip(), *managePage.PictureInfoPanel(),
+                                        *managePage.PathPanel(), *manageView->ProcessPage()},
+                                       viewSplitter);
     viewSplitter->SetPane(0, 1, imageToolView, {100, 100});
     for (ui::CFixedSplitter* splitter : {mainSplitter, rightSplitter, viewSplitter}) {
         splitter->FixGaps();
@@ -109,11 +116,8 @@ void CMainFrame::CreateClient() {
 }
 
 void CMainFrame::CreateOverlayWindows() {
-    livePreview = new live::CLivePreviewDlg(this);
-    livePreview->SetFullScreenHost(this);
-    const CCapturePage* page = manageView->CapturePage();
-    livePreview->SetFrameReportTargets(page->RecordPanel(), page->FluorescencePanel());
-    captureToolBar = new processing::CCaptureToolBar(this);
+    captureToolBar = new processing::CCaptureToolBar(
+        {*livePreview, *manageView->CapturePage()->BasicPanel(), *this}, this);
     compareWindow = new processing::CPicturePane(this);
     compareWindow->hide();
     splitWindow = new processing::CSplitWindow(kSplitLayoutFourPanes, this);
@@ -125,69 +129,40 @@ void CMainFrame::CreateOverlayWindows() {
     horizontalStrip->SetAllColors(149, 149, 149);
 }
 
-void CMainFrame::ConnectWindows() {
-    CCapturePage* capturePage = manageView->CapturePage();
-    capturePage->BasicPanel()->SetLivePanel(livePreview);
-
-    CTopBar::Hooks bar;
-    bar.isFullScreen = [this] { return IsFullScreen(); };
-    bar.hasPicture = [] { return processing::CImageProcessor::Main().HasImage(); };
-    bar.menuCommand = [this](int command) { OnCommand(command, platform::kClicked); };
-    bar.relayoutFrame = [this] { RecalcLayout(); };
-    bar.refitLive = [this] { RefitLive(); };
-    bar.cameraChosen = [this] { FollowCamera(); };
-    topBar->SetHooks(std::move(bar));
-
-    processing::CCaptureToolBar::Targets tools;
-    tools.live = livePreview;
-    tools.basic = capturePage->BasicPanel();
-    tools.isCompareShown = [this] { return IsCompareMode(); };
-    tools.setCompareMode = [this](bool on) { SetCompareMode(on); };
-    tools.setBackgrounds = [this](const QColor& color) {
-        livePreview->SetBackground(color.red(), color.green(), color.blue());
-    };
-    captureToolBar->SetTargets(std::move(tools));
-
-    pictureView->SetToolBar(imageToolView->ToolBar());
-    processing::CImageToolBar::Targets pictureTools;
-    pictureTools.document = document.get();
-    pictureTools.view = pictureView;
-    pictureTools.strip = Strip();
-    CProcessPage* processPage = manageView->ProcessPage();
-    const auto adjustNeutral = [processPage] { processPage->SendMessage(platform::kMsgAdjustNeutral); };
-    pictureTools.adjustNeutral = adjustNeutral;
-    CManagePage* managePage = manageView->ManagePage();
-    library::CPictureInfoDlg* info = managePage->PictureInfoPanel();
-    pictureTools.takeNoteFromPanel = [info] { info->TakeNoteFromPanel(); };
-    capture::CPathDlg* path = managePage->PathPanel();
-    pictureTools.showFolder = [path](const QString& folder) { path->ShowFolder(folder); };
-    imageToolView->ToolBar()->SetTargets(std::move(pictureTools));
-
-    library::CThumbStripDlg::Hooks strip;
-    strip.currentTab = [this] { return manageView->CurrentTab(); };
-    strip.isCompareMode = [this] { return IsCompareMode(); };
-    strip.showProcessingPage = [this] { manageView->SelectTab(2); };
-    strip.stripRefreshed = [processPage] {
-        processPage->ChannelsPanel()->PostMessage(platform::kMsgStripRefreshed);
-        processPage->HdrPanel()->PostMessage(platform::kMsgStripRefreshed);
-    };
-    Strip()->SetHooks(std::move(strip));
-    path->SetStrip(Strip());
-    capturePage->SetStrip(Strip());
-    info->SetStrip(Strip());
-    info->SetAdjustNeutral(adjustNeutral);
-    document->SetOpenedHook([info, adjustNeutral] {
-        info->RefreshInfo();
-        adjustNeutral();
-    });
-}
-
 library::CThumbStripDlg* CMainFrame::Strip() const {
     return imageListView->Strip();
 }
 
+processing::CImageToolBar* CMainFrame::PictureToolBar() const {
+    return imageToolView->ToolBar();
+}
+
+int CMainFrame::CurrentTab() const {
+    return manageView->CurrentTab();
+}
+
+void CMainFrame::ShowProcessingPage() {
+    manageView->SelectTab(2);
+}
+
+bool CMainFrame::HasPicture() const {
+    return picture::CImageProcessor::Main().HasImage();
+}
+
+void CMainFrame::MenuCommand(int command) {
+    OnCommand(command, platform::kClicked);
+}
+
+void CMainFrame::RelayoutFrame() {
+    RecalcLayout();
+}
+
+void CMainFrame::CameraChosen() {
+    FollowCamera();
+}
+
 void CMainFrame::FollowCamera() {
-    CCapturePage* page = manageView->CapturePage();
+    pages::CCapturePage* page = manageView->CapturePage();
     page->BasicPanel()->UpdateControlStates();
     page->BasicPanel()->UpdateResolutionLists();
     page->FileSavePanel()->UpdateCaptureButtons();
@@ -197,7 +172,7 @@ void CMainFrame::FollowCamera() {
 }
 
 void CMainFrame::RefitLive() {
-    if (panels::ReadMgr().gainMode == 0) {
+    if (appcore::ReadMgr().gainMode == 0) {
         return;
     }
     livePreview->FitToWindow();
@@ -206,8 +181,8 @@ void CMainFrame::RefitLive() {
 }
 
 void CMainFrame::RefreshCameraList() {
-    const CameraMgrParameter mgr = panels::ReadMgr();
-    const CameraParameterInfo info = panels::ReadInfo();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const CameraParameterInfo info = appcore::ReadInfo();
     int count = 0;
     QVCGetCameraCount(&count);
     auto* list = topBar->Item(res::ids::toptitle::kCameraList);
@@ -307,7 +282,7 @@ void CMainFrame::ToggleMaximize() {
 void CMainFrame::SetCompareMode(bool on) {
     compareMode = on ? 1 : 0;
     const QRect live = livePreview->geometry();
-    const bool previewing = panels::IsPreviewing(panels::ReadMgr());
+    const bool previewing = appcore::IsPreviewing(appcore::ReadMgr());
     if (on) {
         const int half = live.width() / 2;
         livePreview->resize(half, live.height());
@@ -359,7 +334,7 @@ void CMainFrame::OnTabChanged(int index) {
 }
 
 void CMainFrame::FinishStartup(const QString& picturePath) {
-    const CameraMgrParameter mgr = panels::ReadMgr();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
     if (picturePath.isEmpty()) {
         Strip()->ShowFolderAndOpenFirst(AsFolder(QString::fromStdString(mgr.folderPath)));
     } else {
@@ -384,7 +359,7 @@ void CMainFrame::ShowLiveWindows() {
 }
 
 platform::LResult CMainFrame::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
-    if (msg == platform::kMsgCameraStarted) {
+    if (msg == camera::kMsgCameraStarted) {
         FinishStartup();
         ShowLiveWindows();
         return 0;
@@ -417,7 +392,7 @@ void CMainFrame::OnCommand(int controlId, int notifyCode) {
             close();
             break;
         case CTopBar::kPrintSetupCommand:
-            processing::RunPrintSetup(this);
+            picture::RunPrintSetup(this);
             break;
         case CTopBar::kPrintPreviewCommand:
         case CTopBar::kPrintCommand:

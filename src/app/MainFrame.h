@@ -8,8 +8,11 @@
 
 #include "app/FrameLayout.h"
 #include "app/PreviewSwitch.h"
+#include "app/TopBar.h"
+#include "library/ThumbStripDlg.h"
 #include "live/FullScreenHost.h"
 #include "platform/Window.h"
+#include "processing/CaptureToolBar.h"
 
 namespace ui {
 class CFixedSplitter;
@@ -21,11 +24,13 @@ class CQVCaptureView;
 }  // namespace live
 namespace library {
 class CImageListView;
-class CThumbStripDlg;
-}  // namespace library
+}
+namespace pages {
+class CManageView;
+}
 namespace processing {
-class CCaptureToolBar;
 class CFillerPanel;
+class CImageToolBar;
 class CImageToolView;
 class CPicturePane;
 class CSplitWindow;
@@ -33,10 +38,12 @@ class CSplitWindow;
 
 namespace app {
 
-class CManageView;
-class CTopBar;
-
-class CMainFrame : public platform::Window, public live::FullScreenHost {
+// The frame is the host its windows ask about full screen, the page shown and compare mode.
+class CMainFrame : public platform::Window,
+                   public live::FullScreenHost,
+                   public CTopBar::Host,
+                   public library::CThumbStripDlg::Host,
+                   public processing::CCaptureToolBar::CompareHost {
     Q_OBJECT
 public:
     static constexpr int kCloseRetryTimer = 18;  // 100 ms while the camera refuses to stop on close
@@ -48,15 +55,12 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    // The frame that holds `widget`, or nullptr.
-    static CMainFrame* Of(const QWidget* widget);
-
     void SetFullScreen(bool on) override;
     bool IsFullScreen() const override { return fullScreen != 0; }
     bool IsMaximized() const override;
     void ToggleMaximize() override;
-    void SetCompareMode(bool on);
-    bool IsCompareMode() const { return compareMode != 0; }
+    void SetCompareMode(bool on) override;
+    bool IsCompareMode() const override { return compareMode != 0; }
     void ShowSplitWindow(bool on);
     bool IsSplitWindowShown() const { return splitWindowShown != 0; }
 
@@ -70,8 +74,18 @@ public:
     // The rules of a tab change: which windows the picked page goes with.
     void OnTabChanged(int index);
 
+    // Hosts of the top bar and the strip.
+    bool HasPicture() const override;
+    void MenuCommand(int command) override;
+    void RelayoutFrame() override;
+    // After a maximise or restore: the live image fits its panel again; the capture tool bar shows its zoom.
+    void RefitLive() override;
+    void CameraChosen() override;
+    int CurrentTab() const override;
+    void ShowProcessingPage() override;
+
     PreviewSwitch& Preview() { return preview; }
-    CManageView* ManageView() const { return manageView; }
+    pages::CManageView* ManageView() const { return manageView; }
     CTopBar* TopBar() const { return topBar; }
     live::CLivePreviewDlg* LivePreview() const { return livePreview; }
     processing::CCaptureToolBar* CaptureToolBar() const { return captureToolBar; }
@@ -82,6 +96,8 @@ public:
     live::CQVCaptureDoc& Document() const { return *document; }
     live::CQVCaptureView* PictureView() const { return pictureView; }
     library::CThumbStripDlg* Strip() const;
+    library::CImageListView* ThumbnailRow() const { return imageListView; }
+    processing::CImageToolBar* PictureToolBar() const;
     ui::CFixedSplitter* MainSplitter() const { return mainSplitter; }
     ui::CFixedSplitter* ViewSplitter() const { return viewSplitter; }
 
@@ -98,11 +114,8 @@ private:
     // False while the camera refuses to stop; the close is then retried from timer 18.
     bool ReleaseCameraForClose();
     void ShowLiveWindows();
-    void ConnectWindows();
     // The panels and tool bars follow a newly chosen camera.
     void FollowCamera();
-    // The live image fits its panel again; the compare window and the capture tool bar take its zoom.
-    void RefitLive();
 
     ui::CFixedSplitter* mainSplitter = nullptr;
     ui::CFixedSplitter* rightSplitter = nullptr;
@@ -115,7 +128,7 @@ private:
     processing::CSplitWindow* splitWindow = nullptr;
     CTopBar* topBar = nullptr;
     std::unique_ptr<live::CQVCaptureDoc> document;  // the picture of the picture view
-    CManageView* manageView = nullptr;
+    pages::CManageView* manageView = nullptr;
     live::CQVCaptureView* pictureView = nullptr;
     processing::CImageToolView* imageToolView = nullptr;
     library::CImageListView* imageListView = nullptr;

@@ -1,24 +1,24 @@
 #include "app/PreviewSwitch.h"
 
-#include "app/CapturePage.h"
 #include "app/MainFrame.h"
-#include "app/ManageView.h"
 #include "app/TopBar.h"
+#include "appcore/AppMessages.h"
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
-#include "capture/FileSaveDlg.h"
-#include "capture/ProgressDlg.h"
-#include "capture/RecordDlg.h"
 #include "live/LivePreviewDlg.h"
+#include "pages/CapturePage.h"
+#include "pages/ManageView.h"
 #include "panels/BasicControlDlg.h"
-#include "panels/CameraState.h"
 #include "platform/ListControl.h"
-#include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
 #include "processing/CaptureToolBar.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "saving/FileSaveDlg.h"
+#include "saving/ProgressDlg.h"
+#include "saving/RecordDlg.h"
 
 namespace app {
 
@@ -28,17 +28,8 @@ constexpr int kLongExposureTimer = 10;  // the basic panel's long-exposure progr
 
 }  // namespace
 
-bool PreviewSwitch::Toggle(QWidget* from) {
-    CMainFrame* frame = CMainFrame::Of(from);
-    if (frame == nullptr) {
-        return false;
-    }
-    frame->Preview().Toggle();
-    return true;
-}
-
 void PreviewSwitch::Toggle() {
-    if (!panels::IsPreviewing(panels::ReadMgr())) {
+    if (!appcore::IsPreviewing(appcore::ReadMgr())) {
         Start();
     } else {
         Stop();
@@ -51,7 +42,7 @@ void PreviewSwitch::RetryStop() {
 }
 
 void PreviewSwitch::Start() {
-    CCapturePage& page = *frame.ManageView()->CapturePage();
+    pages::CCapturePage& page = *frame.ManageView()->CapturePage();
     panels::CBasicControlDlg& basic = *page.BasicPanel();
     live::CLivePreviewDlg& live = *frame.LivePreview();
     platform::ListControl* resolutions =
@@ -67,7 +58,7 @@ void PreviewSwitch::Start() {
     live.FitToWindow();
     live.LayoutImage();
     frame.CaptureToolBar()->ShowZoom(live.GetZoom());
-    page.RecordPanel()->PostMessage(platform::kMsgPreviewStarted);
+    page.RecordPanel()->PostMessage(appcore::kMsgPreviewStarted);
     page.RefreshAllPanels();
     page.update();
     page.FileSavePanel()->UpdateCaptureButtons();
@@ -79,10 +70,10 @@ void PreviewSwitch::Start() {
 }
 
 void PreviewSwitch::Stop() {
-    CCapturePage& page = *frame.ManageView()->CapturePage();
+    pages::CCapturePage& page = *frame.ManageView()->CapturePage();
     panels::CBasicControlDlg& basic = *page.BasicPanel();
-    page.RecordPanel()->PostMessage(platform::kMsgPreviewStopped);
-    page.ProgressPanel()->PostMessage(platform::kMsgProgressEnd);
+    page.RecordPanel()->PostMessage(appcore::kMsgPreviewStopped);
+    page.ProgressPanel()->PostMessage(appcore::kMsgProgressEnd);
     if (ZORIzidedUnInit() == 0) {
         cameraReleased = 0;
         frame.SetTimer(kStopRetryTimer, kStopRetryMs);

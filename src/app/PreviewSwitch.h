@@ -2,24 +2,20 @@
 // also brings the panels, captions and tool bars in line with the camera's new state.
 #pragma once
 
-class QWidget;
+#include "appcore/PreviewControl.h"
 
 namespace app {
 
 class CMainFrame;
 
-class PreviewSwitch {
+class PreviewSwitch final : public appcore::PreviewControl {
 public:
     static constexpr int kStopRetryTimer = 15;  // on the main frame; one shot, 200 ms
     static constexpr int kStopRetryMs = 200;
 
     explicit PreviewSwitch(CMainFrame& frame) : frame(frame) {}
 
-    // Starts the preview when it is stopped, stops it otherwise.
-    void Toggle();
-    // The same from any window inside the main frame (the basic panel's start button); false when
-    // `from` is not inside one.
-    static bool Toggle(QWidget* from);
+    void Toggle() override;
 
     // 1 after a stop the camera accepted, 0 after one it refused (a retry is then pending).
     int CameraReleased() const { return cameraReleased; }

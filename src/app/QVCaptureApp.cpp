@@ -7,12 +7,13 @@
 
 #include "app/FirstFrameWatch.h"
 #include "app/MainFrame.h"
-#include "app/ManageView.h"
 #include "app/Screenshot.h"
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "live/QVCaptureDoc.h"
-#include "panels/CameraState.h"
+#include "pages/ManageView.h"
+#include "picture/ImageProcessor.h"
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/Settings.h"
@@ -103,7 +104,8 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     frame->ManageView()->SelectTab(commandLine.tab);
     QString picture = commandLine.picturePath;
     if (!picture.isEmpty() && !frame->Document().OnOpenDocument(picture)) {
-        PrintError(QStringLiteral("cannot open the picture %1").arg(picture));
+        PrintError(QStringLiteral("cannot open the picture %1: %2")
+                       .arg(picture, frame->Document().Processor().lastError));
         picture.clear();
     }
     frame->FinishStartup(picture);
@@ -117,7 +119,7 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     }
     if (commandLine.reportFirstFrame) {
         // Only the capture page shows the live image.
-        if (!panels::IsPreviewing(panels::ReadMgr()) || !frame->LivePreview()->isVisible()) {
+        if (!appcore::IsPreviewing(appcore::ReadMgr()) || !frame->LivePreview()->isVisible()) {
             PrintError(QStringLiteral("no live preview to report on"));
             return false;
         }

@@ -8,8 +8,8 @@
 
 #include "app/FirstFrameWatch.h"
 #include "app/MainFrame.h"
+#include "appcore/CameraState.h"
 #include "live/LivePreviewDlg.h"
-#include "panels/CameraState.h"
 
 namespace app {
 
@@ -37,7 +37,8 @@ void ScreenshotTaker::Arm() {
 void ScreenshotTaker::Check() {
     // The live image only paints while its page is the one shown.
     const bool liveShown = frame.LivePreview()->ImageControl()->isVisible();
-    if (panels::IsPreviewing(panels::ReadMgr()) && liveShown && firstFrame->FramesPainted() < kSettleFrames) {
+    if (appcore::IsPreviewing(appcore::ReadMgr()) && liveShown &&
+        firstFrame->FramesPainted() < kSettleFrames) {
         if (waited.elapsed() < kFrameTimeoutMs) {
             return;
         }

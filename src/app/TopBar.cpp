@@ -5,13 +5,13 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
-#include "panels/CameraState.h"
 #include "platform/ListControl.h"
-#include "platform/Messages.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "ui/KitMessages.h"
 #include "ui/SkinMenu.h"
 
 namespace app {
@@ -29,7 +29,7 @@ constexpr int kMenuCommands[] = {CTopBar::kPrintSetupCommand, CTopBar::kPrintPre
 
 }  // namespace
 
-CTopBar::CTopBar(QWidget* parent) : CSkinPanel(kDialog, parent, "title_bg.bmp") {
+CTopBar::CTopBar(Host& host, QWidget* parent) : CSkinPanel(kDialog, parent, "title_bg.bmp"), host(host) {
     SkinButton(kMinimize, res::kSkinMinimize, 0);
     SkinButton(kMaximize, res::kSkinMaximize, 0);
     SkinButton(kClose, res::kSkinClose, 0);
@@ -45,10 +45,6 @@ CTopBar::CTopBar(QWidget* parent) : CSkinPanel(kDialog, parent, "title_bg.bmp") 
 
 ui::CSkinMenu* CTopBar::BuildMenu(std::initializer_list<std::pair<int, int>> items) {
     auto* menu = new ui::CSkinMenu(this);
-    menu->SetTextColor(Qt::black);
-    menu->SetBackColor(QColor(216, 220, 227));
-    menu->SetHighlightColor(QColor(178, 183, 190));
-    menu->SetHighlightTextColor(Qt::white);
     for (const auto& [text, command] : items) {
         menu->AppendItem(0, command, res::LoadString(text));
     }
@@ -60,7 +56,7 @@ bool CTopBar::IsMenuCommand(int command) {
 }
 
 void CTopBar::UpdateMenuStates() {
-    const bool picture = hooks.hasPicture && hooks.hasPicture();
+    const bool picture = host.HasPicture();
     for (QAction* action : fileMenu->actions()) {
         const int command = ui::CSkinMenu::CommandOf(action);
         if (command == kPrintPreviewCommand || command == kPrintCommand) {
@@ -80,17 +76,15 @@ void CTopBar::OpenMenu(ui::CSkinMenu* menu, int buttonId) {
 }
 
 void CTopBar::Refresh() {
-    EnableItem(kCameraList, !panels::IsPreviewing(panels::ReadMgr()));
+    EnableItem(kCameraList, !appcore::IsPreviewing(appcore::ReadMgr()));
 }
 
 void CTopBar::Relayout() {
-    if (hooks.relayoutFrame) {
-        hooks.relayoutFrame();
-    }
+    host.RelayoutFrame();
 }
 
 void CTopBar::ToggleMaximize() {
-    if (hooks.isFullScreen && hooks.isFullScreen()) {
+    if (host.IsFullScreen()) {
         return;
     }
     QWidget* mainWindow = window();
@@ -102,8 +96,8 @@ void CTopBar::ToggleMaximize() {
         mainWindow->showMaximized();
     }
     Relayout();
-    if (panels::ReadMgr().gainMode != 0 && hooks.refitLive) {
-        hooks.refitLive();
+    if (appcore::ReadMgr().gainMode != 0) {
+        host.RefitLive();
     }
     mainWindow->update();
     maximized = maximized != 0 ? 0 : 1;
@@ -133,15 +127,13 @@ void CTopBar::resizeEvent(QResizeEvent* e) {
 }
 
 platform::LResult CTopBar::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
-    if (msg == platform::kMsgComboSelChange) {
-        if (wParam == kCameraList && !panels::IsPreviewing(panels::ReadMgr())) {
+    if (msg == ui::kMsgComboSelChange) {
+        if (wParam == kCameraList && !appcore::IsPreviewing(appcore::ReadMgr())) {
             platform::ListControl* list = platform::AsListControl(Item(kCameraList));
             const int index = list != nullptr ? list->GetCurSel() : -1;
             QVCChoiceCamera(index);
             cameraSelection = index;
-            if (hooks.cameraChosen) {
-                hooks.cameraChosen();
-            }
+            host.CameraChosen();
         }
         return 0;
     }
@@ -170,8 +162,8 @@ void CTopBar::OnCommand(int controlId, int notifyCode) {
             OpenMenu(fileMenu, kFile);
             break;
         default:
-            if (IsMenuCommand(controlId) && hooks.menuCommand) {
-                hooks.menuCommand(controlId);
+            if (IsMenuCommand(controlId)) {
+                host.MenuCommand(controlId);
             }
             break;
     }

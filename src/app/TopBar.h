@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace ui {
 class CSkinMenu;
@@ -14,7 +14,7 @@ class CSkinMenu;
 
 namespace app {
 
-class CTopBar : public panels::CSkinPanel {
+class CTopBar : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kPrintSetupCommand = 57606;
@@ -24,24 +24,28 @@ public:
     static constexpr int kHelpCommand = 32772;
     static constexpr int kAboutCommand = 57664;
 
-    // What the bar asks of the main window; an unset hook is skipped.
-    struct Hooks {
-        std::function<bool()> isFullScreen;
+    // What the bar asks of the main window.
+    class Host {
+    public:
+        virtual bool IsFullScreen() const = 0;
         // Print preview and print are offered only while a picture is open.
-        std::function<bool()> hasPicture;
-        std::function<void(int command)> menuCommand;
+        virtual bool HasPicture() const = 0;
+        virtual void MenuCommand(int command) = 0;
         // The main window lays everything out again for its current size.
-        std::function<void()> relayoutFrame;
+        virtual void RelayoutFrame() = 0;
         // After a maximise or restore with a camera whose gain mode is set: fit the live image and show
         // its zoom on the compare window and the capture tool bar.
-        std::function<void()> refitLive;
+        virtual void RefitLive() = 0;
         // A camera was chosen: the panels and tool bars follow it.
-        std::function<void()> cameraChosen;
+        virtual void CameraChosen() = 0;
+
+    protected:
+        ~Host() = default;
     };
 
-    explicit CTopBar(QWidget* parent = nullptr);
+    explicit CTopBar(Host& host, QWidget* parent = nullptr);
 
-    void SetHooks(Hooks newHooks) { hooks = std::move(newHooks); }
+    Host& GetHost() const { return host; }
 
     // The camera can be changed only while the preview is stopped.
     void Refresh();
@@ -72,7 +76,7 @@ private:
     static bool IsMenuCommand(int command);
     void Relayout();
 
-    Hooks hooks;
+    Host& host;
     int maximized = 1;  // the window starts maximised
     int cameraSelection = 0;
     ui::CSkinMenu* fileMenu = nullptr;

@@ -4,8 +4,8 @@
 
 namespace library {
 
-CImageListView::CImageListView(live::CQVCaptureDoc& document, QWidget* parent)
-    : QWidget(parent), strip(new CThumbStripDlg(document, this)) {
+CImageListView::CImageListView(live::CQVCaptureDoc& document, CThumbStripDlg::Host& host, QWidget* parent)
+    : QWidget(parent), strip(new CThumbStripDlg(document, host, this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     strip->show();
 }

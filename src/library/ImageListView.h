@@ -3,18 +3,14 @@
 
 #include <QWidget>
 
-namespace live {
-class CQVCaptureDoc;
-}
+#include "library/ThumbStripDlg.h"
 
 namespace library {
-
-class CThumbStripDlg;
 
 class CImageListView : public QWidget {
     Q_OBJECT
 public:
-    explicit CImageListView(live::CQVCaptureDoc& document, QWidget* parent = nullptr);
+    CImageListView(live::CQVCaptureDoc& document, CThumbStripDlg::Host& host, QWidget* parent = nullptr);
 
     CThumbStripDlg* Strip() const { return strip; }
 

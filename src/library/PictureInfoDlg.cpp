@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
+#include "appcore/AppMessages.h"
 #include "library/PictureRename.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
+#include "live/QVCaptureDoc.h"
+#include "picture/ImageProcessor.h"
 #include "platform/Prompts.h"
-#include "processing/ImageProcessor.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -18,8 +20,13 @@ namespace library {
 
 using namespace res::ids::pictureinfo;
 
-CPictureInfoDlg::CPictureInfoDlg(processing::CImageProcessor& processor, QWidget* parent)
-    : CSkinPanel(kDialog, parent), processor(processor) {
+CPictureInfoDlg::CPictureInfoDlg(live::CQVCaptureDoc& document, CThumbStripDlg& strip,
+                                 platform::Window& adjustPage, QWidget* parent)
+    : CSkinPanel(kDialog, parent), processor(document.Processor()), strip(strip), adjustPage(adjustPage) {
+    connect(&document, &live::CQVCaptureDoc::Opened, this, [this] {
+        RefreshInfo();
+        this->adjustPage.SendMessage(appcore::kMsgAdjustNeutral);
+    });
     for (int id : {kName, kTime, kBitDepth, kSize, kFileSize}) {
         if (auto* edit = ItemAs<ui::CSkinEdit>(id)) {
             edit->SetBitmaps(res::kBmpInfoEdit, res::kBmpInfoEditDisabled);
@@ -44,7 +51,7 @@ CPictureInfoDlg::CPictureInfoDlg(processing::CImageProcessor& processor, QWidget
 }
 
 void CPictureInfoDlg::RefreshInfo() {
-    processing::PictureInfo info;
+    picture::PictureInfo info;
     processor.GetPictureInfo(info);
     if (processor.HasImage()) {
         SetItemText(kName, info.name);
@@ -65,7 +72,7 @@ void CPictureInfoDlg::SaveNoteOrRename() {
     if (!processor.HasImage()) {
         return;
     }
-    processing::PictureInfo info;
+    picture::PictureInfo info;
     processor.GetPictureInfo(info);
     const QString base = EditedBaseName(ItemText(kName));
     if (base == SplitFileName(info.name).first) {
@@ -98,14 +105,10 @@ void CPictureInfoDlg::SaveNoteOrRename() {
     processor.DeleteNoteFile(info.name, info.time);
     processor.SetPicturePath(newPath);
     processor.WriteNote();
-    if (adjustNeutral) {
-        adjustNeutral();
-    }
-    if (strip != nullptr) {
-        strip->thumbList->RenamePicture(info, newPath);
-        strip->thumbList->RebuildPage();
-        strip->HighlightCurrent(false);
-    }
+    adjustPage.SendMessage(appcore::kMsgAdjustNeutral);
+    strip.thumbList->RenamePicture(info, newPath);
+    strip.thumbList->RebuildPage();
+    strip.HighlightCurrent(false);
     RefreshInfo();
 }
 

@@ -2,27 +2,29 @@
 // note. Its save button stores the edited note and renames the file when the name was edited.
 #pragma once
 
-#include <functional>
+#include "ui/SkinPanel.h"
 
-#include "panels/SkinPanel.h"
-
-namespace processing {
+namespace picture {
 class CImageProcessor;
+}
+namespace live {
+class CQVCaptureDoc;
 }
 
 namespace library {
 
 class CThumbStripDlg;
 
-class CPictureInfoDlg : public panels::CSkinPanel {
+class CPictureInfoDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
-    explicit CPictureInfoDlg(processing::CImageProcessor& processor, QWidget* parent = nullptr);
+    // The panel shows the document's picture; the strip's entries follow a rename; `adjustPage` gets
+    // message 0x621 (adjustment sliders back to neutral) when another picture is opened or renamed.
+    CPictureInfoDlg(live::CQVCaptureDoc& document, CThumbStripDlg& strip, platform::Window& adjustPage,
+                    QWidget* parent = nullptr);
 
-    // The strip whose entries follow a rename; the adjustment sliders' return to neutral (message 0x621
-    // to the processing page). Either may be absent.
-    void SetStrip(CThumbStripDlg* strip) { this->strip = strip; }
-    void SetAdjustNeutral(std::function<void()> hook) { adjustNeutral = std::move(hook); }
+    CThumbStripDlg& Strip() const { return strip; }
+    platform::Window& AdjustPage() const { return adjustPage; }
 
     // The edits show the open picture's information.
     void RefreshInfo();
@@ -35,9 +37,9 @@ protected:
     void OnCommand(int controlId, int notifyCode) override;
 
 private:
-    processing::CImageProcessor& processor;
-    CThumbStripDlg* strip = nullptr;
-    std::function<void()> adjustNeutral;
+    picture::CImageProcessor& processor;
+    CThumbStripDlg& strip;
+    platform::Window& adjustPage;
 };
 
 }  // namespace library

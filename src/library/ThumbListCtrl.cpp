@@ -8,10 +8,11 @@
 
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
+#include "picture/ImageProcessor.h"
 #include "platform/Environment.h"
-#include "processing/ImageProcessor.h"
 #include "res/BitmapIds.h"
 #include "res/Bitmaps.h"
+#include "ui/SkinFile.h"
 
 namespace library {
 
@@ -19,10 +20,6 @@ namespace {
 
 const QColor kFrameGrey(149, 149, 149);
 const QColor kFilmBand(44, 44, 44);
-
-QImage LoadSkinPicture(const char* name) {
-    return QImage(platform::ProgramFolder() + QStringLiteral("skin/") + QLatin1String(name));
-}
 
 // Whether the file starts like an AVI file; enough to tell a video from a file that merely has the name.
 bool OpensAsVideo(const QString& path) {
@@ -62,10 +59,10 @@ QImage RenderThumbnailImage(const QString& path) {
     } else {
         kit::CxImage picture;
         if (kind == kit::kKindRawFrame) {
-            picture.FromQImage(LoadSkinPicture("raw.bmp"));
+            picture.FromQImage(ui::LoadSkinImage(QStringLiteral("raw.bmp")));
         } else if (!picture.LoadThumbnail(path.toStdString(), kind, CThumbListCtrl::kThumbWidth,
                                           CThumbListCtrl::kThumbHeight)) {
-            picture.FromQImage(LoadSkinPicture("file_not_exist.bmp"));
+            picture.FromQImage(ui::LoadSkinImage(QStringLiteral("file_not_exist.bmp")));
         }
         painter.fillRect(box.rect(), kFrameGrey);
         if (picture.IsValid()) {
@@ -205,8 +202,7 @@ bool CThumbListCtrl::RemovePicture(int pageIndex, bool deleteFile, QString* erro
     return true;
 }
 
-bool CThumbListCtrl::RemovePictureByPath(const processing::PictureInfo& info, bool deleteFile,
-                                         QString* error) {
+bool CThumbListCtrl::RemovePictureByPath(const picture::PictureInfo& info, bool deleteFile, QString* error) {
     if (deleteFile && !DeleteToRecycleBin(info.path, error)) {
         return false;
     }
@@ -218,7 +214,7 @@ bool CThumbListCtrl::RemovePictureByPath(const processing::PictureInfo& info, bo
     return true;
 }
 
-void CThumbListCtrl::RenamePicture(const processing::PictureInfo& info, const QString& newPath) {
+void CThumbListCtrl::RenamePicture(const picture::PictureInfo& info, const QString& newPath) {
     model.RenamePicture(info.path, newPath);
 }
 

@@ -10,7 +10,7 @@
 
 #include "library/PictureList.h"
 
-namespace processing {
+namespace picture {
 struct PictureInfo;
 }
 
@@ -51,8 +51,8 @@ public:
     // Removes entry pageStart + pageIndex, moving its file to the trash when asked. A file that could
     // not be trashed keeps its entry: false, with the reason in *error. The caller rebuilds.
     bool RemovePicture(int pageIndex, bool deleteFile, QString* error = nullptr);
-    bool RemovePictureByPath(const processing::PictureInfo& info, bool deleteFile, QString* error = nullptr);
-    void RenamePicture(const processing::PictureInfo& info, const QString& newPath);
+    bool RemovePictureByPath(const picture::PictureInfo& info, bool deleteFile, QString* error = nullptr);
+    void RenamePicture(const picture::PictureInfo& info, const QString& newPath);
     // True when the file is gone from its folder (trashed, or already missing).
     static bool DeleteToRecycleBin(const QString& path, QString* error = nullptr);
     // The thumbnail of a path as the slot shows it; null when the path is not a picture.

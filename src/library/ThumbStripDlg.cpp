@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "library/NoteStore.h"
 #include "library/ThumbListCtrl.h"
 #include "live/QVCaptureDoc.h"
+#include "picture/ImageProcessor.h"
+#include "picture/NoteStore.h"
 #include "platform/Prompts.h"
-#include "processing/ImageProcessor.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -58,8 +58,8 @@ private:
 
 }  // namespace
 
-CThumbStripDlg::CThumbStripDlg(live::CQVCaptureDoc& document, QWidget* parent)
-    : CSkinPanel(kDialog, parent), document(document) {
+CThumbStripDlg::CThumbStripDlg(live::CQVCaptureDoc& document, Host& host, QWidget* parent)
+    : CSkinPanel(kDialog, parent), document(document), host(host) {
     thumbList = new CThumbListCtrl(this);
     platform::SetControlId(thumbList, kList);
     thumbList->setItemDelegate(new OutlineDelegate(*this, thumbList));
@@ -95,9 +95,7 @@ QString CThumbStripDlg::StatusText() const {
 
 void CThumbStripDlg::RefreshStrip() {
     EnableButtons();
-    if (hooks.stripRefreshed) {
-        hooks.stripRefreshed();
-    }
+    Q_EMIT Refreshed();
     HighlightCurrent(true);
     thumbList->viewport()->update();
 }
@@ -120,11 +118,11 @@ bool CThumbStripDlg::ShowFolderAndOpenFirst(const QString& folder) {
 }
 
 void CThumbStripDlg::HighlightCurrent(bool force) {
-    if (!force && hooks.currentTab && hooks.currentTab() == 0) {
+    if (!force && host.CurrentTab() == 0) {
         SetItemText(kStatus, {});
         return;
     }
-    processing::PictureInfo info;
+    picture::PictureInfo info;
     document.Processor().GetPictureInfo(info);
     if (info.name.isEmpty()) {
         return;
@@ -144,7 +142,7 @@ void CThumbStripDlg::HighlightCurrent(bool force) {
 }
 
 void CThumbStripDlg::OnHotItem(int item) {
-    if (item >= 0 && !(hooks.currentTab && hooks.currentTab() == 0)) {
+    if (item >= 0 && !(host.CurrentTab() == 0)) {
         SetItemText(kStatus, thumbList->GetPathAt(thumbList->GetPageStart() + item));
         return;
     }
@@ -174,16 +172,12 @@ void CThumbStripDlg::ClickItem(int item) {
     document.OnOpenDocument(path);
     HighlightCurrent(true);
     QApplication::restoreOverrideCursor();
-    if (hooks.currentTab && hooks.currentTab() == 0) {
-        if (hooks.isCompareMode && hooks.isCompareMode()) {
-            if (hooks.openInCompare) {
-                hooks.openInCompare(path);
-            }
-        } else if (platform::Prompts().MessageBox(
-                       res::kStrAskShowPicture, platform::MB_YESNO | platform::MB_ICONQUESTION, window(),
-                       res::LoadString(res::kStrAskShowPictureCaption)) == platform::IDYES &&
-                   hooks.showProcessingPage) {
-            hooks.showProcessingPage();
+    if (host.CurrentTab() == 0) {
+        if (!host.IsCompareMode() &&
+            platform::Prompts().MessageBox(
+                res::kStrAskShowPicture, platform::MB_YESNO | platform::MB_ICONQUESTION, window(),
+                res::LoadString(res::kStrAskShowPictureCaption)) == platform::IDYES) {
+            host.ShowProcessingPage();
         }
     }
     thumbList->viewport()->update();
@@ -196,7 +190,7 @@ void CThumbStripDlg::DeleteSelected() {
     }
     std::vector<QString> paths;
     thumbList->GetPictureList(paths);
-    processing::PictureInfo open;
+    picture::PictureInfo open;
     document.Processor().GetPictureInfo(open);
     bool openDeleted = false;
     QStringList failures;
@@ -206,7 +200,8 @@ void CThumbStripDlg::DeleteSelected() {
         }
         const QString path = paths[static_cast<size_t>(thumbList->GetPageStart() + item)];
         // The note goes only with its picture, so its time is taken while the file is still there.
-        const auto created = static_cast<std::time_t>(CreationTime(QFileInfo(path)).toSecsSinceEpoch());
+        const auto created =
+            static_cast<std::time_t>(picture::CreationTime(QFileInfo(path)).toSecsSinceEpoch());
         QString error;
         if (!thumbList->RemovePicture(item, true, &error)) {
             failures << error;
@@ -217,9 +212,7 @@ void CThumbStripDlg::DeleteSelected() {
     }
     thumbList->RebuildPage();
     EnableButtons();
-    if (hooks.stripRefreshed) {
-        hooks.stripRefreshed();
-    }
+    Q_EMIT Refreshed();
     if (!failures.isEmpty()) {
         platform::Prompts().MessageBox(failures.join(QLatin1Char('\n')),
                                        platform::MB_OK | platform::MB_ICONWARNING, window());

@@ -3,9 +3,7 @@
 // open picture is outlined and named in the status line.
 #pragma once
 
-#include <functional>
-
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace live {
 class CQVCaptureDoc;
@@ -18,27 +16,27 @@ namespace library {
 
 class CThumbListCtrl;
 
-class CThumbStripDlg : public panels::CSkinPanel {
+class CThumbStripDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kDeleteCommand = 32771;
     static constexpr int kLayoutTimer = 1;
 
-    // What the strip needs of the main window; any may be empty.
-    struct Hooks {
+    // What the strip needs of the main window.
+    class Host {
+    public:
         // The page tab: 0 capture, 1 manage, 2 process.
-        std::function<int()> currentTab;
-        std::function<bool()> isCompareMode;
-        std::function<void(const QString&)> openInCompare;
-        // Switches the main window to the processing page.
-        std::function<void()> showProcessingPage;
-        // The picture list changed: message 0xD00 to the fluorescence-merge and HDR panels.
-        std::function<void()> stripRefreshed;
+        virtual int CurrentTab() const = 0;
+        virtual bool IsCompareMode() const = 0;
+        virtual void ShowProcessingPage() = 0;
+
+    protected:
+        ~Host() = default;
     };
 
-    explicit CThumbStripDlg(live::CQVCaptureDoc& document, QWidget* parent = nullptr);
+    CThumbStripDlg(live::CQVCaptureDoc& document, Host& host, QWidget* parent = nullptr);
 
-    void SetHooks(Hooks newHooks) { hooks = std::move(newHooks); }
+    Host& GetHost() const { return host; }
     CThumbListCtrl* thumbList = nullptr;
 
     void RefreshStrip();
@@ -55,6 +53,10 @@ public:
     int highlightPage = -1;
     int highlightIndex = -1;
 
+Q_SIGNALS:
+    // The picture list or its selection changed (the merge panels list the selected pictures).
+    void Refreshed();
+
 protected:
     void OnCommand(int controlId, int notifyCode) override;
     void OnTimer(int id) override;
@@ -68,7 +70,7 @@ private:
     bool OpenFirstPicture();
 
     live::CQVCaptureDoc& document;
-    Hooks hooks;
+    Host& host;
     ui::CSkinMenu* stripMenu = nullptr;
 };
 

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace live {
 
-class CFullScreenExitDlg : public panels::CSkinPanel {
+class CFullScreenExitDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     CFullScreenExitDlg(QWidget* parent, std::function<void()> onExit);

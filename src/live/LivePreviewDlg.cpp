@@ -8,11 +8,11 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "appcore/CameraState.h"
+#include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
 #include "live/FullScreenExitDlg.h"
 #include "live/FullScreenHost.h"
-#include "panels/CameraState.h"
-#include "platform/Messages.h"
 #include "res/ControlIds.h"
 #include "res/Templates.h"
 
@@ -59,8 +59,8 @@ ScrollRequest RequestOf(int sliderAction) {
 
 }  // namespace
 
-CLivePreviewDlg::CLivePreviewDlg(QWidget* parent)
-    : platform::Panel(res::DialogTemplateById(res::ids::live::kDialog), parent) {
+CLivePreviewDlg::CLivePreviewDlg(FullScreenHost& host, QWidget* parent)
+    : platform::Panel(res::DialogTemplateById(res::ids::live::kDialog), parent), fullScreenHost(host) {
     setFocusPolicy(Qt::ClickFocus);
     imageControl = new QWidget(this);
     platform::SetControlId(imageControl, res::ids::live::kImage);
@@ -90,11 +90,6 @@ CLivePreviewDlg::CLivePreviewDlg(QWidget* parent)
 
 CLivePreviewDlg::~CLivePreviewDlg() = default;
 
-void CLivePreviewDlg::SetFrameReportTargets(platform::Window* record, platform::Window* fluorescence) {
-    recordPanel = record;
-    fluorescencePanel = fluorescence;
-}
-
 QRect CLivePreviewDlg::ClientRect() const {
     return QRect(0, 0, std::max(0, width() - verticalBar->width()),
                  std::max(0, height() - horizontalBar->height()));
@@ -107,7 +102,7 @@ void CLivePreviewDlg::PlaceScrollBars() {
 }
 
 void CLivePreviewDlg::FitToWindow() {
-    if (panels::CameraPreviewing()) {
+    if (appcore::CameraPreviewing()) {
         const QSize image = LibraryImageSize();
         const QRect client = ClientRect();
         if (!image.isEmpty()) {
@@ -190,7 +185,7 @@ void CLivePreviewDlg::TellShowRect() {
 }
 
 void CLivePreviewDlg::ZoomIn() {
-    if (panels::CameraPreviewing()) {
+    if (appcore::CameraPreviewing()) {
         zoom = ZoomInStep(zoom);
         LayoutShowRect();
     }
@@ -198,7 +193,7 @@ void CLivePreviewDlg::ZoomIn() {
 }
 
 void CLivePreviewDlg::ZoomOut() {
-    const bool previewing = panels::CameraPreviewing();
+    const bool previewing = appcore::CameraPreviewing();
     if (previewing && zoom <= kMinZoomForZoomOut) {
         return;
     }
@@ -210,7 +205,7 @@ void CLivePreviewDlg::ZoomOut() {
 }
 
 void CLivePreviewDlg::ZoomActual() {
-    if (panels::CameraPreviewing()) {
+    if (appcore::CameraPreviewing()) {
         zoom = 1.0f;
         LayoutShowRect();
     }
@@ -249,16 +244,16 @@ void CLivePreviewDlg::FitWithMargin() {
 }
 
 void CLivePreviewDlg::ToggleFullScreen() {
-    if (panels::CameraPreviewing() && fullScreenHost != nullptr) {
-        if (!fullScreenHost->IsMaximized()) {
-            fullScreenHost->ToggleMaximize();
+    if (appcore::CameraPreviewing()) {
+        if (!fullScreenHost.IsMaximized()) {
+            fullScreenHost.ToggleMaximize();
         }
-        fullScreenHost->SetFullScreen(!fullScreenHost->IsFullScreen());
+        fullScreenHost.SetFullScreen(!fullScreenHost.IsFullScreen());
         raise();
         FitToWindow();
         FitToShowRect();
         FitWithMargin();
-        if (fullScreenHost->IsFullScreen()) {
+        if (fullScreenHost.IsFullScreen()) {
             PlaceExitDialog();
             exitDialog->show();
             exitDialog->raise();
@@ -280,13 +275,8 @@ void CLivePreviewDlg::PlaceExitDialog() {
 }
 
 platform::LResult CLivePreviewDlg::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
-    if (msg == platform::kMsgFrameReport) {
-        if (recordPanel) {
-            recordPanel->PostMessage(platform::kMsgRecordFrameRate, 1, lParam);
-        }
-        if (fluorescencePanel) {
-            fluorescencePanel->PostMessage(platform::kMsgLevelsRefresh, 0, 0);
-        }
+    if (msg == camera::kMsgFrameReport) {
+        Q_EMIT FrameReported(lParam);
         return 0;
     }
     return Panel::OnMessage(msg, wParam, lParam);
@@ -301,7 +291,7 @@ bool CLivePreviewDlg::event(QEvent* e) {
             return true;
         }
         if (key == Qt::Key_Escape) {
-            if (fullScreenHost != nullptr && fullScreenHost->IsFullScreen()) {
+            if (fullScreenHost.IsFullScreen()) {
                 ToggleFullScreen();
             }
             e->accept();
@@ -334,7 +324,7 @@ void CLivePreviewDlg::mousePressEvent(QMouseEvent* e) {
 }
 
 void CLivePreviewDlg::mouseMoveEvent(QMouseEvent* e) {
-    if ((e->buttons() & Qt::LeftButton) && panels::CameraPreviewing()) {
+    if ((e->buttons() & Qt::LeftButton) && appcore::CameraPreviewing()) {
         // The anchor stays where the button went down, so the speed grows with the distance from it.
         const QPoint at = e->position().toPoint();
         if (const int units = DragScroll(horizontal, at.x() - anchorX); units != 0) {

@@ -19,15 +19,14 @@ class FullScreenHost;
 class CLivePreviewDlg : public platform::Panel {
     Q_OBJECT
 public:
-    explicit CLivePreviewDlg(QWidget* parent = nullptr);
+    // `host` is the window that goes full screen with the live image.
+    explicit CLivePreviewDlg(FullScreenHost& host, QWidget* parent = nullptr);
     ~CLivePreviewDlg() override;
 
     // The window the camera library draws into and the one it reports frames to (ZORIzidedInit).
     QWidget* ImageControl() const { return imageControl; }
     platform::Window* NotifyWindow() { return this; }
-    // Where 0x465 is forwarded: the record panel (0xB01) and the fluorescence panel (0xC00).
-    void SetFrameReportTargets(platform::Window* recordPanel, platform::Window* fluorescencePanel);
-    void SetFullScreenHost(FullScreenHost* host) { fullScreenHost = host; }
+    FullScreenHost& GetFullScreenHost() const { return fullScreenHost; }
 
     // Zoom, fit and full screen act only while the camera previews; the panel repaints in any case.
     void FitToWindow();
@@ -52,6 +51,10 @@ public:
     // The panel's client area: the panel less its two scroll bars.
     QRect ClientRect() const;
 
+Q_SIGNALS:
+    // The camera library's report of a frame (message 0x465), for the panels that show frame data.
+    void FrameReported(qintptr report);
+
 protected:
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
     bool event(QEvent* e) override;
@@ -73,9 +76,7 @@ private:
     QScrollBar* horizontalBar = nullptr;
     QScrollBar* verticalBar = nullptr;
     platform::Panel* exitDialog = nullptr;
-    QPointer<platform::Window> recordPanel;
-    QPointer<platform::Window> fluorescencePanel;
-    FullScreenHost* fullScreenHost = nullptr;
+    FullScreenHost& fullScreenHost;
 
     QBrush backgroundBrush{QColor(189, 189, 189)};
     float zoom = 1.0f;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "live/QVCaptureView.h"
-#include "processing/ImageProcessor.h"
+#include "picture/ImageProcessor.h"
 
 namespace live {
 
-CQVCaptureDoc::CQVCaptureDoc(processing::CImageProcessor& processor) : processor(processor) {}
+CQVCaptureDoc::CQVCaptureDoc(picture::CImageProcessor& processor) : processor(processor) {}
 
 bool CQVCaptureDoc::OnOpenDocument(const QString& path) {
     const bool result = processor.OpenPicture(path, true);
@@ -16,9 +16,7 @@ bool CQVCaptureDoc::OnOpenDocument(const QString& path) {
         view->RefreshPictureView();
     }
     mouseMode = kModePan;
-    if (opened) {
-        opened();
-    }
+    Q_EMIT Opened();
     UpdateAllViews();
     return result;
 }
@@ -30,9 +28,7 @@ void CQVCaptureDoc::OpenNoFile() {
     for (CQVCaptureView* view : views) {
         view->RefreshPictureView();
     }
-    if (opened) {
-        opened();
-    }
+    Q_EMIT Opened();
     UpdateAllViews();
 }
 

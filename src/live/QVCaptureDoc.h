@@ -2,11 +2,11 @@
 // document then brings the view and the panels that show picture data up to date.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <vector>
 
-namespace processing {
+namespace picture {
 class CImageProcessor;
 }
 
@@ -14,19 +14,20 @@ namespace live {
 
 class CQVCaptureView;
 
-class CQVCaptureDoc {
+class CQVCaptureDoc : public QObject {
+    Q_OBJECT
 public:
     // What the document's mouse does in the picture view.
     enum MouseMode : int { kModePan = 0, kModeCrop = 1, kModeMeasure = 2 };
 
-    explicit CQVCaptureDoc(processing::CImageProcessor& processor);
+    explicit CQVCaptureDoc(picture::CImageProcessor& processor);
 
-    processing::CImageProcessor& Processor() { return processor; }
+    picture::CImageProcessor& Processor() { return processor; }
 
     int mouseMode = kModePan;
 
-    // Opens the picture with its information at 1:1 in pan mode, then refreshes the views and calls the
-    // opened hook. False when the file could not be read; the view is then empty.
+    // Opens the picture with its information at 1:1 in pan mode, then refreshes the views and announces
+    // Opened. False when the file could not be read; the view is then empty.
     bool OnOpenDocument(const QString& path);
     // No file: the picture view becomes empty.
     void OpenNoFile();
@@ -34,14 +35,13 @@ public:
 
     void AddView(CQVCaptureView* view);
     void RemoveView(CQVCaptureView* view);
-    // Called after every open, with or without a picture: the measurement, information, adjustment and
-    // label panels show the new picture's data.
-    void SetOpenedHook(std::function<void()> hook) { opened = std::move(hook); }
+Q_SIGNALS:
+    // After every open, with or without a picture: the panels that show picture data follow it.
+    void Opened();
 
 private:
-    processing::CImageProcessor& processor;
+    picture::CImageProcessor& processor;
     std::vector<CQVCaptureView*> views;
-    std::function<void()> opened;
 };
 
 }  // namespace live

@@ -4,9 +4,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "appcore/AppMessages.h"
 #include "live/QVCaptureDoc.h"
-#include "platform/Messages.h"
-#include "processing/ImageToolBar.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
 #include "ui/SkinMenu.h"
@@ -22,10 +21,6 @@ CQVCaptureView::CQVCaptureView(CQVCaptureDoc& document, QWidget* parent)
         connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
     }
     popup = new ui::CSkinMenu(this);
-    popup->SetTextColor(Qt::black);
-    popup->SetBackColor(QColor(216, 220, 227));
-    popup->SetHighlightColor(QColor(178, 183, 190));
-    popup->SetHighlightTextColor(Qt::white);
     popup->AppendItem(0, kCropCommand, res::LoadString(res::kStrMenuCrop));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -40,11 +35,7 @@ CQVCaptureView::~CQVCaptureView() {
     }
 }
 
-void CQVCaptureView::SetToolBar(processing::CImageToolBar* bar) {
-    toolBar = bar;
-}
-
-processing::CImageProcessor& CQVCaptureView::Processor() {
+picture::CImageProcessor& CQVCaptureView::Processor() {
     return document.Processor();
 }
 
@@ -97,9 +88,7 @@ void CQVCaptureView::LayoutScrollBars() {
 
 void CQVCaptureView::RefreshPictureView() {
     OnUpdate();
-    if (toolBar) {
-        toolBar->ShowZoom(Processor().GetZoom());
-    }
+    Q_EMIT ZoomChanged(Processor().GetZoom());
 }
 
 void CQVCaptureView::OnUpdate() {
@@ -117,22 +106,15 @@ void CQVCaptureView::CropToSelection() {
         return;
     }
     RefreshPictureView();
-    if (toolBar) {
-        toolBar->LeaveCropMode();
-    }
-    if (cropped) {
-        cropped();
-    }
+    Q_EMIT Cropped();
     update();
 }
 
 platform::LResult CQVCaptureView::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
-    if (msg == platform::kMsgAdjustRepaint) {
+    if (msg == appcore::kMsgAdjustRepaint) {
         // The preview worker has recomputed the pixels in place.
         Processor().PixelsChanged();
-        if (toolBar) {
-            toolBar->ShowZoom(Processor().GetZoom());
-        }
+        Q_EMIT ZoomChanged(Processor().GetZoom());
         update();
         return 0;
     }
@@ -144,9 +126,9 @@ void CQVCaptureView::OnCommand(int controlId, int notifyCode) {
         CropToSelection();
         return;
     }
-    if (controlId == processing::CImageProcessor::kPrintCommand ||
-        controlId == processing::CImageProcessor::kPrintDirectCommand ||
-        controlId == processing::CImageProcessor::kPrintPreviewCommand) {
+    if (controlId == picture::CImageProcessor::kPrintCommand ||
+        controlId == picture::CImageProcessor::kPrintDirectCommand ||
+        controlId == picture::CImageProcessor::kPrintPreviewCommand) {
         Processor().RunPrintCommand(controlId, this);
         return;
     }
@@ -183,9 +165,6 @@ void CQVCaptureView::mousePressEvent(QMouseEvent* e) {
             update();
             break;
         case CQVCaptureDoc::kModeMeasure:
-            if (measureMouse.press) {
-                measureMouse.press(point);
-            }
             break;
     }
 }
@@ -194,9 +173,6 @@ void CQVCaptureView::mouseMoveEvent(QMouseEvent* e) {
     const QPoint point = e->position().toPoint();
     const bool leftHeld = (e->buttons() & Qt::LeftButton) != 0;
     if (document.mouseMode == CQVCaptureDoc::kModeMeasure) {
-        if (measureMouse.move) {
-            measureMouse.move(point);
-        }
         return;
     }
     if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
@@ -214,8 +190,6 @@ void CQVCaptureView::mouseReleaseEvent(QMouseEvent* e) {
     if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
         Processor().EndCropTracking(*this);
         OnUpdate();
-    } else if (document.mouseMode == CQVCaptureDoc::kModeMeasure && measureMouse.release) {
-        measureMouse.release(e->position().toPoint());
     }
     unsetCursor();
 }
@@ -226,9 +200,6 @@ void CQVCaptureView::mouseDoubleClickEvent(QMouseEvent* e) {
     }
     if (document.mouseMode == CQVCaptureDoc::kModeCrop) {
         CropToSelection();
-    } else if (document.mouseMode == CQVCaptureDoc::kModeMeasure && measureMouse.doubleClick) {
-        measureMouse.doubleClick(e->position().toPoint());
-        update();
     }
 }
 

@@ -4,23 +4,20 @@
 
 #include <QPointer>
 
+#include "picture/ImageProcessor.h"
 #include "platform/Window.h"
-#include "processing/ImageProcessor.h"
 
 class QScrollBar;
 
 namespace ui {
 class CSkinMenu;
 }
-namespace processing {
-class CImageToolBar;
-}
 
 namespace live {
 
 class CQVCaptureDoc;
 
-class CQVCaptureView : public platform::Window, public processing::PictureViewport {
+class CQVCaptureView : public platform::Window, public picture::PictureViewport {
     Q_OBJECT
 public:
     static constexpr int kCropCommand = 32773;
@@ -30,16 +27,7 @@ public:
     ~CQVCaptureView() override;
 
     CQVCaptureDoc& Document() { return document; }
-    processing::CImageProcessor& Processor();
-    // The tool bar whose caption shows the zoom; may be absent.
-    void SetToolBar(processing::CImageToolBar* bar);
-    // Measurement mode's mouse, owned by the measurement tool bar: press, move, release, double click.
-    struct MeasureMouse {
-        std::function<void(const QPoint&)> press, move, release, doubleClick;
-    };
-    void SetMeasureMouse(MeasureMouse handlers) { measureMouse = std::move(handlers); }
-    // After a crop: the measurement units are reset.
-    void SetCroppedHook(std::function<void()> hook) { cropped = std::move(hook); }
+    picture::CImageProcessor& Processor();
 
     // Scroll sizes from the picture size and zoom, then the zoom on the tool bar.
     void RefreshPictureView();
@@ -54,6 +42,12 @@ public:
     QSize ScrollSize() const override { return scrollSize; }
     void SetScrollPosition(const QPoint& position) override;
     void SetPanCursor() override;
+
+Q_SIGNALS:
+    // The zoom the picture is shown at, for the tool bar's caption.
+    void ZoomChanged(float zoom);
+    // The picture was cropped to the selection; crop mode is over.
+    void Cropped();
 
 protected:
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
@@ -71,13 +65,10 @@ private:
     void LayoutScrollBars();
 
     CQVCaptureDoc& document;
-    QPointer<processing::CImageToolBar> toolBar;
     QScrollBar* horizontal = nullptr;
     QScrollBar* vertical = nullptr;
     QSize scrollSize;
     ui::CSkinMenu* popup = nullptr;
-    MeasureMouse measureMouse;
-    std::function<void()> cropped;
 };
 
 }  // namespace live

@@ -2,11 +2,11 @@
 // check boxes, each with its label, and a small box that folds the first five rows.
 #pragma once
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace measure {
 
-class CMeasureToolBar : public panels::CSkinPanel {
+class CMeasureToolBar : public ui::CSkinPanel {
     Q_OBJECT
 public:
     explicit CMeasureToolBar(QWidget* parent = nullptr);

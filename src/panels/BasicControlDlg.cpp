@@ -3,17 +3,18 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "app/PreviewSwitch.h"
+#include "appcore/AppMessages.h"
+#include "appcore/CameraState.h"
+#include "appcore/PreviewControl.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
-#include "panels/CameraState.h"
 #include "panels/ColorControlDlg.h"
 #include "platform/ListControl.h"
-#include "platform/Messages.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "ui/KitMessages.h"
 
 namespace panels {
 
@@ -30,7 +31,8 @@ constexpr std::initializer_list<int> kCameraControls = {
 
 }  // namespace
 
-CBasicControlDlg::CBasicControlDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
+CBasicControlDlg::CBasicControlDlg(Peers peers, QWidget* parent)
+    : CSkinPanel(kDialog, parent), peers(std::move(peers)) {
     SkinButtons({kWhiteBalance, kDefault, kFlatField, kStart, kCrop, kRestore}, res::kSkinPushButton);
     SkinButtons({kResolutionLock, kFlatFieldApply, kMirrorHorizontal, kMirrorVertical, kColorEnhancement,
                  kMonochrome},
@@ -47,15 +49,11 @@ CBasicControlDlg::CBasicControlDlg(QWidget* parent) : CSkinPanel(kDialog, parent
     UpdateResolutionLists();
 }
 
-void CBasicControlDlg::SetColorPanel(CColorControlDlg* panel) {
-    colorPanel = panel;
-}
-
 void CBasicControlDlg::UpdateControlStates() {
-    const CameraParameterInfo info = ReadInfo();
-    const CameraMgrParameter mgr = ReadMgr();
-    const bool camera = HasCamera(mgr);
-    if (!camera || !IsPreviewing(mgr)) {
+    const CameraParameterInfo info = appcore::ReadInfo();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const bool camera = appcore::HasCamera(mgr);
+    if (!camera || !appcore::IsPreviewing(mgr)) {
         EnableItems(kCameraControls, false);
         SetSliderRange(kExposure, 1, 10000);
         SetSliderRange(kGain, 1, 100);
@@ -64,20 +62,20 @@ void CBasicControlDlg::UpdateControlStates() {
         }
     } else {
         EnableItems(kCameraControls, true);
-        SetItemText(kGainLabel, GainLabelFor(ItemText(kGainLabel), mgr.cameraType));
+        SetItemText(kGainLabel, appcore::GainLabelFor(ItemText(kGainLabel), mgr.cameraType));
         EnableItem(kWhiteBalance, info.whiteBalanceSupported != 0);
         EnableItem(kFlatFieldApply, info.flatFieldingValid != 0);
-        EnableItem(kCrop, !cropped);
+        EnableItem(kCrop, CanCrop() && !cropped);
         EnableItem(kRestore, cropped);
         SetSliderRange(kGamma, info.gammaMin, info.gammaMax);
         SetSliderRange(kContrast, info.contrastMin, info.contrastMax);
         SetSliderRange(kSaturation, info.saturationMin, info.saturationMax);
-        if (GainIsValue(mgr)) {
+        if (appcore::GainIsValue(mgr)) {
             SetSliderRange(kGain, info.gainValueMin, info.gainValueMax);
         } else if (mgr.gainMode == 1) {
             SetSliderRange(kGain, info.analogGainMin, info.analogGainMax);
         }
-        const IntRange exposure = ExposureRange(mgr, info);
+        const appcore::IntRange exposure = appcore::ExposureRange(mgr, info);
         SetSliderRange(kExposure, exposure.minimum, exposure.maximum);
         EnableItem(kExposure, mgr.longExposureState == 0);
     }
@@ -89,10 +87,10 @@ void CBasicControlDlg::UpdateControlStates() {
 }
 
 void CBasicControlDlg::LoadCurrentValues() {
-    const CameraCurParameter current = ReadCur();
-    const CameraMgrParameter mgr = ReadMgr();
+    const CameraCurParameter current = appcore::ReadCur();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
     SetSliderPos(kExposure, current.exposureTimeMs);
-    if (GainIsValue(mgr)) {
+    if (appcore::GainIsValue(mgr)) {
         SetSliderPos(kGain, current.gainValue);
     } else if (mgr.gainMode == 1) {
         SetSliderPos(kGain, current.analogGain);
@@ -115,7 +113,7 @@ void CBasicControlDlg::LoadCurrentValues() {
 }
 
 void CBasicControlDlg::UpdateResolutionLists() {
-    const CameraMgrParameter mgr = ReadMgr();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
     for (auto [id, preview] : {std::pair{kPreviewResolution, 1}, std::pair{kCaptureResolution, 0}}) {
         if (platform::ListControl* list = platform::AsListControl(Item(id))) {
             list->ResetContent();
@@ -126,40 +124,41 @@ void CBasicControlDlg::UpdateResolutionLists() {
     SetChecked(kResolutionLock, mgr.resLockState != 0);
     ShowLockMarks(mgr.resLockState != 0);
     UpdateExposureTimeText();
-    SetItemText(kGainText, GainText(SliderPos(kGain), mgr));
+    SetItemText(kGainText, appcore::GainText(SliderPos(kGain), mgr));
     SetItemText(kSaturationText, QString::number(SliderPos(kSaturation)));
     SetItemText(kContrastText, QString::number(SliderPos(kContrast)));
     SetItemText(kGammaText, QString::number(SliderPos(kGamma)));
 }
 
 void CBasicControlDlg::ReapplySliderValues() {
-    if (ReadMgr().longExposureState == 0) {
-        PostMessage(platform::kMsgSliderDragging, kExposure);
+    if (appcore::ReadMgr().longExposureState == 0) {
+        PostMessage(ui::kMsgSliderDragging, kExposure);
     }
     for (int id : {kGain, kSaturation, kGamma}) {
-        PostMessage(platform::kMsgSliderDragging, id);
+        PostMessage(ui::kMsgSliderDragging, id);
     }
 }
 
 void CBasicControlDlg::ApplySlider(int sliderId) {
     const int position = SliderPos(sliderId);
-    if (ApplyToneSlider(*this, {kGamma, kGammaText, kContrast, kContrastText, kSaturation, kSaturationText},
-                        sliderId, position)) {
+    if (appcore::ApplyToneSlider(*this,
+                                 {kGamma, kGammaText, kContrast, kContrastText, kSaturation, kSaturationText},
+                                 sliderId, position)) {
         return;
     }
     switch (sliderId) {
         case kGain: {
-            const CameraMgrParameter mgr = ReadMgr();
-            if (GainIsValue(mgr)) {
+            const CameraMgrParameter mgr = appcore::ReadMgr();
+            if (appcore::GainIsValue(mgr)) {
                 ZORIzidedSetGainValue(position);
             } else if (mgr.gainMode == 1) {
                 ZORIzidedSetAnalogGain(position);
             }
-            SetItemText(kGainText, GainText(position, mgr));
+            SetItemText(kGainText, appcore::GainText(position, mgr));
             break;
         }
         case kExposure:
-            if (IsDecibelModel(ReadMgr().cameraType)) {
+            if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
                 ZORIzidedSetExposureTimeMS(position, 0);
                 SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
             } else {
@@ -174,21 +173,19 @@ void CBasicControlDlg::ApplySlider(int sliderId) {
 }
 
 void CBasicControlDlg::AnnounceExposure() {
-    if (recordPanel) {
-        recordPanel->PostMessage(platform::kMsgPreviewStarted);
-    }
+    peers.recordPanel.PostMessage(appcore::kMsgPreviewStarted);
 }
 
 void CBasicControlDlg::OnTimer(int id) {
     if (id == kExposureRepeatTimer) {
         KillTimer(id);
-        ZORIzidedSetExposureTimeMS(ReadCur().exposureTimeMs, 1);
+        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
         AnnounceExposure();
     }
 }
 
 void CBasicControlDlg::UpdateExposureTimeText() {
-    SetItemText(kExposureText, ExposureTimeText(unsigned(ReadCur().exposureTimeMs)));
+    SetItemText(kExposureText, appcore::ExposureTimeText(unsigned(appcore::ReadCur().exposureTimeMs)));
 }
 
 void CBasicControlDlg::ShowLockMarks(bool on) {
@@ -206,8 +203,8 @@ void CBasicControlDlg::SelectResolutions(const CameraMgrParameter& mgr) {
 }
 
 void CBasicControlDlg::RestartPreview() {
-    app::PreviewSwitch::Toggle(this);
-    app::PreviewSwitch::Toggle(this);
+    peers.preview.Toggle();
+    peers.preview.Toggle();
 }
 
 void CBasicControlDlg::ChangePreviewResolution() {
@@ -216,12 +213,12 @@ void CBasicControlDlg::ChangePreviewResolution() {
         return;
     }
     ZORIzidedSetResPreview(list->GetCurSel());
-    const CameraMgrParameter mgr = ReadMgr();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
     // The library may move the capture resolution along when the lock is on.
     if (platform::ListControl* capture = platform::AsListControl(Item(kCaptureResolution))) {
         capture->SetCurSel(mgr.resCaptureIndex);
     }
-    if (IsPreviewing(mgr)) {
+    if (appcore::IsPreviewing(mgr)) {
         RestartPreview();
     }
 }
@@ -234,15 +231,15 @@ void CBasicControlDlg::ChangeCaptureResolution() {
     }
     const int previousPreview = preview->GetCurSel();
     ZORIzidedSetResCapture(capture->GetCurSel());
-    const CameraMgrParameter mgr = ReadMgr();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
     preview->SetCurSel(mgr.resPreviewIndex);
-    if (IsPreviewing(mgr) && mgr.resPreviewIndex != previousPreview) {
+    if (appcore::IsPreviewing(mgr) && mgr.resPreviewIndex != previousPreview) {
         RestartPreview();
     }
 }
 
 void CBasicControlDlg::ToggleMirrorHorizontal() {
-    if (!IsPreviewing(ReadMgr())) {
+    if (!appcore::IsPreviewing(appcore::ReadMgr())) {
         return;
     }
     mirrorHorizontal = !mirrorHorizontal;
@@ -251,7 +248,7 @@ void CBasicControlDlg::ToggleMirrorHorizontal() {
 }
 
 void CBasicControlDlg::ToggleMirrorVertical() {
-    if (!IsPreviewing(ReadMgr())) {
+    if (!appcore::IsPreviewing(appcore::ReadMgr())) {
         return;
     }
     mirrorVertical = !mirrorVertical;
@@ -260,9 +257,7 @@ void CBasicControlDlg::ToggleMirrorVertical() {
 }
 
 QRect CBasicControlDlg::VisibleLiveRect() const {
-    if (livePanel == nullptr) {
-        return {};
-    }
+    const live::CLivePreviewDlg* livePanel = &peers.livePanel;
     const QWidget* image = livePanel->ImageControl();
     const QRect imageRect(image->mapToGlobal(QPoint(0, 0)), image->size());
     const QRect panelRect(livePanel->mapToGlobal(QPoint(0, 0)), livePanel->size());
@@ -281,41 +276,39 @@ QRect CBasicControlDlg::VisibleLiveRect() const {
 }
 
 void CBasicControlDlg::CropPreview() {
-    if (!IsPreviewing(ReadMgr()) || !regionPicker || livePanel == nullptr) {
+    if (!appcore::IsPreviewing(appcore::ReadMgr()) || !CanCrop()) {
         return;
     }
     cropped = true;
     EnableItem(kCrop, false);
-    const std::optional<QRect> picked = regionPicker(VisibleLiveRect());
+    const std::optional<QRect> picked = peers.regionPicker(VisibleLiveRect());
     if (!picked) {
         cropped = false;
         EnableItem(kCrop, true);
         return;
     }
     ZORIzidedCropImage(&*picked);
-    livePanel->LayoutShowRect();
-    livePanel->update();
+    peers.livePanel.LayoutShowRect();
+    peers.livePanel.update();
     EnableItem(kRestore, true);
 }
 
 void CBasicControlDlg::RestorePreview() {
-    if (!IsPreviewing(ReadMgr())) {
+    if (!appcore::IsPreviewing(appcore::ReadMgr())) {
         return;
     }
     ZORIzidedRestoreImage();
-    if (livePanel != nullptr) {
-        livePanel->LayoutShowRect();
-        livePanel->update();
-    }
+    peers.livePanel.LayoutShowRect();
+    peers.livePanel.update();
     cropped = false;
-    EnableItem(kCrop, true);
+    EnableItem(kCrop, CanCrop());
     EnableItem(kRestore, false);
 }
 
 platform::LResult CBasicControlDlg::OnMessage(unsigned msg, platform::WParam wParam,
                                               platform::LParam lParam) {
     switch (msg) {
-        case platform::kMsgComboSelChange:
+        case ui::kMsgComboSelChange:
             if (wParam == kPreviewResolution) {
                 ChangePreviewResolution();
             } else if (wParam == kCaptureResolution) {
@@ -323,8 +316,8 @@ platform::LResult CBasicControlDlg::OnMessage(unsigned msg, platform::WParam wPa
             }
             update();
             return 0;
-        case platform::kMsgSliderDragging:
-        case platform::kMsgSliderReleased:
+        case ui::kMsgSliderDragging:
+        case ui::kMsgSliderReleased:
             ApplySlider(int(wParam));
             return 0;
         default:
@@ -338,13 +331,13 @@ void CBasicControlDlg::OnCommand(int controlId, int notifyCode) {
     }
     switch (controlId) {
         case kStart:
-            app::PreviewSwitch::Toggle(this);
+            peers.preview.Toggle();
             break;
         case kResolutionLock: {
             const bool on = IsChecked(kResolutionLock);
             ZORIzidedSetResLockState(on ? 1 : 0);
             ShowLockMarks(on);
-            SelectResolutions(ReadMgr());
+            SelectResolutions(appcore::ReadMgr());
             update();
             break;
         }
@@ -352,24 +345,18 @@ void CBasicControlDlg::OnCommand(int controlId, int notifyCode) {
             ZORIzidedSetFlatFieldingState(IsChecked(kFlatFieldApply) ? 1 : 0);
             break;
         case kWhiteBalance:
-            if (colorPanel) {
-                colorPanel->WhiteBalance();
-            }
+            peers.colorPanel.WhiteBalance();
             break;
         case kFlatField:
-            if (colorPanel) {
-                colorPanel->CalibrateFlatField();
-            }
-            EnableItems({kFlatFieldApply, kFlatFieldApplyLabel}, ReadInfo().flatFieldingValid != 0);
+            peers.colorPanel.CalibrateFlatField();
+            EnableItems({kFlatFieldApply, kFlatFieldApplyLabel}, appcore::ReadInfo().flatFieldingValid != 0);
             LoadCurrentValues();
             break;
         case kDefault:
             ZORIzidedParameterDefault(0);
             ZORIzidedSetAeState(1);
             ZORIzidedSetAELock(0);
-            if (refreshAllPanels) {
-                refreshAllPanels();
-            }
+            peers.page.RefreshAllPanels();
             break;
         default:
             break;

@@ -3,14 +3,16 @@
 // crop, mirrors, exposure, gain, gamma, contrast and saturation).
 #pragma once
 
-#include <QPointer>
 #include <QRect>
 #include <functional>
 #include <optional>
 
 #include "camera/CameraRecords.h"
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
+namespace appcore {
+class PreviewControl;
+}
 namespace live {
 class CLivePreviewDlg;
 }
@@ -19,7 +21,16 @@ namespace panels {
 
 class CColorControlDlg;
 
-class CBasicControlDlg : public CSkinPanel {
+// The page that holds the camera panels: every panel reads the camera afresh.
+class CameraPanelsPage {
+public:
+    virtual void RefreshAllPanels() = 0;
+
+protected:
+    ~CameraPanelsPage() = default;
+};
+
+class CBasicControlDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kExposureRepeatTimer = 11;  // one shot, 200 ms: models 9 to 11 apply twice
@@ -28,15 +39,22 @@ public:
     // Lets the user pick a region inside `allowed` (screen coordinates); nothing when cancelled.
     using RegionPicker = std::function<std::optional<QRect>(const QRect& allowed)>;
 
-    explicit CBasicControlDlg(QWidget* parent = nullptr);
+    // What the panel acts on beside the camera.
+    struct Peers {
+        appcore::PreviewControl& preview;
+        live::CLivePreviewDlg& livePanel;  // laid out again after a crop or restore
+        CColorControlDlg& colorPanel;      // white balance and flat-field calibration are its own
+        platform::Window& recordPanel;     // exposure changes are announced to it (0xB00)
+        CameraPanelsPage& page;            // the defaults refresh every panel of the page
+        // Absent until the program has its screen region picker; cropping is disabled without it.
+        RegionPicker regionPicker;
+    };
 
-    void SetLivePanel(live::CLivePreviewDlg* panel) { livePanel = panel; }
-    void SetRegionPicker(RegionPicker picker) { regionPicker = std::move(picker); }
-    // White balance and flat-field calibration are the colour panel's; defaults refresh every panel.
-    void SetColorPanel(CColorControlDlg* panel);
-    void SetRefreshAllPanels(std::function<void()> refresh) { refreshAllPanels = std::move(refresh); }
-    // Where exposure changes are announced (0xB00).
-    void SetRecordPanel(platform::Window* panel) { recordPanel = panel; }
+    CBasicControlDlg(Peers peers, QWidget* parent = nullptr);
+
+    const Peers& GetPeers() const { return peers; }
+    // Whether the live image can be cropped at all (a region picker exists).
+    bool CanCrop() const { return bool(peers.regionPicker); }
 
     void UpdateControlStates();
     void LoadCurrentValues();
@@ -66,11 +84,7 @@ private:
     void AnnounceExposure();
     QRect VisibleLiveRect() const;
 
-    live::CLivePreviewDlg* livePanel = nullptr;
-    QPointer<platform::Window> recordPanel;
-    RegionPicker regionPicker;
-    QPointer<CColorControlDlg> colorPanel;
-    std::function<void()> refreshAllPanels;
+    Peers peers;
     bool mirrorHorizontal = false;
     bool mirrorVertical = false;
     bool cropped = false;

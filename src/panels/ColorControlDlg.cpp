@@ -1,11 +1,11 @@
 #include "panels/ColorControlDlg.h"
 
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
-#include "panels/CameraState.h"
-#include "platform/Messages.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "ui/KitMessages.h"
 
 namespace panels {
 
@@ -32,10 +32,10 @@ QString CColorControlDlg::ColorGainText(int position) {
 }
 
 void CColorControlDlg::UpdateControlStates() {
-    const CameraCurParameter current = ReadCur();
-    const CameraParameterInfo info = ReadInfo();
-    const CameraMgrParameter mgr = ReadMgr();
-    if (!HasCamera(mgr) || !IsPreviewing(mgr)) {
+    const CameraCurParameter current = appcore::ReadCur();
+    const CameraParameterInfo info = appcore::ReadInfo();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    if (!appcore::HasCamera(mgr) || !appcore::IsPreviewing(mgr)) {
         for (const auto& control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             control->setEnabled(false);
         }
@@ -69,7 +69,7 @@ void CColorControlDlg::UpdateControlStates() {
 }
 
 void CColorControlDlg::LoadCurrentValues() {
-    const CameraCurParameter current = ReadCur();
+    const CameraCurParameter current = appcore::ReadCur();
     SetChecked(kColorEnhancement, current.colorEnhancement != 0);
     SetChecked(kMonochrome, current.monochrome != 0);
     SetSliderPos(kRed, current.gainRed);
@@ -85,13 +85,13 @@ void CColorControlDlg::LoadCurrentValues() {
 }
 
 void CColorControlDlg::UpdateSaturationGroup() {
-    if (ReadInfo().saturationSupported != 0) {
+    if (appcore::ReadInfo().saturationSupported != 0) {
         EnableItems(kSaturationGroup, IsChecked(kColorEnhancement) && !IsChecked(kMonochrome));
     }
 }
 
 void CColorControlDlg::ShowValueTexts() {
-    if (ReadInfo().saturationSupported != 0) {
+    if (appcore::ReadInfo().saturationSupported != 0) {
         EnableItems(kSaturationGroup, IsChecked(kColorEnhancement));
     }
     SetItemText(kRedText, ColorGainText(SliderPos(kRed)));
@@ -104,7 +104,7 @@ void CColorControlDlg::ShowValueTexts() {
 
 void CColorControlDlg::ReapplySliderValues() {
     for (int id : {kGamma, kSaturation, kContrast}) {
-        PostMessage(platform::kMsgSliderDragging, id);
+        PostMessage(ui::kMsgSliderDragging, id);
     }
     ApplyColorGains();
 }
@@ -120,7 +120,7 @@ void CColorControlDlg::ApplyColorGains() {
 }
 
 void CColorControlDlg::ShowCameraGains() {
-    const CameraCurParameter current = ReadCur();
+    const CameraCurParameter current = appcore::ReadCur();
     SetSliderPos(kRed, current.gainRed);
     SetSliderPos(kGreen, current.gainGreen);
     SetSliderPos(kBlue, current.gainBlue);
@@ -143,7 +143,7 @@ bool CColorControlDlg::CalibrateFlatField() {
     if (!done) {
         platform::Prompts().MessageBox(res::kStrFlatFieldInvalid, platform::MB_OK, this);
     }
-    const bool valid = ReadInfo().flatFieldingValid != 0;
+    const bool valid = appcore::ReadInfo().flatFieldingValid != 0;
     EnableItem(kFlatFieldApply, valid);
     EnableItem(kFlatFieldApplyLabel, valid);
     return done;
@@ -151,13 +151,13 @@ bool CColorControlDlg::CalibrateFlatField() {
 
 platform::LResult CColorControlDlg::OnMessage(unsigned msg, platform::WParam wParam,
                                               platform::LParam lParam) {
-    if (msg != platform::kMsgSliderDragging && msg != platform::kMsgSliderReleased) {
+    if (msg != ui::kMsgSliderDragging && msg != ui::kMsgSliderReleased) {
         return CSkinPanel::OnMessage(msg, wParam, lParam);
     }
     const int position = SliderPos(int(wParam));
-    if (panels::ApplyToneSlider(*this,
-                                {kGamma, kGammaText, kContrast, kContrastText, kSaturation, kSaturationText},
-                                int(wParam), position)) {
+    if (appcore::ApplyToneSlider(*this,
+                                 {kGamma, kGammaText, kContrast, kContrastText, kSaturation, kSaturationText},
+                                 int(wParam), position)) {
         return 0;
     }
     switch (wParam) {

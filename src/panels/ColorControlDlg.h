@@ -2,11 +2,11 @@
 // green and blue gains, white and black balance and flat-field calibration.
 #pragma once
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace panels {
 
-class CColorControlDlg : public CSkinPanel {
+class CColorControlDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     explicit CColorControlDlg(QWidget* parent = nullptr);

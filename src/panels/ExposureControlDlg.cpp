@@ -1,9 +1,9 @@
 #include "panels/ExposureControlDlg.h"
 
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
-#include "panels/CameraState.h"
-#include "platform/Messages.h"
 #include "res/ControlIds.h"
+#include "ui/KitMessages.h"
 #include "ui/TimeEditor.h"
 
 namespace panels {
@@ -34,9 +34,9 @@ CExposureControlDlg::CExposureControlDlg(QWidget* parent) : CSkinPanel(kDialog, 
 }
 
 void CExposureControlDlg::UpdateControlStates() {
-    const CameraMgrParameter mgr = ReadMgr();
-    const CameraParameterInfo info = ReadInfo();
-    const bool active = HasCamera(mgr) && IsPreviewing(mgr);
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const CameraParameterInfo info = appcore::ReadInfo();
+    const bool active = appcore::HasCamera(mgr) && appcore::IsPreviewing(mgr);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->setEnabled(active);
     }
@@ -53,7 +53,7 @@ void CExposureControlDlg::UpdateControlStates() {
         update();
         return;
     }
-    SetItemText(kGainLabel, GainLabelFor(ItemText(kGainLabel), mgr.cameraType));
+    SetItemText(kGainLabel, appcore::GainLabelFor(ItemText(kGainLabel), mgr.cameraType));
     EnableItems({kSpeedLabel, kSpeedNormal, kSpeedNormalLabel, kSpeedHigh, kSpeedHighLabel},
                 info.frameSpeedSupported != 0);
     EnableItems({kDepth16, kDepth16Label}, info.dataWide16Supported != 0);
@@ -65,7 +65,7 @@ void CExposureControlDlg::UpdateControlStates() {
                                  TimeOfValue(info.longExposureValueMax));
         }
     } else {
-        const IntRange range = ExposureRange(mgr, info);
+        const appcore::IntRange range = appcore::ExposureRange(mgr, info);
         SetSliderRange(kExposure, range.minimum, range.maximum);
         if (timeEditor != nullptr) {
             timeEditor->SetRange(range.minimum, range.maximum);
@@ -73,7 +73,7 @@ void CExposureControlDlg::UpdateControlStates() {
     }
     ShowItem(kApplyLong, longExposure);
     EnableItem(kApplyLong, longExposure);
-    if (GainIsValue(mgr)) {
+    if (appcore::GainIsValue(mgr)) {
         SetSliderRange(kGain, info.gainValueMin, info.gainValueMax);
     } else if (mgr.gainMode == 1) {
         SetSliderRange(kGain, info.analogGainMin, info.analogGainMax);
@@ -85,8 +85,8 @@ void CExposureControlDlg::UpdateControlStates() {
 }
 
 void CExposureControlDlg::LoadCurrentValues() {
-    const CameraMgrParameter mgr = ReadMgr();
-    const CameraCurParameter current = ReadCur();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const CameraCurParameter current = appcore::ReadCur();
     if (IsChecked(kLongExposure)) {
         int value = 0;
         ZORIzidedTimeToValue(&value, current.exposureTimeMs);
@@ -95,7 +95,7 @@ void CExposureControlDlg::LoadCurrentValues() {
         SetSliderPos(kExposure, current.exposureTimeMs);
     }
     SetSliderPos(kTarget, current.aeTarget);
-    if (GainIsValue(mgr)) {
+    if (appcore::GainIsValue(mgr)) {
         SetSliderPos(kGain, current.gainValue);
     } else if (mgr.gainMode == 1) {
         SetSliderPos(kGain, current.analogGain);
@@ -110,10 +110,10 @@ void CExposureControlDlg::LoadCurrentValues() {
 }
 
 void CExposureControlDlg::UpdateExposureModeStates() {
-    const CameraMgrParameter mgr = ReadMgr();
-    const CameraParameterInfo info = ReadInfo();
-    const CameraCurParameter current = ReadCur();
-    if (IsPreviewing(mgr)) {
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const CameraParameterInfo info = appcore::ReadInfo();
+    const CameraCurParameter current = appcore::ReadCur();
+    if (appcore::IsPreviewing(mgr)) {
         // A locked exposure counts as automatic here although the library's automatic exposure is off.
         const bool automatic = current.aeState != 0 || IsChecked(kLock);
         EnableItems(kExposureGroup, !automatic);
@@ -126,13 +126,13 @@ void CExposureControlDlg::UpdateExposureModeStates() {
     if (timeEditor != nullptr) {
         timeEditor->SetValue(current.exposureTimeMs);
     }
-    SetItemText(kGainText, GainText(SliderPos(kGain), mgr));
+    SetItemText(kGainText, appcore::GainText(SliderPos(kGain), mgr));
     update();
 }
 
 void CExposureControlDlg::ReapplySliderValues() {
     for (int id : {kExposure, kGain, kTarget}) {
-        PostMessage(platform::kMsgSliderDragging, id);
+        PostMessage(ui::kMsgSliderDragging, id);
     }
 }
 

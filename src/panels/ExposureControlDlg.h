@@ -2,7 +2,7 @@
 // long exposure, gain, frame speed and bit depth.
 #pragma once
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace ui {
 class CTimeEditor;
@@ -10,7 +10,7 @@ class CTimeEditor;
 
 namespace panels {
 
-class CExposureControlDlg : public CSkinPanel {
+class CExposureControlDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kTimeEditorMaxMs = 10000;

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
+#include "appcore/AppMessages.h"
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
-#include "panels/CameraState.h"
-#include "platform/Messages.h"
 #include "res/ControlIds.h"
 #include "ui/SkinNumberEdit.h"
 #include "ui/SkinRangeSlider.h"
@@ -49,9 +49,9 @@ CFluorescenceDlg::CFluorescenceDlg(QWidget* parent) : CSkinPanel(kDialog, parent
 }
 
 void CFluorescenceDlg::UpdateControlStates() {
-    const CameraMgrParameter mgr = ReadMgr();
-    const CameraParameterInfo info = ReadInfo();
-    if (!HasCamera(mgr) || !IsPreviewing(mgr)) {
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const CameraParameterInfo info = appcore::ReadInfo();
+    if (!appcore::HasCamera(mgr) || !appcore::IsPreviewing(mgr)) {
         EnableItems(kCameraControls, false);
         if (levelsSlider != nullptr) {
             levelsSlider->setEnabled(false);
@@ -62,7 +62,7 @@ void CFluorescenceDlg::UpdateControlStates() {
         update();
         return;
     }
-    SetItemText(kGainLabel, GainLabelFor(ItemText(kGainLabel), mgr.cameraType));
+    SetItemText(kGainLabel, appcore::GainLabelFor(ItemText(kGainLabel), mgr.cameraType));
     EnableItems({kExposureLabel,  kExposure,   kExposureText,    kExposureUnits,   kLongExposure,
                  kGainLabel,      kGain,       kGainText,        kBlackLevelLabel, kBlackLevel,
                  kBlackLevelText, kAutoLevels, kAutoLevelsLabel, kLevelsLow,       kLevelsHigh,
@@ -79,11 +79,11 @@ void CFluorescenceDlg::UpdateControlStates() {
     if (longExposure) {
         SetSliderRange(kExposure, info.longExposureValueMin, info.longExposureValueMax);
     } else {
-        const IntRange range = ExposureRange(mgr, info);
+        const appcore::IntRange range = appcore::ExposureRange(mgr, info);
         SetSliderRange(kExposure, range.minimum, range.maximum);
     }
     EnableItem(kApplyLong, longExposure);
-    if (GainIsValue(mgr)) {
+    if (appcore::GainIsValue(mgr)) {
         SetSliderRange(kGain, info.gainValueMin, info.gainValueMax);
     } else if (mgr.gainMode == 1) {
         SetSliderRange(kGain, info.analogGainMin, info.analogGainMax);
@@ -92,8 +92,8 @@ void CFluorescenceDlg::UpdateControlStates() {
 }
 
 void CFluorescenceDlg::LoadCurrentValues() {
-    const CameraMgrParameter mgr = ReadMgr();
-    const CameraCurParameter current = ReadCur();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const CameraCurParameter current = appcore::ReadCur();
     SetItemInt(kLevelsLow, mgr.levelsLow);
     SetItemInt(kLevelsHigh, mgr.levelsHigh);
     SetChecked(kAutoLevels, mgr.autoLevelsState != 0);
@@ -108,7 +108,7 @@ void CFluorescenceDlg::LoadCurrentValues() {
     if (levelsSlider != nullptr) {
         levelsSlider->SetValues(mgr.levelsLow, mgr.levelsHigh);
     }
-    if (GainIsValue(mgr)) {
+    if (appcore::GainIsValue(mgr)) {
         SetSliderPos(kGain, current.gainValue);
     } else if (mgr.gainMode == 1) {
         SetSliderPos(kGain, current.analogGain);
@@ -118,10 +118,10 @@ void CFluorescenceDlg::LoadCurrentValues() {
 }
 
 void CFluorescenceDlg::UpdateModeStates() {
-    const CameraParameterInfo info = ReadInfo();
-    const CameraMgrParameter mgr = ReadMgr();
-    const CameraCurParameter current = ReadCur();
-    if (IsPreviewing(mgr)) {
+    const CameraParameterInfo info = appcore::ReadInfo();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const CameraCurParameter current = appcore::ReadCur();
+    if (appcore::IsPreviewing(mgr)) {
         const bool manual = current.aeState == 0 && mgr.aeLockState == 0;
         EnableItems({kExposureLabel, kExposure, kExposureText, kExposureUnits}, manual);
         EnableItems({kBlackLevelLabel, kBlackLevelText, kBlackLevel}, info.blackLevelSupported != 0);
@@ -129,7 +129,7 @@ void CFluorescenceDlg::UpdateModeStates() {
         EnableItem(kApplyLong, info.longExposureSupported != 0 && manual && mgr.longExposureState != 0);
     }
     UpdateExposureText();
-    SetItemText(kGainText, GainText(SliderPos(kGain), mgr));
+    SetItemText(kGainText, appcore::GainText(SliderPos(kGain), mgr));
     SetItemText(kBlackLevelText, QString::number(current.blackLevel));
     const int modes[] = {kModeCurrent, kModeOptimised, kModeBest};
     if (mgr.captureMode < std::size(modes)) {
@@ -141,12 +141,12 @@ void CFluorescenceDlg::UpdateModeStates() {
 }
 
 void CFluorescenceDlg::UpdateExposureText() {
-    SetItemText(kExposureText, ExposureTimeText(unsigned(ReadCur().exposureTimeMs)));
+    SetItemText(kExposureText, appcore::ExposureTimeText(unsigned(appcore::ReadCur().exposureTimeMs)));
 }
 
 platform::LResult CFluorescenceDlg::OnMessage(unsigned msg, platform::WParam wParam,
                                               platform::LParam lParam) {
-    if (msg == platform::kMsgLevelsRefresh) {
+    if (msg == appcore::kMsgLevelsRefresh) {
         // The histogram area is repainted with every frame report; the levels follow in their issue.
         if (QWidget* histogram = Item(kHistogram)) {
             update(histogram->geometry());

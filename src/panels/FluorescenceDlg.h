@@ -2,7 +2,7 @@
 // its display levels, black balance and the capture mode.
 #pragma once
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace ui {
 class CSkinRangeSlider;
@@ -10,7 +10,7 @@ class CSkinRangeSlider;
 
 namespace panels {
 
-class CFluorescenceDlg : public CSkinPanel {
+class CFluorescenceDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kLevelsSliderMax = 188;

@@ -1,9 +1,9 @@
 #include "panels/ParamGroupDlg.h"
 
-#include "panels/CameraState.h"
+#include "appcore/CameraState.h"
 #include "platform/ListControl.h"
-#include "platform/Messages.h"
 #include "res/ControlIds.h"
+#include "ui/KitMessages.h"
 
 namespace panels {
 
@@ -16,14 +16,14 @@ CParamGroupDlg::CParamGroupDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
 }
 
 void CParamGroupDlg::UpdateGroupButtons() {
-    const CameraMgrParameter mgr = ReadMgr();
-    EnableItems({kSave, kName, kLoad, kDelete}, HasCamera(mgr) && IsPreviewing(mgr));
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    EnableItems({kSave, kName, kLoad, kDelete}, appcore::HasCamera(mgr) && appcore::IsPreviewing(mgr));
     update();
 }
 
 void CParamGroupDlg::LoadGroupList() {
-    const CameraCurParameter current = ReadCur();
-    const CameraMgrParameter mgr = ReadMgr();
+    const CameraCurParameter current = appcore::ReadCur();
+    const CameraMgrParameter mgr = appcore::ReadMgr();
     platform::ListControl* list = platform::AsListControl(Item(kName));
     // Delete follows the group count even while the preview is stopped.
     EnableItem(kDelete, mgr.groupCount > 0);
@@ -45,7 +45,7 @@ void CParamGroupDlg::LoadGroupList() {
 }
 
 platform::LResult CParamGroupDlg::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
-    if (msg == platform::kMsgComboSelChange && wParam == kName) {
+    if (msg == ui::kMsgComboSelChange && wParam == kName) {
         if (platform::ListControl* list = platform::AsListControl(Item(kName))) {
             selectedIndex = list->GetCurSel();
         }

@@ -1,11 +1,11 @@
 // The parameter groups: up to four named sets of camera settings kept by the camera library.
 #pragma once
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace panels {
 
-class CParamGroupDlg : public CSkinPanel {
+class CParamGroupDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     explicit CParamGroupDlg(QWidget* parent = nullptr);

@@ -2,11 +2,11 @@
 // levels button, apply and default.
 #pragma once
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace processing {
 
-class CAdjustDlg : public panels::CSkinPanel {
+class CAdjustDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     explicit CAdjustDlg(QWidget* parent = nullptr);

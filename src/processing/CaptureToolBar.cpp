@@ -1,9 +1,9 @@
 #include "processing/CaptureToolBar.h"
 
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/BasicControlDlg.h"
-#include "panels/CameraState.h"
 #include "processing/ToolColumn.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -24,7 +24,8 @@ const QColor kGreyBackground(189, 189, 189);
 
 }  // namespace
 
-CCaptureToolBar::CCaptureToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, panels::kToolSkin) {
+CCaptureToolBar::CCaptureToolBar(Peers peers, QWidget* parent)
+    : CSkinPanel(kDialog, parent, ui::kToolSkin), peers(peers) {
     SkinToolButtons({
         {kMirrorHorizontal, res::kSkinMirrorHorizontal, res::kStrTipMirrorHorizontal},
         {kMirrorVertical, res::kSkinMirrorVertical, res::kStrTipMirrorVertical},
@@ -44,10 +45,7 @@ CCaptureToolBar::CCaptureToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, 
         caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
     ShowZoom(1.0f);
-}
-
-void CCaptureToolBar::SetTargets(Targets newTargets) {
-    targets = std::move(newTargets);
+    EnableItems({kCrop, kRestore}, peers.basic.CanCrop());
 }
 
 QString CCaptureToolBar::ZoomCaption(float zoom) {
@@ -61,46 +59,32 @@ void CCaptureToolBar::ShowZoom(float zoom) {
 
 void CCaptureToolBar::RefreshCameraState() {
     CameraCurParameter current;
-    const bool previewing = panels::CameraPreviewing() && ZORIzidedGetCurParameter(&current) == 1;
+    const bool previewing = appcore::CameraPreviewing() && ZORIzidedGetCurParameter(&current) == 1;
     SetChecked(kMirrorHorizontal, previewing && current.mirrorHorizontal != 0);
     SetChecked(kMirrorVertical, previewing && current.mirrorVertical != 0);
 }
 
 bool CCaptureToolBar::CompareShown() const {
-    return targets.isCompareShown && targets.isCompareShown();
+    return peers.compare.IsCompareMode();
 }
 
 void CCaptureToolBar::AfterZoom() {
-    const float zoom = targets.live->GetZoom();
-    if (CompareShown() && targets.setCompareZoom) {
-        targets.setCompareZoom(zoom);
-    }
-    ShowZoom(zoom);
+    ShowZoom(peers.live.GetZoom());
 }
 
 void CCaptureToolBar::MirrorHorizontal(bool onlyWhilePreviewing) {
-    if (onlyWhilePreviewing && !panels::CameraPreviewing()) {
+    if (onlyWhilePreviewing && !appcore::CameraPreviewing()) {
         return;
     }
-    if (targets.basic != nullptr) {
-        targets.basic->ToggleMirrorHorizontal();
-    }
-    if (CompareShown() && targets.mirrorCompare) {
-        targets.mirrorCompare();
-    }
+    peers.basic.ToggleMirrorHorizontal();
     RefreshCameraState();
 }
 
 void CCaptureToolBar::MirrorVertical(bool onlyWhilePreviewing) {
-    if (onlyWhilePreviewing && !panels::CameraPreviewing()) {
+    if (onlyWhilePreviewing && !appcore::CameraPreviewing()) {
         return;
     }
-    if (targets.basic != nullptr) {
-        targets.basic->ToggleMirrorVertical();
-    }
-    if (CompareShown() && targets.flipCompare) {
-        targets.flipCompare();
-    }
+    peers.basic.ToggleMirrorVertical();
     RefreshCameraState();
 }
 
@@ -108,7 +92,7 @@ void CCaptureToolBar::OnCommand(int controlId, int notifyCode) {
     if (notifyCode != platform::kClicked) {
         return;
     }
-    live::CLivePreviewDlg* live = targets.live;
+    live::CLivePreviewDlg& live = peers.live;
     switch (controlId) {
         case kMirrorHorizontal:
             MirrorHorizontal(true);
@@ -125,54 +109,38 @@ void CCaptureToolBar::OnCommand(int controlId, int notifyCode) {
         case kZoomIn:
         case kZoomOut:
         case kZoomActual:
-            if (live != nullptr) {
-                if (controlId == kZoomIn) {
-                    live->ZoomIn();
-                } else if (controlId == kZoomOut) {
-                    live->ZoomOut();
-                } else {
-                    live->ZoomActual();
-                }
-                AfterZoom();
+            if (controlId == kZoomIn) {
+                live.ZoomIn();
+            } else if (controlId == kZoomOut) {
+                live.ZoomOut();
+            } else {
+                live.ZoomActual();
             }
+            AfterZoom();
             break;
         case kZoomFit:
-            if (live != nullptr) {
-                live->FitToWindow();
-                if (CompareShown() && targets.fitCompare) {
-                    targets.fitCompare();
-                }
-                ShowZoom(live->GetZoom());
-            }
+            live.FitToWindow();
+            ShowZoom(live.GetZoom());
             break;
         case kFullScreen:
-            if (live != nullptr) {
-                live->ToggleFullScreen();
-            }
+            live.ToggleFullScreen();
             break;
         case kCrop:
-            if (!CompareShown() && targets.basic != nullptr && !targets.basic->IsCropped()) {
-                targets.basic->CropPreview();
+            if (!CompareShown() && !peers.basic.IsCropped()) {
+                peers.basic.CropPreview();
             }
             break;
         case kRestore:
-            if (!CompareShown() && targets.basic != nullptr && targets.basic->IsCropped()) {
-                targets.basic->RestorePreview();
+            if (!CompareShown() && peers.basic.IsCropped()) {
+                peers.basic.RestorePreview();
             }
             break;
         case kCompare:
-            if (targets.setCompareMode) {
-                targets.setCompareMode(IsChecked(kCompare));
-            }
+            peers.compare.SetCompareMode(IsChecked(kCompare));
             break;
         case kBlackBackground: {
             const QColor color = IsChecked(kBlackBackground) ? QColor(Qt::black) : kGreyBackground;
-            if (live != nullptr) {
-                live->SetBackground(color.red(), color.green(), color.blue());
-            }
-            if (targets.setBackgrounds) {
-                targets.setBackgrounds(color);
-            }
+            live.SetBackground(color.red(), color.green(), color.blue());
             break;
         }
         default:

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <QColor>
-#include <functional>
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace live {
 class CLivePreviewDlg;
@@ -17,29 +16,31 @@ class CBasicControlDlg;
 
 namespace processing {
 
-class CCaptureToolBar : public panels::CSkinPanel {
+class CCaptureToolBar : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kButtonSize = 24;
     static constexpr int kMaxGap = 30;
 
-    // The windows the buttons act on; any may be absent, and its buttons then do nothing.
-    struct Targets {
-        live::CLivePreviewDlg* live = nullptr;
-        panels::CBasicControlDlg* basic = nullptr;
-        std::function<bool()> isCompareShown;
-        std::function<void(bool)> setCompareMode;
-        std::function<void(float)> setCompareZoom;
-        std::function<void()> fitCompare;
-        std::function<void()> mirrorCompare;
-        std::function<void()> flipCompare;
-        // The side strips and the picture view follow the live view's background.
-        std::function<void(const QColor&)> setBackgrounds;
+    // The window that shows the compare pane beside the live image.
+    class CompareHost {
+    public:
+        virtual bool IsCompareMode() const = 0;
+        virtual void SetCompareMode(bool on) = 0;
+
+    protected:
+        ~CompareHost() = default;
+    };
+    // The windows the buttons act on.
+    struct Peers {
+        live::CLivePreviewDlg& live;
+        panels::CBasicControlDlg& basic;  // mirrors, crop and restore are the basic panel's
+        CompareHost& compare;
     };
 
-    explicit CCaptureToolBar(QWidget* parent = nullptr);
+    CCaptureToolBar(Peers peers, QWidget* parent = nullptr);
 
-    void SetTargets(Targets targets);
+    const Peers& GetPeers() const { return peers; }
     // The caption: the zoom as "%.1f%%" of zoom × 100.
     void ShowZoom(float zoom);
     static QString ZoomCaption(float zoom);
@@ -57,7 +58,7 @@ private:
     void MirrorHorizontal(bool onlyWhilePreviewing);
     void MirrorVertical(bool onlyWhilePreviewing);
 
-    Targets targets;
+    Peers peers;
 };
 
 }  // namespace processing

@@ -2,11 +2,11 @@
 // up to four pictures into one.
 #pragma once
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace processing {
 
-class CChannelPanel : public panels::CSkinPanel {
+class CChannelPanel : public ui::CSkinPanel {
     Q_OBJECT
 public:
     explicit CChannelPanel(QWidget* parent = nullptr);

@@ -3,16 +3,19 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "appcore/AppMessages.h"
+#include "library/PictureInfoDlg.h"
 #include "library/PictureList.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
+#include "picture/ImageProcessor.h"
 #include "platform/Prompts.h"
-#include "processing/ImageProcessor.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "saving/PathDlg.h"
 #include "ui/SkinButton.h"
 
 namespace processing {
@@ -27,7 +30,8 @@ constexpr int kColumn[] = {kRotateRight, kRotateLeft, kZoomIn, kZoomOut, kZoomAc
 
 }  // namespace
 
-CImageToolBar::CImageToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, panels::kToolSkin) {
+CImageToolBar::CImageToolBar(Peers peers, QWidget* parent)
+    : CSkinPanel(kDialog, parent, ui::kToolSkin), peers(peers) {
     SkinToolButtons({
         {kRotateRight, res::kSkinRotateRight, res::kStrTipRotateRight},
         {kRotateLeft, res::kSkinRotateLeft, res::kStrTipRotateLeft},
@@ -48,17 +52,12 @@ CImageToolBar::CImageToolBar(QWidget* parent) : CSkinPanel(kDialog, parent, pane
         caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
     ShowZoom(1.0f);
+    connect(&peers.view, &live::CQVCaptureView::ZoomChanged, this, &CImageToolBar::ShowZoom);
+    connect(&peers.view, &live::CQVCaptureView::Cropped, this, &CImageToolBar::LeaveCropMode);
 }
 
-void CImageToolBar::SetTargets(Targets newTargets) {
-    targets = std::move(newTargets);
-    if (targets.view != nullptr) {
-        targets.view->SetToolBar(this);
-    }
-}
-
-CImageProcessor& CImageToolBar::Processor() const {
-    return targets.document != nullptr ? targets.document->Processor() : CImageProcessor::Main();
+picture::CImageProcessor& CImageToolBar::Processor() const {
+    return peers.document.Processor();
 }
 
 QString CImageToolBar::ZoomCaption(float zoom) {
@@ -74,24 +73,19 @@ void CImageToolBar::ShowZoom(float zoom) {
 }
 
 void CImageToolBar::RefreshView(bool repaint) {
-    if (targets.view != nullptr) {
-        targets.view->RefreshPictureView();
-        if (repaint) {
-            targets.view->update();
-        }
+    peers.view.RefreshPictureView();
+    if (repaint) {
+        peers.view.update();
     }
 }
 
 void CImageToolBar::SetCropMode(bool on) {
-    if (targets.document == nullptr) {
-        return;
-    }
     if (on) {
-        targets.document->mouseMode = live::CQVCaptureDoc::kModeCrop;
+        peers.document.mouseMode = live::CQVCaptureDoc::kModeCrop;
         return;
     }
     Processor().ClearCropSelection();
-    targets.document->mouseMode = live::CQVCaptureDoc::kModePan;
+    peers.document.mouseMode = live::CQVCaptureDoc::kModePan;
     RefreshView(true);
 }
 
@@ -101,12 +95,8 @@ void CImageToolBar::LeaveCropMode() {
 }
 
 void CImageToolBar::OpenInDocument(const QString& path) {
-    if (targets.document != nullptr) {
-        targets.document->OnOpenDocument(path);
-    }
-    if (targets.strip != nullptr) {
-        targets.strip->HighlightCurrent(true);
-    }
+    peers.document.OnOpenDocument(path);
+    peers.strip.HighlightCurrent(true);
 }
 
 void CImageToolBar::OnCommand(int controlId, int notifyCode) {
@@ -133,18 +123,13 @@ void CImageToolBar::OnCommand(int controlId, int notifyCode) {
                 Processor().ZoomOut();
             } else if (controlId == kZoomActual) {
                 Processor().ZoomActual();
-            } else if (targets.view != nullptr) {
-                Processor().ZoomToFit(targets.view->rect());
+            } else {
+                Processor().ZoomToFit(peers.view.rect());
             }
             RefreshView(true);
             break;
         case kMove:
-            if (targets.document != nullptr) {
-                targets.document->mouseMode = live::CQVCaptureDoc::kModePan;
-            }
-            if (targets.measureSelect) {
-                targets.measureSelect();
-            }
+            peers.document.mouseMode = live::CQVCaptureDoc::kModePan;
             break;
         case kCrop:
             SetCropMode(IsChecked(kCrop));
@@ -155,15 +140,11 @@ void CImageToolBar::OnCommand(int controlId, int notifyCode) {
         case kUndo:
             Processor().Revert();
             RefreshView(true);
-            if (targets.adjustNeutral) {
-                targets.adjustNeutral();
-            }
+            peers.adjustPage.SendMessage(appcore::kMsgAdjustNeutral);
             break;
         case kPrint:
             LeaveCropMode();
-            if (targets.view != nullptr) {
-                targets.view->Command(CImageProcessor::kPrintCommand);
-            }
+            peers.view.Command(picture::CImageProcessor::kPrintCommand);
             break;
         case kSave:
             SaveBesideOriginal();
@@ -190,51 +171,40 @@ void CImageToolBar::DeletePicture() {
         return;
     }
     LeaveCropMode();
-    PictureInfo info;
+    picture::PictureInfo info;
     Processor().GetPictureInfo(info);
     QString error;
-    const bool listed = targets.strip != nullptr && targets.strip->thumbList != nullptr &&
-                        !targets.strip->thumbList->Model().IndicesOf(info.path).empty();
+    library::CThumbListCtrl& list = *peers.strip.thumbList;
+    const bool listed = !list.Model().IndicesOf(info.path).empty();
     // The picture leaves the list only once it is really in the trash; its note goes with it.
-    const bool deleted = listed ? targets.strip->thumbList->RemovePictureByPath(info, true, &error)
+    const bool deleted = listed ? list.RemovePictureByPath(info, true, &error)
                                 : library::CThumbListCtrl::DeleteToRecycleBin(info.path, &error);
     if (!deleted) {
         platform::Prompts().MessageBox(error, platform::MB_OK | platform::MB_ICONWARNING, window());
         return;
     }
     Processor().DeleteNoteFile(info.name, info.time);
-    if (targets.strip == nullptr || targets.strip->thumbList == nullptr) {
-        if (targets.document != nullptr) {
-            targets.document->OpenNoFile();
-        }
-        return;
-    }
-    library::CThumbListCtrl& list = *targets.strip->thumbList;
     list.SetPageStart(list.GetPageStart());
-    targets.strip->RefreshStrip();
+    peers.strip.RefreshStrip();
     // The next picture to show is the list's first one that the view can show.
     const QString next = list.GetPathAt(0);
     if (!next.isEmpty() && !library::IsVideoOrRawFrame(next)) {
         OpenInDocument(next);
-    } else if (targets.document != nullptr) {
-        targets.document->OpenNoFile();
+    } else {
+        peers.document.OpenNoFile();
     }
 }
 
 void CImageToolBar::SaveBesideOriginal() {
     LeaveCropMode();
-    if (targets.takeNoteFromPanel) {
-        targets.takeNoteFromPanel();
-    }
+    peers.infoPanel.TakeNoteFromPanel();
     Processor().Commit();
-    const QString target = CImageProcessor::BakPathFor(Processor().filePath);
+    const QString target = picture::CImageProcessor::BakPathFor(Processor().filePath);
     if (target.isEmpty() || !Processor().SavePicture(target)) {
         return;
     }
-    if (targets.strip != nullptr && targets.strip->thumbList != nullptr) {
-        targets.strip->thumbList->AddOrReplacePicture(target, true);
-        targets.strip->RefreshStrip();
-    }
+    peers.strip.thumbList->AddOrReplacePicture(target, true);
+    peers.strip.RefreshStrip();
     OpenInDocument(target);
 }
 
@@ -245,32 +215,22 @@ void CImageToolBar::SaveAs() {
     if (!Processor().SaveAsWithDialog(written, true)) {
         return;
     }
-    if (targets.strip != nullptr && targets.strip->thumbList != nullptr) {
-        targets.strip->thumbList->AddOrReplacePicture(written, true);
-        targets.strip->RefreshStrip();
-    }
+    peers.strip.thumbList->AddOrReplacePicture(written, true);
+    peers.strip.RefreshStrip();
     OpenInDocument(written);
 }
 
 void CImageToolBar::OpenPicture() {
-    const QString folder = targets.strip != nullptr && targets.strip->thumbList != nullptr
-                               ? targets.strip->thumbList->Folder()
-                               : QString();
+    const QString folder = peers.strip.thumbList->Folder();
     QString chosen;
     if (!Processor().PromptForImageFile(chosen, folder, true, 0, window())) {
         return;
     }
     const QString chosenFolder = QFileInfo(chosen).absolutePath() + QLatin1Char('/');
-    if (targets.strip != nullptr && targets.strip->thumbList != nullptr) {
-        targets.strip->thumbList->ShowFolder(chosenFolder);
-    }
-    if (targets.showFolder) {
-        targets.showFolder(chosenFolder);
-    }
+    peers.strip.thumbList->ShowFolder(chosenFolder);
+    peers.pathPanel.ShowFolder(chosenFolder);
     OpenInDocument(chosen);
-    if (targets.strip != nullptr) {
-        targets.strip->RefreshStrip();
-    }
+    peers.strip.RefreshStrip();
 }
 
 void CImageToolBar::resizeEvent(QResizeEvent* e) {

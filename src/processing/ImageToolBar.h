@@ -2,49 +2,45 @@
 // crop, undo, delete, print, open and save the open picture, with the zoom as its caption.
 #pragma once
 
-#include <QPointer>
-#include <functional>
+#include "ui/SkinPanel.h"
 
-#include "panels/SkinPanel.h"
-
+namespace picture {
+class CImageProcessor;
+}
 namespace live {
 class CQVCaptureDoc;
 class CQVCaptureView;
 }  // namespace live
 namespace library {
+class CPictureInfoDlg;
 class CThumbStripDlg;
+}  // namespace library
+namespace saving {
+class CPathDlg;
 }
 
 namespace processing {
 
-class CImageProcessor;
-
-class CImageToolBar : public panels::CSkinPanel {
+class CImageToolBar : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kButtonSize = 24;
     static constexpr int kMaxGap = 20;
     static constexpr int kCaptionBottom = 26;
 
-    // The windows the buttons act on. The picture view and its document are needed; the others may be
-    // absent and their part of an action is then skipped.
-    struct Targets {
-        live::CQVCaptureDoc* document = nullptr;
-        live::CQVCaptureView* view = nullptr;
-        library::CThumbStripDlg* strip = nullptr;
-        // The information panel's note into the processor (before a save).
-        std::function<void()> takeNoteFromPanel;
-        // The adjustment sliders back to neutral (message 0x621 to the processing page).
-        std::function<void()> adjustNeutral;
-        // Move button: the measurement object selects and its tool bar refreshes.
-        std::function<void()> measureSelect;
-        // The path panel shows the folder the strip now lists.
-        std::function<void(const QString&)> showFolder;
+    // The windows the buttons act on.
+    struct Peers {
+        live::CQVCaptureDoc& document;
+        live::CQVCaptureView& view;
+        library::CThumbStripDlg& strip;
+        library::CPictureInfoDlg& infoPanel;  // its note goes into the processor before a save
+        saving::CPathDlg& pathPanel;          // shows the folder the strip lists after an open
+        platform::Window& adjustPage;         // message 0x621 after an undo
     };
 
-    explicit CImageToolBar(QWidget* parent = nullptr);
+    CImageToolBar(Peers peers, QWidget* parent = nullptr);
 
-    void SetTargets(Targets targets);
+    const Peers& GetPeers() const { return peers; }
     // The caption: "%d%%" of zoom × 100 from 10 on, "%.1f%%" below.
     void ShowZoom(float zoom);
     static QString ZoomCaption(float zoom);
@@ -62,12 +58,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    CImageProcessor& Processor() const;
+    picture::CImageProcessor& Processor() const;
     void RefreshView(bool repaint);
     void OpenInDocument(const QString& path);
     void SetCropMode(bool on);
 
-    Targets targets;
+    Peers peers;
 };
 
 }  // namespace processing

@@ -1,10 +1,9 @@
 #include "processing/ImageToolView.h"
 
-#include "processing/ImageToolBar.h"
-
 namespace processing {
 
-CImageToolView::CImageToolView(QWidget* parent) : QWidget(parent), toolBar(new CImageToolBar(this)) {
+CImageToolView::CImageToolView(const CImageToolBar::Peers& peers, QWidget* parent)
+    : QWidget(parent), toolBar(new CImageToolBar(peers, this)) {
     // The tool bar covers the whole view: nothing of the view itself is ever seen.
     setAttribute(Qt::WA_OpaquePaintEvent);
     toolBar->show();

@@ -3,14 +3,14 @@
 
 #include <QWidget>
 
-namespace processing {
+#include "processing/ImageToolBar.h"
 
-class CImageToolBar;
+namespace processing {
 
 class CImageToolView : public QWidget {
     Q_OBJECT
 public:
-    explicit CImageToolView(QWidget* parent = nullptr);
+    explicit CImageToolView(const CImageToolBar::Peers& peers, QWidget* parent = nullptr);
 
     CImageToolBar* ToolBar() const { return toolBar; }
 

@@ -3,11 +3,11 @@
 
 #include <QColor>
 
-#include "panels/SkinPanel.h"
+#include "ui/SkinPanel.h"
 
 namespace processing {
 
-class CLabelDlg : public panels::CSkinPanel {
+class CLabelDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     explicit CLabelDlg(QWidget* parent = nullptr);

@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "SkinFile.h"
 #include "platform/DialogTemplate.h"
-#include "platform/Messages.h"
 #include "res/BitmapIds.h"
+#include "ui/KitMessages.h"
 #include "ui/SkinButton.h"
+#include "ui/SkinFile.h"
 
 namespace ui {
 namespace {
@@ -118,7 +118,7 @@ void CSectionDlg::ApplyToggle() {
     }
     resize(expanded ? fullRect.size() : titleRect.size());
     update();
-    platform::SendToParent(this, platform::kMsgSectionToggled, sectionIndex, expanded ? 1 : 0);
+    platform::SendToParent(this, ui::kMsgSectionToggled, sectionIndex, expanded ? 1 : 0);
 }
 
 void CSectionDlg::PlaceChildren() {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "platform/Messages.h"
 #include "platform/Window.h"
+#include "ui/KitMessages.h"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ CSkinComboBox::CSkinComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this] {
         SetState(kNormal);
         platform::NotifyParent(this, platform::kSelChange);
-        platform::PostToParent(this, platform::kMsgComboSelChange, platform::ControlId(this), 0);
+        platform::PostToParent(this, ui::kMsgComboSelChange, platform::ControlId(this), 0);
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "platform/Messages.h"
 #include "platform/Window.h"
+#include "ui/KitMessages.h"
 
 namespace ui {
 
@@ -26,7 +26,7 @@ void CSkinEdit::SetBitmaps(int enabled, int disabled) {
 }
 
 void CSkinEdit::OnTextUpdate() {
-    platform::SendToParent(this, platform::kMsgEditUpdate, platform::ControlId(this), 0);
+    platform::SendToParent(this, ui::kMsgEditUpdate, platform::ControlId(this), 0);
 }
 
 // Our edits have no system border for the bitmap to make room for, so it covers the whole box.

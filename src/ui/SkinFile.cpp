@@ -1,18 +1,35 @@
-#include "SkinFile.h"
+#include "ui/SkinFile.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <mutex>
 
 #include "platform/Environment.h"
 
 namespace ui {
 
-// Every section, time editor and range slider of a page paints the same file: read it once.
+QImage LoadSkinImage(const QString& name) {
+    // Thumbnails are drawn on worker threads, so the cache is guarded; each file is read once.
+    static std::mutex guard;
+    static QHash<QString, QImage> cache;
+    const std::lock_guard lock(guard);
+    const auto cached = cache.constFind(name);
+    if (cached != cache.constEnd()) {
+        return *cached;
+    }
+    const QImage image(platform::ProgramFolder() + QStringLiteral("skin/") + name);
+    cache.insert(name, image);
+    return image;
+}
+
 QPixmap LoadSkinFile(const QString& name) {
-    const QString path = platform::ProgramFolder() + QStringLiteral("skin/") + name;
+    const QString key = QStringLiteral("skin:") + name;
     QPixmap skin;
-    if (!QPixmapCache::find(path, &skin) && skin.load(path)) {
-        QPixmapCache::insert(path, skin);
+    if (!QPixmapCache::find(key, &skin)) {
+        skin = QPixmap::fromImage(LoadSkinImage(name));
+        QPixmapCache::insert(key, skin);
     }
     return skin;
 }

@@ -77,10 +77,10 @@ public:
 
 CSkinMenu::CSkinMenu(QWidget* parent)
     : QMenu(parent),
-      textColor(ButtonTextColor()),
-      backColor(palette().color(QPalette::Window)),
-      highlightColor(palette().color(QPalette::Highlight)),
-      highlightTextColor(palette().color(QPalette::HighlightedText)) {
+      textColor(Qt::black),
+      backColor(216, 220, 227),
+      highlightColor(178, 183, 190),
+      highlightTextColor(Qt::white) {
     auto* style = new SkinMenuStyle;
     style->setParent(this);
     setStyle(style);

@@ -2,7 +2,6 @@
 
 #include <QRegularExpressionValidator>
 
-#include "platform/Messages.h"
 #include "platform/Window.h"
 #include "ui/KitMessages.h"
 
@@ -73,7 +72,7 @@ void CSkinNumberEdit::OnTextUpdate() {
     }
     lastValid = out.lastValid;
     if (out.accepted) {
-        platform::SendToParent(this, platform::kMsgEditTextUpdate, platform::ControlId(this), 0);
+        platform::SendToParent(this, ui::kMsgEditTextUpdate, platform::ControlId(this), 0);
     }
     CSkinEdit::OnTextUpdate();
 }

@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "SkinFile.h"
-#include "platform/Messages.h"
 #include "platform/Window.h"
 #include "res/Bitmaps.h"
+#include "ui/KitMessages.h"
+#include "ui/SkinFile.h"
 
 namespace ui {
 namespace {
@@ -132,7 +132,7 @@ void CSkinRangeSlider::mouseMoveEvent(QMouseEvent* e) {
     } else {
         SetValues(lower, value);
     }
-    platform::PostToParent(this, platform::kMsgRangeSliderMoved, platform::ControlId(this), 0);
+    platform::PostToParent(this, ui::kMsgRangeSliderMoved, platform::ControlId(this), 0);
 }
 
 void CSkinRangeSlider::mouseReleaseEvent(QMouseEvent* e) {

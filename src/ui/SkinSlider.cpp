@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/Messages.h"
 #include "platform/Window.h"
+#include "ui/KitMessages.h"
 
 namespace ui {
 
@@ -140,7 +140,7 @@ void CSkinSlider::mouseReleaseEvent(QMouseEvent* e) {
     }
     dragging = false;
     update();
-    Report(platform::kMsgSliderReleased);
+    Report(ui::kMsgSliderReleased);
 }
 
 // Reports only real changes: holding the thumb past the channel's end stays silent.
@@ -154,7 +154,7 @@ void CSkinSlider::DragTo(int x) {
     const int before = position;
     SetPos(scale.ValueAt(limited));
     if (position != before) {
-        Report(platform::kMsgSliderDragging);
+        Report(ui::kMsgSliderDragging);
     }
 }
 
@@ -186,7 +186,7 @@ void CSkinSlider::keyPressEvent(QKeyEvent* e) {
             return;
     }
     SetPos(target);
-    Report(platform::kMsgSliderReleased);
+    Report(ui::kMsgSliderReleased);
 }
 
 void CSkinSlider::focusInEvent(QFocusEvent* e) {

@@ -2,10 +2,9 @@
 
 #include <QPainter>
 
-#include "SkinFile.h"
-#include "platform/Messages.h"
 #include "res/Bitmaps.h"
 #include "ui/KitMessages.h"
+#include "ui/SkinFile.h"
 #include "ui/SkinNumberEdit.h"
 #include "ui/SkinRepeatButton.h"
 
@@ -126,7 +125,7 @@ platform::LResult CTimeEditor::OnMessage(unsigned msg, platform::WParam wParam, 
         }
         ShowFields();
         Report();
-    } else if (msg == platform::kMsgEditUpdate && id >= kMinutesId && id <= kMinutesId + 2) {
+    } else if (msg == ui::kMsgEditUpdate && id >= kMinutesId && id <= kMinutesId + 2) {
         const auto field = static_cast<TimeRange::Field>(id - kMinutesId);
         if (!showing && parts[field].edit->hasFocus()) {
             ShowConfirm(field, true);
@@ -158,7 +157,7 @@ void CTimeEditor::ShowConfirm(TimeRange::Field field, bool typing) {
 }
 
 void CTimeEditor::Report() {
-    platform::SendToParent(this, platform::kMsgTimeEdited, platform::ControlId(this), 0);
+    platform::SendToParent(this, ui::kMsgTimeEdited, platform::ControlId(this), 0);
 }
 
 void CTimeEditor::paintEvent(QPaintEvent*) {

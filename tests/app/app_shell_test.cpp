@@ -10,20 +10,17 @@
 
 #include "WaitFor.h"
 #include "app/AppCommands.h"
-#include "app/CapturePage.h"
 #include "app/FrameLayout.h"
 #include "app/MainFrame.h"
-#include "app/ManagePage.h"
-#include "app/ManageView.h"
-#include "app/ProcessPage.h"
 #include "app/TopBar.h"
+#include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
-#include "capture/FileSaveDlg.h"
-#include "capture/ProgressDlg.h"
-#include "capture/RecordDlg.h"
 #include "live/LivePreviewDlg.h"
+#include "pages/CapturePage.h"
+#include "pages/ManagePage.h"
+#include "pages/ManageView.h"
+#include "pages/ProcessPage.h"
 #include "panels/BasicControlDlg.h"
-#include "platform/Messages.h"
 #include "platform/Panel.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/CaptureToolBar.h"
@@ -33,6 +30,9 @@
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "saving/FileSaveDlg.h"
+#include "saving/ProgressDlg.h"
+#include "saving/RecordDlg.h"
 #include "ui/FixedSplitter.h"
 #include "ui/RegisterSkinControls.h"
 #include "ui/SectionDlg.h"
@@ -81,7 +81,7 @@ protected:
         frame.reset();
     }
 
-    app::CCapturePage& CapturePage() { return *frame->ManageView()->CapturePage(); }
+    pages::CCapturePage& CapturePage() { return *frame->ManageView()->CapturePage(); }
     QString StartCaption() { return CapturePage().BasicPanel()->ItemText(res::ids::basic::kStart); }
 
     platform::ScriptedPrompts* prompts = nullptr;
@@ -199,7 +199,7 @@ TEST_F(ShellTest, CloseAfterTheCameraWasPulledOutMidCaptureWaitsForTheCaptureToE
 
 TEST_F(ShellTest, FrameReportsOfTheCameraReachTheRecordPanel) {
     SetUpFrame("none");
-    frame->LivePreview()->PostMessage(platform::kMsgFrameReport, 0, 25000);
+    frame->LivePreview()->PostMessage(camera::kMsgFrameReport, 0, 25000);
     EXPECT_TRUE(WaitFor(
         [&] { return CapturePage().RecordPanel()->ItemText(res::ids::record::kFrameRate) == "30.000"; }));
 }
@@ -311,7 +311,7 @@ TEST_P(TabRules, ShowTheWindowsOfThePickedPage) {
     EXPECT_EQ(frame->CompareWindow()->isVisible(), c.compare);
     EXPECT_EQ(frame->SplitWindow()->isVisible(), c.split);
     EXPECT_TRUE(frame->ViewSplitter()->isVisible());
-    const app::CManageView& view = *frame->ManageView();
+    const pages::CManageView& view = *frame->ManageView();
     EXPECT_EQ(view.CapturePage()->isVisible(), c.page == 0);
     EXPECT_EQ(view.ManagePage()->isVisible(), c.page == 1);
     EXPECT_EQ(view.ProcessPage()->isVisible(), c.page == 2);
@@ -334,14 +334,14 @@ void ClickToggle(ui::CSectionDlg* section) {
     platform::NotifyParent(section->Toggle());
 }
 
-void ExpectStacked(const app::CPanelPage& page, int top) {
+void ExpectStacked(const pages::CPanelPage& page, int top) {
     for (const ui::CSectionDlg* section : page.Sections()) {
-        EXPECT_EQ(section->pos(), QPoint(app::CPanelPage::kMargin, top)) << section->Title().toStdString();
-        top += section->height() + app::CPanelPage::kMargin;
+        EXPECT_EQ(section->pos(), QPoint(pages::CPanelPage::kMargin, top)) << section->Title().toStdString();
+        top += section->height() + pages::CPanelPage::kMargin;
     }
 }
 
-std::vector<bool> OpenStates(const app::CPanelPage& page) {
+std::vector<bool> OpenStates(const pages::CPanelPage& page) {
     std::vector<bool> states;
     for (const ui::CSectionDlg* section : page.Sections()) {
         states.push_back(section->IsExpanded());
@@ -351,7 +351,7 @@ std::vector<bool> OpenStates(const app::CPanelPage& page) {
 
 TEST_F(ShellTest, PagesOpenTheirFirstSectionsAndStackThemBelowTheirFixedWindows) {
     SetUpFrame("none");
-    const app::CManageView& view = *frame->ManageView();
+    const pages::CManageView& view = *frame->ManageView();
     EXPECT_EQ(OpenStates(*view.CapturePage()), (std::vector<bool>{true, false, false, false, false, true}));
     EXPECT_EQ(OpenStates(*view.ManagePage()), (std::vector<bool>{true, true}));
     EXPECT_EQ(OpenStates(*view.ProcessPage()), (std::vector<bool>{true, true, false, false, false}));
@@ -365,9 +365,9 @@ TEST_F(ShellTest, PagesOpenTheirFirstSectionsAndStackThemBelowTheirFixedWindows)
 
 TEST_F(ShellTest, OpeningASectionClosesTheOthersOnTheCaptureAndProcessPages) {
     SetUpFrame("none");
-    const app::CManageView& view = *frame->ManageView();
-    for (app::CPanelPage* page : {static_cast<app::CPanelPage*>(view.CapturePage()),
-                                  static_cast<app::CPanelPage*>(view.ProcessPage())}) {
+    const pages::CManageView& view = *frame->ManageView();
+    for (pages::CPanelPage* page : {static_cast<pages::CPanelPage*>(view.CapturePage()),
+                                    static_cast<pages::CPanelPage*>(view.ProcessPage())}) {
         const int top = page->Sections()[0]->y();
         ClickToggle(page->Sections()[2]);
         const QSize fullSize = page->Sections()[2]->size();
@@ -388,7 +388,7 @@ TEST_F(ShellTest, OpeningASectionClosesTheOthersOnTheCaptureAndProcessPages) {
 
 TEST_F(ShellTest, TheManagePageRestacksWithoutClosingTheOtherSection) {
     SetUpFrame("none");
-    app::CManagePage& page = *frame->ManageView()->ManagePage();
+    pages::CManagePage& page = *frame->ManageView()->ManagePage();
     const int top = page.Sections()[0]->y();
     ClickToggle(page.Sections()[0]);
     EXPECT_EQ(OpenStates(page), (std::vector<bool>{false, true}));

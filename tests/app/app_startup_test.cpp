@@ -8,23 +8,23 @@
 #include <QTemporaryDir>
 
 #include "WaitFor.h"
-#include "app/CapturePage.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
-#include "app/ManageView.h"
 #include "app/QVCaptureApp.h"
 #include "app/Screenshot.h"
+#include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
-#include "capture/RecordDlg.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
-#include "platform/Messages.h"
+#include "pages/CapturePage.h"
+#include "pages/ManageView.h"
+#include "picture/ImageProcessor.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/CaptureToolBar.h"
-#include "processing/ImageProcessor.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "saving/RecordDlg.h"
 #include "zorizided/TestSeam.h"
 
 namespace {
@@ -135,7 +135,7 @@ TEST_F(AppTest, APictureOnTheCommandLineStaysOpenWithItsFolderInTheStrip) {
     const QString chosen = folder.filePath("b.png");
     CQVCaptureApp app;
     ASSERT_TRUE(app.InitInstance(Line({"--camera=none", chosen})));
-    EXPECT_EQ(processing::CImageProcessor::Main().filePath, chosen);
+    EXPECT_EQ(picture::CImageProcessor::Main().filePath, chosen);
     library::CThumbStripDlg& strip = *app.MainFrame()->Strip();
     std::vector<QString> listed;
     strip.thumbList->GetPictureList(listed);
@@ -162,7 +162,7 @@ TEST_F(AppTest, WithoutAPictureTheCameraFolderOpensAtItsFirstPicture) {
     library::CThumbStripDlg& strip = *app.MainFrame()->Strip();
     const QString first = strip.thumbList->GetPathAt(0);
     EXPECT_TRUE(first.startsWith(folder.path() + u'/')) << first.toStdString();
-    EXPECT_EQ(processing::CImageProcessor::Main().filePath, first);
+    EXPECT_EQ(picture::CImageProcessor::Main().filePath, first);
     const CameraCaptureConfig original = mgr;
     ZORIzidedSetCameraCaptureConfig(&original);
 }
@@ -176,7 +176,7 @@ TEST_F(AppTest, AnUnreadablePictureOnTheCommandLineStillStartsTheProgram) {
     file.close();
     CQVCaptureApp app;
     EXPECT_TRUE(app.InitInstance(Line({"--camera=none", broken})));
-    EXPECT_NE(processing::CImageProcessor::Main().filePath, broken);
+    EXPECT_NE(picture::CImageProcessor::Main().filePath, broken);
 }
 
 TEST_F(AppTest, CameraStartedMessageStartsThePreviewAndShowsTheLiveWindows) {
@@ -184,7 +184,7 @@ TEST_F(AppTest, CameraStartedMessageStartsThePreviewAndShowsTheLiveWindows) {
     ASSERT_TRUE(app.InitInstance(Line({"--camera=none"})));
     app::CMainFrame& frame = *app.MainFrame();
     ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
-    frame.SendMessage(platform::kMsgCameraStarted);
+    frame.SendMessage(camera::kMsgCameraStarted);
     CameraMgrParameter mgr;
     ZORIzidedGetMgrParameter(&mgr);
     EXPECT_EQ(mgr.previewStopped, 0);
@@ -223,8 +223,8 @@ TEST_P(CaptureCounters, FrameReportsShowOnTheRecordPanel) {
     config.frameCount = 3;
     config.captureCount = 10;
     ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&config), 1);
-    app::CCapturePage& page = *app.MainFrame()->ManageView()->CapturePage();
-    page.SendMessage(platform::kMsgCaptureFrame, c.frameIndex);
+    pages::CCapturePage& page = *app.MainFrame()->ManageView()->CapturePage();
+    page.SendMessage(camera::kMsgCaptureFrame, c.frameIndex);
     EXPECT_EQ(page.RecordPanel()->ItemText(res::ids::record::kCounter), c.counter);
     const CameraCaptureConfig original = mgr;
     ZORIzidedSetCameraCaptureConfig(&original);
@@ -254,7 +254,7 @@ TEST_F(AppTest, AStillCaptureEndsInTheStripWithTheCaptureButtonsBack) {
     CQVCaptureApp app;
     ASSERT_TRUE(app.InitInstance(Line({"--camera=sim"})));
     app::CMainFrame& frame = *app.MainFrame();
-    app::CCapturePage& page = *frame.ManageView()->CapturePage();
+    pages::CCapturePage& page = *frame.ManageView()->CapturePage();
     frame.Strip()->thumbList->ShowFolder(folder.path() + u'/');
     CameraMgrParameter mgr;
     ZORIzidedGetMgrParameter(&mgr);

@@ -3,17 +3,19 @@
 
 #include <QFileInfo>
 
-#include "library/ImageListView.h"
-#include "library/NoteStore.h"
+#include "frame_fixture.h"
 #include "library/PictureInfoDlg.h"
 #include "library/PictureRename.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "library_fixtures.h"
 #include "live/QVCaptureDoc.h"
-#include "processing/ImageProcessor.h"
+#include "picture/ImageProcessor.h"
+#include "picture/NoteStore.h"
+#include "processing/AdjustDlg.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "ui/SkinSlider.h"
 
 namespace {
 
@@ -44,20 +46,22 @@ TEST(PictureRename, NamesThatWouldMoveTheFileAreRefused) {
     }
 }
 
-class InfoPanel : public AppEnvironment {
+// The information panel of the real main frame's manage page, with a picture open.
+class InfoPanel : public frametest::FrameTest {
 protected:
     void SetUp() override {
-        AppEnvironment::SetUp();
-        processor.noteFolder = Folder() + QStringLiteral("program/");
-        // Made once the skinned controls are registered.
-        listView = std::make_unique<library::CImageListView>(document);
-        panel = std::make_unique<library::CPictureInfoDlg>(processor);
-        panel->SetStrip(listView->Strip());
-        panel->SetAdjustNeutral([this] { ++neutral; });
+        FrameTest::SetUp();
+        MakeFrame();
+        panel = ManagePage().PictureInfoPanel();
         picture = WritePicture(Folder() + QStringLiteral("photo.jpg"), Pattern(30, 20));
-        listView->Strip()->ShowFolderAndOpenFirst(Folder());
+        Strip().ShowFolderAndOpenFirst(Folder());
         ASSERT_EQ(processor.filePath, picture);
         panel->RefreshInfo();
+        // Away from neutral, so that a return to neutral shows.
+        BrightnessSlider().SetPos(40);
+    }
+    ui::CSkinSlider& BrightnessSlider() const {
+        return *ProcessPage().AdjustPanel()->ItemAs<ui::CSkinSlider>(res::ids::adjust::kBrightness);
     }
     void Save(const QString& name, const QString& note) {
         panel->SetItemText(info::kName, name);
@@ -65,15 +69,12 @@ protected:
         panel->Command(info::kSave);
     }
     QString NoteOf(const QString& name) const {
-        return library::ReadNote(processor.noteFolder, name, processor.pictureTime);
+        return picture::ReadNote(processor.noteFolder, name, processor.pictureTime);
     }
 
-    processing::CImageProcessor processor;
-    live::CQVCaptureDoc document{processor};
-    std::unique_ptr<library::CImageListView> listView;
-    std::unique_ptr<library::CPictureInfoDlg> panel;
+    picture::CImageProcessor& processor = picture::CImageProcessor::Main();
+    library::CPictureInfoDlg* panel = nullptr;
     QString picture;
-    int neutral = 0;
 };
 
 TEST_F(InfoPanel, ShowsThePicturesDetails) {
@@ -110,10 +111,10 @@ TEST_F(InfoPanel, RenameMovesTheFileAndKeepsTheNote) {
     EXPECT_FALSE(QFile::exists(picture));
     EXPECT_EQ(processor.filePath, renamed);
     EXPECT_FALSE(QFile::exists(
-        library::NoteFilePath(processor.noteFolder, QStringLiteral("photo.jpg"), processor.pictureTime)));
+        picture::NoteFilePath(processor.noteFolder, QStringLiteral("photo.jpg"), processor.pictureTime)));
     EXPECT_EQ(NoteOf(QStringLiteral("my.picture.jpg")), QStringLiteral("kept"));
-    EXPECT_EQ(listView->Strip()->thumbList->GetPathAt(0), renamed);
-    EXPECT_EQ(neutral, 1);
+    EXPECT_EQ(Strip().thumbList->GetPathAt(0), renamed);
+    EXPECT_EQ(BrightnessSlider().GetPos(), 0) << "a rename brings the adjustments back to neutral";
     EXPECT_EQ(panel->ItemText(info::kName), QStringLiteral("my.picture.jpg"));
 }
 
@@ -141,7 +142,7 @@ TEST_F(InfoPanel, TakenNameAndNoAnswerChangeNothing) {
     EXPECT_EQ(MessageBoxes().size(), 1u);
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("other.jpg")));
-    EXPECT_EQ(neutral, 0);
+    EXPECT_EQ(BrightnessSlider().GetPos(), 40);
 }
 
 }  // namespace

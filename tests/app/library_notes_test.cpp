@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "library/NoteStore.h"
+#include "picture/NoteStore.h"
 #include "platform/ProfileFile.h"
 
 namespace {
@@ -28,18 +28,18 @@ protected:
 };
 
 TEST_F(NoteStore, FileIsNamedByPictureAndLocalCreationTime) {
-    EXPECT_EQ(library::NoteFilePath(Folder(), QStringLiteral("img1.jpg"), time),
+    EXPECT_EQ(picture::NoteFilePath(Folder(), QStringLiteral("img1.jpg"), time),
               Folder() + QStringLiteral("PicRecord/img1.jpg20121102153012.ini"));
 }
 
 TEST_F(NoteStore, OneLineNoteIsTheSingleKeyOfTheProfileFile) {
-    ASSERT_TRUE(library::WriteNote(Folder(), QStringLiteral("img1.jpg"), time, QStringLiteral("细胞 A")));
-    const QString path = library::NoteFilePath(Folder(), QStringLiteral("img1.jpg"), time);
+    ASSERT_TRUE(picture::WriteNote(Folder(), QStringLiteral("img1.jpg"), time, QStringLiteral("细胞 A")));
+    const QString path = picture::NoteFilePath(Folder(), QStringLiteral("img1.jpg"), time);
     const QString reference = Folder() + QStringLiteral("reference.ini");
     ASSERT_TRUE(platform::WritePrivateProfileString(QStringLiteral("img1.jpg"), QStringLiteral("Note"),
                                                     QStringLiteral("细胞 A"), reference));
     EXPECT_EQ(Contents(path), Contents(reference));
-    EXPECT_EQ(library::ReadNote(Folder(), QStringLiteral("img1.jpg"), time), QStringLiteral("细胞 A"));
+    EXPECT_EQ(picture::ReadNote(Folder(), QStringLiteral("img1.jpg"), time), QStringLiteral("细胞 A"));
 }
 
 TEST_F(NoteStore, NotesReadBackWhole) {
@@ -48,18 +48,18 @@ TEST_F(NoteStore, NotesReadBackWhole) {
     for (const QString& note :
          {QStringLiteral("first\nsecond\n\nfourth"), QStringLiteral("100%0A\r\nliteral %25"),
           QStringLiteral("a\n") + longLine, QString(), QStringLiteral("back to one line")}) {
-        ASSERT_TRUE(library::WriteNote(Folder(), name, time, note));
-        EXPECT_EQ(library::ReadNote(Folder(), name, time), note);
+        ASSERT_TRUE(picture::WriteNote(Folder(), name, time, note));
+        EXPECT_EQ(picture::ReadNote(Folder(), name, time), note);
     }
     // The last note was a single line again: nothing of the earlier parts is left in the file.
-    EXPECT_FALSE(Contents(library::NoteFilePath(Folder(), name, time)).contains("NoteParts"));
+    EXPECT_FALSE(Contents(picture::NoteFilePath(Folder(), name, time)).contains("NoteParts"));
 }
 
 TEST_F(NoteStore, MultiLineNoteKeepsItsFirstLineWhereSingleLineReadersLook) {
-    ASSERT_TRUE(library::WriteNote(Folder(), QStringLiteral("m.jpg"), time, QStringLiteral("top\nbottom")));
+    ASSERT_TRUE(picture::WriteNote(Folder(), QStringLiteral("m.jpg"), time, QStringLiteral("top\nbottom")));
     EXPECT_EQ(
         platform::GetPrivateProfileString(QStringLiteral("m.jpg"), QStringLiteral("Note"), {},
-                                          library::NoteFilePath(Folder(), QStringLiteral("m.jpg"), time)),
+                                          picture::NoteFilePath(Folder(), QStringLiteral("m.jpg"), time)),
         QStringLiteral("top"));
 }
 
@@ -67,21 +67,21 @@ TEST_F(NoteStore, AwkwardNamesKeepTheirOwnNotes) {
     const QString names[] = {QStringLiteral("a]b.jpg"), QStringLiteral("[x].jpg"),
                              QStringLiteral("line\nbreak.jpg"), QStringLiteral("semi;colon=.jpg")};
     for (const QString& name : names) {
-        ASSERT_TRUE(library::WriteNote(Folder(), name, time, QStringLiteral("note of ") + name))
+        ASSERT_TRUE(picture::WriteNote(Folder(), name, time, QStringLiteral("note of ") + name))
             << name.toStdString();
     }
     for (const QString& name : names) {
-        EXPECT_EQ(library::ReadNote(Folder(), name, time), QStringLiteral("note of ") + name)
+        EXPECT_EQ(picture::ReadNote(Folder(), name, time), QStringLiteral("note of ") + name)
             << name.toStdString();
     }
 }
 
 TEST_F(NoteStore, DeleteRemovesTheFileAndIgnoresAMissingOne) {
-    ASSERT_TRUE(library::WriteNote(Folder(), QStringLiteral("d.jpg"), time, QStringLiteral("gone soon")));
-    library::DeleteNoteFile(Folder(), QStringLiteral("d.jpg"), time);
-    EXPECT_FALSE(QFile::exists(library::NoteFilePath(Folder(), QStringLiteral("d.jpg"), time)));
-    library::DeleteNoteFile(Folder(), QStringLiteral("d.jpg"), time);
-    EXPECT_TRUE(library::ReadNote(Folder(), QStringLiteral("d.jpg"), time).isEmpty());
+    ASSERT_TRUE(picture::WriteNote(Folder(), QStringLiteral("d.jpg"), time, QStringLiteral("gone soon")));
+    picture::DeleteNoteFile(Folder(), QStringLiteral("d.jpg"), time);
+    EXPECT_FALSE(QFile::exists(picture::NoteFilePath(Folder(), QStringLiteral("d.jpg"), time)));
+    picture::DeleteNoteFile(Folder(), QStringLiteral("d.jpg"), time);
+    EXPECT_TRUE(picture::ReadNote(Folder(), QStringLiteral("d.jpg"), time).isEmpty());
 }
 
 TEST_F(NoteStore, UnwritableFolderFails) {
@@ -89,7 +89,7 @@ TEST_F(NoteStore, UnwritableFolderFails) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QString error;
-    EXPECT_FALSE(library::WriteNote(Folder(), QStringLiteral("x.jpg"), time, QStringLiteral("n"), &error));
+    EXPECT_FALSE(picture::WriteNote(Folder(), QStringLiteral("x.jpg"), time, QStringLiteral("n"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

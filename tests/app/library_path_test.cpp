@@ -1,31 +1,27 @@
 // The path panel: the folder dialog lists the chosen folder in the strip and opens its first picture.
 #include <gtest/gtest.h>
 
-#include "capture/PathDlg.h"
-#include "library/ImageListView.h"
+#include "frame_fixture.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "library_fixtures.h"
 #include "live/QVCaptureDoc.h"
-#include "processing/ImageProcessor.h"
+#include "picture/ImageProcessor.h"
 #include "res/ControlIds.h"
+#include "saving/PathDlg.h"
 
 namespace {
 
 using namespace librarytest;
 
-class PathPanel : public AppEnvironment {
+class PathPanel : public frametest::FrameTest {
 protected:
     void SetUp() override {
-        AppEnvironment::SetUp();
-        listView = std::make_unique<library::CImageListView>(document);
-        panel = std::make_unique<capture::CPathDlg>();
-        panel->SetStrip(listView->Strip());
+        FrameTest::SetUp();
+        MakeFrame();
+        panel = ManagePage().PathPanel();
     }
-    processing::CImageProcessor processor;
-    live::CQVCaptureDoc document{processor};
-    std::unique_ptr<library::CImageListView> listView;
-    std::unique_ptr<capture::CPathDlg> panel;
+    saving::CPathDlg* panel = nullptr;
 };
 
 TEST_F(PathPanel, BrowseListsTheChosenFolderAndOpensItsFirstPicture) {
@@ -38,8 +34,8 @@ TEST_F(PathPanel, BrowseListsTheChosenFolderAndOpensItsFirstPicture) {
     EXPECT_EQ(asked[0].text, QStringLiteral("Select a directory"));
     EXPECT_EQ(asked[0].initialPath, QStringLiteral("/start/here/"));
     EXPECT_EQ(panel->FolderPath(), Folder());
-    EXPECT_EQ(listView->Strip()->thumbList->Folder(), Folder());
-    EXPECT_EQ(processor.filePath, picture);
+    EXPECT_EQ(Strip().thumbList->Folder(), Folder());
+    EXPECT_EQ(Processor().filePath, picture);
 }
 
 TEST_F(PathPanel, CancelChangesNothing) {
@@ -49,9 +45,9 @@ TEST_F(PathPanel, CancelChangesNothing) {
 }
 
 TEST(PathDlg, FoldersEndInASlashOnce) {
-    EXPECT_EQ(capture::CPathDlg::WithTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
-    EXPECT_EQ(capture::CPathDlg::WithTrailingSlash(QStringLiteral("/data")), QStringLiteral("/data/"));
-    EXPECT_EQ(capture::CPathDlg::WithTrailingSlash(QStringLiteral("/data/")), QStringLiteral("/data/"));
+    EXPECT_EQ(saving::CPathDlg::WithTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(saving::CPathDlg::WithTrailingSlash(QStringLiteral("/data")), QStringLiteral("/data/"));
+    EXPECT_EQ(saving::CPathDlg::WithTrailingSlash(QStringLiteral("/data/")), QStringLiteral("/data/"));
 }
 
 }  // namespace

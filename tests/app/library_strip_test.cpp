@@ -6,21 +6,25 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <QSignalSpy>
 #include "WaitFor.h"
+
+#include "appcore/AppMessages.h"
+#include "frame_fixture.h"
 #include "library/ImageListView.h"
-#include "library/NoteStore.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "library_fixtures.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
-#include "platform/Messages.h"
-#include "processing/ImageProcessor.h"
+#include "picture/ImageProcessor.h"
+#include "picture/NoteStore.h"
+#include "processing/AdjustDlg.h"
 #include "processing/ImageToolBar.h"
-#include "processing/ImageToolView.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "ui/SkinSlider.h"
 
 namespace {
 
@@ -28,22 +32,20 @@ using namespace librarytest;
 using library::CThumbStripDlg;
 namespace tools = res::ids::imagetools;
 
-class PictureWindows : public AppEnvironment {
+// The strip and the picture tool bar of the real main frame, on the manage page, with the picture view at
+// 400 × 300 so that pictures land at known places.
+class PictureWindows : public frametest::FrameTest {
 protected:
     void SetUp() override {
-        AppEnvironment::SetUp();
-        processor.noteFolder = Folder() + QStringLiteral("program/");
-        view = std::make_unique<live::CQVCaptureView>(document);
+        FrameTest::SetUp();
+        MakeFrame();
+        frame->ManageView()->SelectTab(1);
+        document = &frame->Document();
+        view = frame->PictureView();
         view->resize(400, 300);
-        listView = std::make_unique<library::CImageListView>(document);
-        listView->resize(840 + 2 * 31 + 24, 158);
-        toolView = std::make_unique<processing::CImageToolView>();
-        toolView->resize(40, 600);
-        strip = listView->Strip();
-        toolBar = toolView->ToolBar();
-        toolBar->SetTargets({&document, view.get(), strip, {}, [this] { ++neutralRequests; }, {}, {}});
-        strip->SetHooks(
-            {[this] { return tab; }, {}, {}, [this] { ++processingPageShown; }, [this] { ++refreshed; }});
+        listView = frame->ThumbnailRow();
+        strip = frame->Strip();
+        toolBar = frame->PictureToolBar();
         pictures = Folder() + QStringLiteral("pictures/");
         ASSERT_TRUE(QDir().mkpath(pictures));
     }
@@ -61,26 +63,22 @@ protected:
     QString OpenPath() const { return processor.filePath; }
     void Press(int id) { toolBar->Command(id); }
 
-    processing::CImageProcessor processor;
-    live::CQVCaptureDoc document{processor};
-    std::unique_ptr<live::CQVCaptureView> view;
-    std::unique_ptr<library::CImageListView> listView;
-    std::unique_ptr<processing::CImageToolView> toolView;
+    picture::CImageProcessor& processor = picture::CImageProcessor::Main();
+    live::CQVCaptureDoc* document = nullptr;
+    live::CQVCaptureView* view = nullptr;
+    library::CImageListView* listView = nullptr;
     CThumbStripDlg* strip = nullptr;
     processing::CImageToolBar* toolBar = nullptr;
     QString pictures;
-    int tab = 1;
-    int neutralRequests = 0;
-    int processingPageShown = 0;
-    int refreshed = 0;
 };
 
 TEST_F(PictureWindows, ShowFolderOpensTheFirstPictureAndNamesIt) {
+    QSignalSpy refreshed(strip, &CThumbStripDlg::Refreshed);
     MakeFolder(3);
     ASSERT_TRUE(processor.HasImage());
     EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(0));
     EXPECT_EQ(strip->StatusText(), QStringLiteral(" Current Picture:") + processor.fileName);
-    EXPECT_GT(refreshed, 0);
+    EXPECT_GT(refreshed.count(), 0);
     EXPECT_EQ(strip->thumbList->count(), 3);
     EXPECT_FALSE(strip->thumbList->Thumbnails()[0].isNull());
 }
@@ -114,11 +112,11 @@ TEST_F(PictureWindows, ClickOpensAndOnTheCapturePageAsksToShowIt) {
     strip->ClickItem(2);
     EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(2));
     EXPECT_TRUE(MessageBoxes().empty());
-    tab = 0;
+    frame->ManageView()->SelectTab(0);
     strip->ClickItem(1);
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes()[0].stringId, res::kStrAskShowPicture);
-    EXPECT_EQ(processingPageShown, 1);
+    EXPECT_EQ(frame->ManageView()->CurrentTab(), 2) << "the answer yes shows the processing page";
 }
 
 TEST_F(PictureWindows, VideosAndRawFramesAreNotOpened) {
@@ -141,7 +139,7 @@ TEST_F(PictureWindows, DeletingTheOpenPictureTrashesItAndOpensTheFirst) {
     processor.noteText = QStringLiteral("bye");
     ASSERT_TRUE(processor.WriteNote());
     const QString note =
-        library::NoteFilePath(processor.noteFolder, processor.fileName, processor.pictureTime);
+        picture::NoteFilePath(processor.noteFolder, processor.fileName, processor.pictureTime);
     ASSERT_TRUE(QFile::exists(note));
     strip->thumbList->item(1)->setSelected(true);
     strip->Command(CThumbStripDlg::kDeleteCommand);
@@ -181,7 +179,7 @@ TEST_F(PictureWindows, PictureThatCannotBeTrashedStaysWithItsNote) {
     EXPECT_TRUE(QFile::exists(open));
     EXPECT_EQ(strip->thumbList->Model().Count(), 2);
     EXPECT_EQ(OpenPath(), open);
-    EXPECT_EQ(library::ReadNote(processor.noteFolder, processor.fileName, processor.pictureTime),
+    EXPECT_EQ(picture::ReadNote(processor.noteFolder, processor.fileName, processor.pictureTime),
               QStringLiteral("still here"));
     // Each attempt: the question, then what went wrong.
     ASSERT_EQ(MessageBoxes().size(), 4u);
@@ -240,14 +238,16 @@ TEST_F(PictureWindows, PrintAsksThePrintDialog) {
     Press(tools::kPrint);
     const auto modals = prompts->RecordsOf(platform::PromptKind::Modal);
     ASSERT_EQ(modals.size(), 1u);
-    EXPECT_EQ(modals[0].dialogId, processing::CImageProcessor::kPrintCommand);
+    EXPECT_EQ(modals[0].dialogId, picture::CImageProcessor::kPrintCommand);
 }
 
-TEST_F(PictureWindows, UndoAsksForNeutralAdjustments) {
+TEST_F(PictureWindows, UndoBringsTheAdjustmentsBackToNeutral) {
     MakeFolder(1);
+    processing::CAdjustDlg& adjust = *ProcessPage().AdjustPanel();
+    adjust.ItemAs<ui::CSkinSlider>(res::ids::adjust::kBrightness)->SetPos(40);
     Press(tools::kRotateLeft);
     Press(tools::kUndo);
-    EXPECT_EQ(neutralRequests, 1);
+    EXPECT_EQ(adjust.ItemAs<ui::CSkinSlider>(res::ids::adjust::kBrightness)->GetPos(), 0);
     EXPECT_EQ(processor.pictureWidth, 40);
     int w = 0, h = 0;
     processor.GetImageSize(&w, &h);
@@ -258,19 +258,19 @@ TEST_F(PictureWindows, CropModeDragAndDoubleClickCropTheView) {
     MakeFolder(1);  // 40 × 30, centred in the 400 × 300 view at (180, 135)
     toolBar->SetChecked(tools::kCrop, true);
     Press(tools::kCrop);
-    ASSERT_EQ(document.mouseMode, live::CQVCaptureDoc::kModeCrop);
+    ASSERT_EQ(document->mouseMode, live::CQVCaptureDoc::kModeCrop);
     view->show();
     view->Command(live::CQVCaptureView::kCropCommand);
-    EXPECT_EQ(document.mouseMode, live::CQVCaptureDoc::kModeCrop) << "no selection yet: nothing to crop";
-    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(185, 140));
-    QTest::mouseMove(view.get(), QPoint(195, 150));
-    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(195, 150));
+    EXPECT_EQ(document->mouseMode, live::CQVCaptureDoc::kModeCrop) << "no selection yet: nothing to crop";
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(185, 140));
+    QTest::mouseMove(view, QPoint(195, 150));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(195, 150));
     EXPECT_FALSE(processor.cropTracker.rect.isEmpty());
     view->Command(live::CQVCaptureView::kCropCommand);
     int w = 0, h = 0;
     processor.GetImageSize(&w, &h);
     EXPECT_EQ(QSize(w, h), QSize(11, 11));
-    EXPECT_EQ(document.mouseMode, live::CQVCaptureDoc::kModePan) << "a crop leaves crop mode";
+    EXPECT_EQ(document->mouseMode, live::CQVCaptureDoc::kModePan) << "a crop leaves crop mode";
     EXPECT_FALSE(toolBar->IsChecked(tools::kCrop));
 }
 
@@ -313,7 +313,7 @@ TEST_F(PictureWindows, HoverShowsThePathExceptOnTheCapturePage) {
     EXPECT_EQ(strip->StatusText(), strip->thumbList->GetPathAt(2));
     Q_EMIT strip->thumbList->hotItemChanged(-1);
     EXPECT_EQ(strip->StatusText(), QStringLiteral(" Current Picture:") + processor.fileName);
-    tab = 0;
+    frame->ManageView()->SelectTab(0);
     Q_EMIT strip->thumbList->hotItemChanged(1);
     EXPECT_TRUE(strip->StatusText().isEmpty());
 }
@@ -346,7 +346,7 @@ TEST_F(PictureWindows, ViewShowsThePictureCentredAndScrollsOnTheWheel) {
     const QPoint before = view->ScrollPosition();
     QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view.get(), &wheel);
+    QApplication::sendEvent(view, &wheel);
     EXPECT_GT(view->ScrollPosition().y(), before.y());
 }
 
@@ -360,7 +360,7 @@ TEST_F(PictureWindows, AdjustmentRepaintMessageShowsPixelsChangedInPlace) {
         std::array<std::uint8_t, 256> dark{};
         processor.currentImage->ApplyLut(dark);
     }
-    view->SendMessage(platform::kMsgAdjustRepaint);
+    view->SendMessage(appcore::kMsgAdjustRepaint);
     const QImage after = view->grab().toImage();
     EXPECT_NE(after, before);
     EXPECT_EQ(after.pixelColor(200, 150), QColor(Qt::black));
@@ -368,8 +368,7 @@ TEST_F(PictureWindows, AdjustmentRepaintMessageShowsPixelsChangedInPlace) {
 }
 
 TEST_F(PictureWindows, ToolBarStacksFourteenButtonsWithTooltips) {
-    toolView->resize(40, 600);
-    toolView->show();
+    toolBar->resize(40, 600);
     QWidget* first = toolBar->Item(tools::kRotateRight);
     QWidget* last = toolBar->Item(tools::kSaveAs);
     ASSERT_NE(first, nullptr);

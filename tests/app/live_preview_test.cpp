@@ -8,11 +8,13 @@
 #include <QStyle>
 
 #include "WaitFor.h"
+#include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
-#include "live/FullScreenHost.h"
+#include "frame_fixture.h"
 #include "live/LiveLayout.h"
 #include "live/LivePreviewDlg.h"
-#include "platform/Messages.h"
+#include "res/ControlIds.h"
+#include "saving/RecordDlg.h"
 #include "ui/RegisterSkinControls.h"
 #include "zorizided/TestSeam.h"
 
@@ -97,38 +99,6 @@ TEST(LiveFit, FullScreenFitsKeepTheAspect) {
     EXPECT_EQ(live::FitWithMarginSize({1200, 900}, {806, 606}), QSize(800, 600));
 }
 
-// A main window that only records what the panel asks of it.
-struct FakeHost : live::FullScreenHost {
-    bool IsFullScreen() const override { return fullScreen; }
-    void SetFullScreen(bool on) override {
-        fullScreen = on;
-        ++switches;
-    }
-    bool IsMaximized() const override { return maximized; }
-    void ToggleMaximize() override { maximized = !maximized; }
-
-    bool fullScreen = false;
-    bool maximized = false;
-    int switches = 0;
-};
-
-// Records the messages it is posted.
-class Recorder : public platform::Window {
-public:
-    struct Message {
-        unsigned msg;
-        platform::WParam wParam;
-        platform::LParam lParam;
-    };
-    std::vector<Message> messages;
-
-protected:
-    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override {
-        messages.push_back({msg, wParam, lParam});
-        return 0;
-    }
-};
-
 QSize LibraryImageSize() {
     int width = 0;
     int height = 0;
@@ -138,55 +108,48 @@ QSize LibraryImageSize() {
     return {width, height};
 }
 
-class LivePanelTest : public ::testing::Test {
+// The live panel of the real main frame on the simulated camera.
+class LivePanelTest : public frametest::FrameTest {
 protected:
     void SetUp() override {
-        ui::RegisterSkinControls();
-        ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
-        panel.SetFullScreenHost(&host);
-        panel.show();
+        FrameTest::SetUp();
+        MakeFrame("sim");
+        panel = frame->LivePreview();
+        panel->show();
+        panel->raise();
     }
-    void TearDown() override {
-        zorizided::testseam::ClearFaults();
-        CameraMgrParameter mgr;
-        ZORIzidedGetMgrParameter(&mgr);
-        if (mgr.previewStopped == 0) {
-            ZORIzidedUnInit();
-        }
-    }
-    void StartPreview() { ASSERT_EQ(ZORIzidedInit(0, panel.ImageControl(), panel.NotifyWindow(), 1), 1); }
+    void StartPreview() { ASSERT_EQ(ZORIzidedInit(0, panel->ImageControl(), panel->NotifyWindow(), 1), 1); }
     // A client area of `client` pixels, whatever the scroll bars take.
     void SetClientSize(QSize client) {
-        const int extent = panel.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &panel);
-        panel.resize(client + QSize(extent, extent));
-        ASSERT_EQ(panel.ClientRect().size(), client);
+        const int extent = panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panel);
+        panel->resize(client + QSize(extent, extent));
+        ASSERT_EQ(panel->ClientRect().size(), client);
     }
     void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(at), panel.mapToGlobal(QPointF(at)),
+        QMouseEvent event(type, QPointF(at), panel->mapToGlobal(QPointF(at)),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(&panel, &event);
+        QCoreApplication::sendEvent(panel, &event);
     }
     bool SendKey(int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&panel, &event);
+        QCoreApplication::sendEvent(panel, &event);
         return event.isAccepted();
     }
 
-    FakeHost host;
-    live::CLivePreviewDlg panel;
+    live::CLivePreviewDlg* panel = nullptr;
 };
 
 TEST_F(LivePanelTest, ASmallImageIsCentredWithBothScrollBarsDisabled) {
     const QSize image = LibraryImageSize();
     SetClientSize(image + QSize(101, 60));
-    panel.LayoutImage();
-    EXPECT_EQ(panel.ImageControl()->geometry(), QRect(QPoint(50, 30), image));
+    panel->LayoutImage();
+    EXPECT_EQ(panel->ImageControl()->geometry(), QRect(QPoint(50, 30), image));
     int horizontal = -1;
     int vertical = -1;
-    panel.GetScrollState(&horizontal, &vertical);
+    panel->GetScrollState(&horizontal, &vertical);
     EXPECT_EQ(horizontal, 0);
     EXPECT_EQ(vertical, 0);
-    for (auto* bar : panel.findChildren<QScrollBar*>()) {
+    for (auto* bar : panel->findChildren<QScrollBar*>()) {
         EXPECT_FALSE(bar->isEnabled());
         EXPECT_TRUE(bar->isVisible());
     }
@@ -195,101 +158,96 @@ TEST_F(LivePanelTest, ASmallImageIsCentredWithBothScrollBarsDisabled) {
 TEST_F(LivePanelTest, PageBackNearTheStartScrollsToTheStartOnEitherBar) {
     const QSize image = LibraryImageSize();
     SetClientSize(image / 2);
-    panel.LayoutImage();
+    panel->LayoutImage();
     int horizontal = 0;
     int vertical = 0;
-    panel.GetScrollState(&horizontal, &vertical);
+    panel->GetScrollState(&horizontal, &vertical);
     ASSERT_EQ(horizontal, 1);
     ASSERT_EQ(vertical, 1);
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
-        const QPoint origin = panel.ImageControl()->pos();
-        panel.Scroll(orientation, ScrollRequest::kThumbTrack, 3);
-        panel.Scroll(orientation, ScrollRequest::kPageBack);
-        EXPECT_EQ(panel.Range(orientation).position, 0);
-        EXPECT_EQ(panel.ImageControl()->pos(), origin) << "orientation " << int(orientation);
-        panel.Scroll(orientation, ScrollRequest::kPageForward);
+        const QPoint origin = panel->ImageControl()->pos();
+        panel->Scroll(orientation, ScrollRequest::kThumbTrack, 3);
+        panel->Scroll(orientation, ScrollRequest::kPageBack);
+        EXPECT_EQ(panel->Range(orientation).position, 0);
+        EXPECT_EQ(panel->ImageControl()->pos(), origin) << "orientation " << int(orientation);
+        panel->Scroll(orientation, ScrollRequest::kPageForward);
         const QPoint moved = orientation == Qt::Horizontal ? QPoint(-50, 0) : QPoint(0, -50);
-        EXPECT_EQ(panel.ImageControl()->pos(), origin + moved);
+        EXPECT_EQ(panel->ImageControl()->pos(), origin + moved);
     }
 }
 
 TEST_F(LivePanelTest, DraggingScrollsOnlyWhilePreviewing) {
     const QSize image = LibraryImageSize();
     SetClientSize(image / 2);
-    panel.LayoutImage();
-    panel.Scroll(Qt::Horizontal, ScrollRequest::kThumbTrack, 5);
+    panel->LayoutImage();
+    panel->Scroll(Qt::Horizontal, ScrollRequest::kThumbTrack, 5);
 
     SendMouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, {220, 100}, Qt::LeftButton);
-    EXPECT_EQ(panel.Range(Qt::Horizontal).position, 5) << "the preview is stopped";
+    EXPECT_EQ(panel->Range(Qt::Horizontal).position, 5) << "the preview is stopped";
 
     StartPreview();
     // LayoutImage resets the bars; the sim camera's image keeps its size.
-    panel.LayoutImage();
-    panel.Scroll(Qt::Horizontal, ScrollRequest::kThumbTrack, 5);
-    const int x = panel.ImageControl()->x();
+    panel->LayoutImage();
+    panel->Scroll(Qt::Horizontal, ScrollRequest::kThumbTrack, 5);
+    const int x = panel->ImageControl()->x();
     SendMouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, {220, 100}, Qt::LeftButton);  // 120 px right: two units back
-    EXPECT_EQ(panel.Range(Qt::Horizontal).position, 3);
-    EXPECT_EQ(panel.ImageControl()->x(), x + 20);
+    EXPECT_EQ(panel->Range(Qt::Horizontal).position, 3);
+    EXPECT_EQ(panel->ImageControl()->x(), x + 20);
     SendMouse(QEvent::MouseMove, {220, 100}, Qt::LeftButton);  // the anchor stays: two more
-    EXPECT_EQ(panel.Range(Qt::Horizontal).position, 1);
+    EXPECT_EQ(panel->Range(Qt::Horizontal).position, 1);
     SendMouse(QEvent::MouseMove, {-20, 100}, Qt::LeftButton);  // 120 px left: two units forward
-    EXPECT_EQ(panel.Range(Qt::Horizontal).position, 3);
+    EXPECT_EQ(panel->Range(Qt::Horizontal).position, 3);
     SendMouse(QEvent::MouseMove, {220, 100}, Qt::NoButton);  // button up: no drag
-    EXPECT_EQ(panel.Range(Qt::Horizontal).position, 3);
+    EXPECT_EQ(panel->Range(Qt::Horizontal).position, 3);
 }
 
 TEST_F(LivePanelTest, ZoomAndFullScreenWaitForThePreview) {
-    panel.ZoomIn();
-    panel.ToggleFullScreen();
-    EXPECT_FLOAT_EQ(panel.GetZoom(), 1.0f);
-    EXPECT_EQ(host.switches, 0);
+    panel->ZoomIn();
+    panel->ToggleFullScreen();
+    EXPECT_FLOAT_EQ(panel->GetZoom(), 1.0f);
+    EXPECT_FALSE(frame->IsFullScreen());
 
     StartPreview();
-    panel.ZoomIn();
-    EXPECT_FLOAT_EQ(panel.GetZoom(), 1.5f);
-    panel.ZoomActual();
-    EXPECT_FLOAT_EQ(panel.GetZoom(), 1.0f);
-    panel.ToggleFullScreen();
-    EXPECT_TRUE(host.fullScreen);
-    EXPECT_TRUE(host.maximized) << "full screen starts from a maximised window";
-    EXPECT_TRUE(panel.ExitDialog()->isVisible());
+    panel->ZoomIn();
+    EXPECT_FLOAT_EQ(panel->GetZoom(), 1.5f);
+    panel->ZoomActual();
+    EXPECT_FLOAT_EQ(panel->GetZoom(), 1.0f);
+    panel->ToggleFullScreen();
+    EXPECT_TRUE(frame->IsFullScreen());
+    EXPECT_TRUE(frame->IsMaximized()) << "full screen starts from a maximised window";
+    EXPECT_TRUE(panel->ExitDialog()->isVisible());
 }
 
 TEST_F(LivePanelTest, EscapeLeavesFullScreenOnlyAndReturnNeverCloses) {
     StartPreview();
     EXPECT_TRUE(SendKey(Qt::Key_Escape));
-    EXPECT_EQ(host.switches, 0) << "Escape outside full screen does nothing";
+    EXPECT_FALSE(frame->IsFullScreen()) << "Escape outside full screen does nothing";
     EXPECT_TRUE(SendKey(Qt::Key_Return));
     EXPECT_TRUE(SendKey(Qt::Key_Enter));
-    EXPECT_TRUE(panel.isVisible());
-    EXPECT_EQ(host.switches, 0);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(frame->IsFullScreen());
 
-    panel.ToggleFullScreen();
-    ASSERT_TRUE(host.fullScreen);
+    panel->ToggleFullScreen();
+    ASSERT_TRUE(frame->IsFullScreen());
     EXPECT_TRUE(SendKey(Qt::Key_Escape));
-    EXPECT_FALSE(host.fullScreen);
-    EXPECT_FALSE(panel.ExitDialog()->isVisible());
+    EXPECT_FALSE(frame->IsFullScreen());
+    EXPECT_FALSE(panel->ExitDialog()->isVisible());
 }
 
-TEST_F(LivePanelTest, FrameReportsGoOnToTheRecordAndFluorescencePanels) {
-    Recorder record;
-    Recorder fluorescence;
-    panel.SetFrameReportTargets(&record, &fluorescence);
-    EXPECT_EQ(panel.SendMessage(platform::kMsgFrameReport, 7, 25000), 0);
-    ASSERT_TRUE(
-        testsupport::WaitFor([&] { return !record.messages.empty() && !fluorescence.messages.empty(); }));
-    EXPECT_EQ(record.messages.front().msg, platform::kMsgRecordFrameRate);
-    EXPECT_EQ(record.messages.front().wParam, 1);
-    EXPECT_EQ(record.messages.front().lParam, 25000);
-    EXPECT_EQ(fluorescence.messages.front().msg, platform::kMsgLevelsRefresh);
+TEST_F(LivePanelTest, FrameReportsShowTheFrameRateOnTheRecordPanel) {
+    saving::CRecordDlg& record = *CapturePage().RecordPanel();
+    EXPECT_EQ(panel->SendMessage(camera::kMsgFrameReport, 7, 25000), 0);
+    EXPECT_TRUE(testsupport::WaitFor([&] {
+        return record.ItemText(res::ids::record::kFrameRate) == saving::CRecordDlg::FrameRateText(25000);
+    }));
 }
 
 TEST_F(LivePanelTest, BackgroundColourIsWhatWasSet) {
-    EXPECT_EQ(panel.Background(), QColor(189, 189, 189));
-    panel.SetBackground(0, 0, 0);
-    EXPECT_EQ(panel.grab().toImage().pixelColor(1, 1), QColor(0, 0, 0));
+    EXPECT_EQ(panel->Background(), QColor(189, 189, 189));
+    panel->SetBackground(0, 0, 0);
+    EXPECT_EQ(panel->grab().toImage().pixelColor(1, 1), QColor(0, 0, 0));
 }
 
 }  // namespace

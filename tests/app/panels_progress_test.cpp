@@ -1,10 +1,10 @@
 // The completion panel's pacing: steps and period from the exposure, two steps per tick, and its messages.
 #include <gtest/gtest.h>
 
-#include "capture/ProgressDlg.h"
-#include "capture/ProgressPlan.h"
-#include "platform/Messages.h"
+#include "appcore/AppMessages.h"
 #include "res/ControlIds.h"
+#include "saving/ProgressDlg.h"
+#include "saving/ProgressPlan.h"
 #include "ui/RegisterSkinControls.h"
 
 namespace {
@@ -48,32 +48,32 @@ TEST(ProgressPlan, StepsAndPeriodFollowTheExposure) {
         CameraCurParameter current;
         current.exposureTimeMs = c.exposureMs;
         current.flatFieldingState = c.flatField;
-        const capture::ProgressPlan plan = capture::PlanExposureProgress(mgr, current, c.afterInterval);
+        const saving::ProgressPlan plan = saving::PlanExposureProgress(mgr, current, c.afterInterval);
         EXPECT_EQ(plan.total, c.total) << c.name;
         EXPECT_EQ(plan.periodMs, c.periodMs) << c.name;
     }
 }
 
 TEST(ProgressPlan, EachTickAdvancesTwoStepsUpToTheTotal) {
-    EXPECT_EQ(capture::AdvanceProgress(0, 35), 2);
-    EXPECT_EQ(capture::AdvanceProgress(33, 35), 35);
-    EXPECT_EQ(capture::AdvanceProgress(34, 35), 35);
-    EXPECT_EQ(capture::AdvanceProgress(35, 35), 35);
+    EXPECT_EQ(saving::AdvanceProgress(0, 35), 2);
+    EXPECT_EQ(saving::AdvanceProgress(33, 35), 35);
+    EXPECT_EQ(saving::AdvanceProgress(34, 35), 35);
+    EXPECT_EQ(saving::AdvanceProgress(35, 35), 35);
 }
 
 TEST(ProgressPanel, MessagesStartStepAndStopThePacing) {
     ui::RegisterSkinControls();
     using namespace res::ids::progress;
-    capture::CProgressDlg progress;
-    progress.SendMessage(platform::kMsgProgressStart);
+    saving::CProgressDlg progress;
+    progress.SendMessage(appcore::kMsgProgressStart);
     EXPECT_EQ(progress.ItemText(kPercent), QStringLiteral("0%"));
-    EXPECT_TRUE(progress.HasTimer(capture::CProgressDlg::kExposureTimer));
-    progress.SendMessage(platform::kMsgProgressStep, 40);
+    EXPECT_TRUE(progress.HasTimer(saving::CProgressDlg::kExposureTimer));
+    progress.SendMessage(appcore::kMsgProgressStep, 40);
     EXPECT_EQ(progress.ItemText(kPercent), QStringLiteral("40%"));
     EXPECT_EQ(progress.Current(), 40);
-    progress.SendMessage(platform::kMsgProgressEnd);
-    EXPECT_FALSE(progress.HasTimer(capture::CProgressDlg::kExposureTimer));
-    EXPECT_FALSE(progress.HasTimer(capture::CProgressDlg::kIntervalTimer));
+    progress.SendMessage(appcore::kMsgProgressEnd);
+    EXPECT_FALSE(progress.HasTimer(saving::CProgressDlg::kExposureTimer));
+    EXPECT_FALSE(progress.HasTimer(saving::CProgressDlg::kIntervalTimer));
 }
 
 }  // namespace

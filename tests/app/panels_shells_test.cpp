@@ -2,21 +2,22 @@
 // fresh read of the camera, the resolution lists come from the library, texts are formatted as shown.
 #include <gtest/gtest.h>
 
+#include "appcore/AppMessages.h"
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
-#include "capture/FileSaveDlg.h"
-#include "capture/RecordDlg.h"
+#include "frame_fixture.h"
 #include "panels/BasicControlDlg.h"
-#include "panels/CameraState.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
 #include "panels/FluorescenceDlg.h"
 #include "panels/ParamGroupDlg.h"
 #include "platform/ListControl.h"
-#include "platform/Messages.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/PicturePane.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
+#include "saving/FileSaveDlg.h"
+#include "saving/RecordDlg.h"
 #include "ui/RegisterSkinControls.h"
 #include "ui/TimeEditor.h"
 #include "zorizided/TestSeam.h"
@@ -27,7 +28,7 @@ TEST(CameraTexts, ExposureTimeIsMinutesSecondsMilliseconds) {
     const std::pair<unsigned, const char*> cases[] = {
         {61001, "01:01:001"}, {999, "00:00:999"}, {0, "00:00:000"}, {3600000, "60:00:000"}};
     for (const auto& [ms, text] : cases) {
-        EXPECT_EQ(panels::ExposureTimeText(ms), QString::fromLatin1(text)) << ms;
+        EXPECT_EQ(appcore::ExposureTimeText(ms), QString::fromLatin1(text)) << ms;
     }
 }
 
@@ -44,44 +45,40 @@ TEST(CameraTexts, GainIsInDecibelsOnlyForAnalogGainOfModels9To11) {
         CameraMgrParameter mgr;
         mgr.cameraType = c.cameraType;
         mgr.gainMode = c.gainMode;
-        EXPECT_EQ(panels::GainText(c.position, mgr), QString::fromLatin1(c.text)) << c.cameraType;
+        EXPECT_EQ(appcore::GainText(c.position, mgr), QString::fromLatin1(c.text)) << c.cameraType;
     }
 }
 
 TEST(CameraTexts, GainLabelCarriesItsUnitForTheDecibelModels) {
-    EXPECT_EQ(panels::GainLabelFor(QStringLiteral("增益"), 10), QStringLiteral("增益(dB)"));
-    EXPECT_EQ(panels::GainLabelFor(QStringLiteral("增益(dB)"), 4), QStringLiteral("增益(dB)"));
-    EXPECT_EQ(panels::GainLabelFor(QStringLiteral("增益(dB)"), 0), QStringLiteral("增益"));
-    EXPECT_EQ(panels::GainLabelFor(QStringLiteral("增益"), 2), QStringLiteral("增益"));
+    EXPECT_EQ(appcore::GainLabelFor(QStringLiteral("增益"), 10), QStringLiteral("增益(dB)"));
+    EXPECT_EQ(appcore::GainLabelFor(QStringLiteral("增益(dB)"), 4), QStringLiteral("增益(dB)"));
+    EXPECT_EQ(appcore::GainLabelFor(QStringLiteral("增益(dB)"), 0), QStringLiteral("增益"));
+    EXPECT_EQ(appcore::GainLabelFor(QStringLiteral("增益"), 2), QStringLiteral("增益"));
 }
 
 TEST(CameraTexts, ColourGainsAndFrameRate) {
     EXPECT_EQ(panels::CColorControlDlg::ColorGainText(64), QStringLiteral(" 1.00"));
     EXPECT_EQ(panels::CColorControlDlg::ColorGainText(96), QStringLiteral(" 1.50"));
-    EXPECT_EQ(capture::CRecordDlg::FrameRateText(25000), QStringLiteral("30.000"));
+    EXPECT_EQ(saving::CRecordDlg::FrameRateText(25000), QStringLiteral("30.000"));
 }
 
-class PanelsTest : public ::testing::Test {
+// The camera panels of the real main frame's capture page, on the simulated camera. The preview starts as
+// the user starts it, through the preview switch.
+class PanelsTest : public frametest::FrameTest {
 protected:
     void SetUp() override {
-        ui::RegisterSkinControls();
-        ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
+        FrameTest::SetUp();
+        MakeFrame("sim");
     }
-    void TearDown() override {
-        CameraMgrParameter mgr;
-        ZORIzidedGetMgrParameter(&mgr);
-        if (mgr.previewStopped == 0) {
-            ZORIzidedUnInit();
-        }
+    void StartPreview() {
+        frame->Preview().Toggle();
+        ASSERT_TRUE(appcore::CameraPreviewing());
     }
-    void StartPreview() { ASSERT_EQ(ZORIzidedInit(0, &imageWindow, nullptr, 1), 1); }
-
-    QWidget imageWindow;
 };
 
 TEST_F(PanelsTest, BasicPanelEnablesCameraButtonsOnlyWhilePreviewing) {
     using namespace res::ids::basic;
-    panels::CBasicControlDlg basic;
+    panels::CBasicControlDlg& basic = *CapturePage().BasicPanel();
     for (int id : {kWhiteBalance, kDefault, kFlatField}) {
         EXPECT_FALSE(basic.Item(id)->isEnabled()) << id;
     }
@@ -92,13 +89,13 @@ TEST_F(PanelsTest, BasicPanelEnablesCameraButtonsOnlyWhilePreviewing) {
     basic.UpdateControlStates();
     EXPECT_TRUE(basic.Item(kDefault)->isEnabled());
     EXPECT_TRUE(basic.Item(kFlatField)->isEnabled());
-    EXPECT_TRUE(basic.Item(kCrop)->isEnabled());
+    EXPECT_FALSE(basic.Item(kCrop)->isEnabled()) << "no region picker to crop with yet";
     EXPECT_FALSE(basic.Item(kRestore)->isEnabled());
 }
 
 TEST_F(PanelsTest, ResolutionListsComeFromTheLibraryWithItsSelection) {
     using namespace res::ids::basic;
-    panels::CBasicControlDlg basic;
+    panels::CBasicControlDlg& basic = *CapturePage().BasicPanel();
     basic.UpdateResolutionLists();
     CameraMgrParameter mgr;
     ZORIzidedGetMgrParameter(&mgr);
@@ -119,7 +116,7 @@ TEST_F(PanelsTest, ResolutionListsComeFromTheLibraryWithItsSelection) {
 
 TEST_F(PanelsTest, MirrorRequestsWaitForThePreview) {
     using namespace res::ids::basic;
-    panels::CBasicControlDlg basic;
+    panels::CBasicControlDlg& basic = *CapturePage().BasicPanel();
     basic.ToggleMirrorHorizontal();
     EXPECT_FALSE(basic.IsChecked(kMirrorHorizontal));
     CameraCurParameter current;
@@ -138,32 +135,30 @@ TEST_F(PanelsTest, MirrorRequestsWaitForThePreview) {
 
 TEST_F(PanelsTest, BasicButtonsActThroughTheColourPanelAndRefreshEverything) {
     using namespace res::ids::basic;
-    platform::ScriptedPrompts& prompts = platform::InstallScriptedPrompts();
-    panels::CBasicControlDlg basic;
-    panels::CColorControlDlg color;
-    int refreshes = 0;
-    basic.SetColorPanel(&color);
-    basic.SetRefreshAllPanels([&] { ++refreshes; });
+    panels::CBasicControlDlg& basic = *CapturePage().BasicPanel();
+    panels::CExposureControlDlg& exposure = *CapturePage().ExposurePanel();
     StartPreview();
 
     zorizided::testseam::RefuseWhiteBalance(true);
     basic.Command(kWhiteBalance);
     zorizided::testseam::ClearFaults();
-    const auto boxes = prompts.RecordsOf(platform::PromptKind::MessageBox);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes.front().stringId, 61490);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes().front().stringId, 61490) << "the colour panel's white balance answered";
 
+    exposure.Command(res::ids::exposure::kManual);
     ZORIzidedSetAeState(0);
+    exposure.LoadCurrentValues();
+    ASSERT_TRUE(exposure.IsChecked(res::ids::exposure::kManual));
     basic.Command(kDefault);
-    EXPECT_EQ(refreshes, 1);
     CameraCurParameter current;
     ZORIzidedGetCurParameter(&current);
     EXPECT_EQ(current.aeState, 1);
+    EXPECT_TRUE(exposure.IsChecked(res::ids::exposure::kAuto)) << "every panel shows the defaults";
 }
 
 TEST_F(PanelsTest, RecordAndFileSaveButtonsFollowThePreview) {
-    capture::CRecordDlg record;
-    capture::CFileSaveDlg fileSave;
+    saving::CRecordDlg& record = *CapturePage().RecordPanel();
+    saving::CFileSaveDlg& fileSave = *CapturePage().FileSavePanel();
     EXPECT_EQ(record.ItemText(res::ids::record::kStart), QStringLiteral("开始"));
     EXPECT_FALSE(record.Item(res::ids::record::kCapture)->isEnabled());
     EXPECT_FALSE(fileSave.Item(res::ids::filesave::kCapture)->isEnabled());
@@ -176,18 +171,18 @@ TEST_F(PanelsTest, RecordAndFileSaveButtonsFollowThePreview) {
     EXPECT_TRUE(fileSave.Item(res::ids::filesave::kCapture)->isEnabled());
     EXPECT_FALSE(record.Item(res::ids::record::kCounter)->isVisible());
 
-    record.SendMessage(platform::kMsgRecordFrameRate, 1, 25000);
+    record.SendMessage(appcore::kMsgRecordFrameRate, 1, 25000);
     EXPECT_EQ(record.ItemText(res::ids::record::kFrameRate), QStringLiteral("30.000"));
-    record.SendMessage(platform::kMsgPreviewStarted);
-    record.SendMessage(platform::kMsgPreviewStopped);
-    EXPECT_FALSE(record.HasTimer(capture::CRecordDlg::kExposureProgressTimer));
+    record.SendMessage(appcore::kMsgPreviewStarted);
+    record.SendMessage(appcore::kMsgPreviewStopped);
+    EXPECT_FALSE(record.HasTimer(saving::CRecordDlg::kExposureProgressTimer));
 }
 
 TEST_F(PanelsTest, CameraPanelsAreDisabledWhileStoppedAndUsableWhilePreviewing) {
-    panels::CExposureControlDlg exposure;
-    panels::CColorControlDlg color;
-    panels::CFluorescenceDlg fluorescence;
-    panels::CParamGroupDlg groups;
+    panels::CExposureControlDlg& exposure = *CapturePage().ExposurePanel();
+    panels::CColorControlDlg& color = *CapturePage().ColorPanel();
+    panels::CFluorescenceDlg& fluorescence = *CapturePage().FluorescencePanel();
+    panels::CParamGroupDlg& groups = *CapturePage().GroupsPanel();
     EXPECT_FALSE(exposure.Item(res::ids::exposure::kGain)->isEnabled());
     EXPECT_FALSE(color.Item(res::ids::color::kGamma)->isEnabled());
     EXPECT_FALSE(fluorescence.Item(res::ids::fluorescence::kGain)->isEnabled());

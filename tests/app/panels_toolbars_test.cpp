@@ -1,12 +1,12 @@
 // The capture tool bar (zoom caption, button column, black background) and the filler strips' colours.
 #include <gtest/gtest.h>
 
+#include "frame_fixture.h"
 #include "live/LivePreviewDlg.h"
 #include "processing/CaptureToolBar.h"
 #include "processing/FillerPanel.h"
 #include "processing/ToolColumn.h"
 #include "res/ControlIds.h"
-#include "ui/RegisterSkinControls.h"
 
 namespace {
 
@@ -36,22 +36,17 @@ TEST(CaptureToolBar, ButtonColumnIsCentredBelowTheCaptionWithBoundedGaps) {
     }
 }
 
-class ToolBarTest : public ::testing::Test {
+// The capture tool bar of the real main frame, 600 pixels tall.
+class ToolBarTest : public frametest::FrameTest {
 protected:
     void SetUp() override {
-        ui::RegisterSkinControls();
-        toolBar = std::make_unique<processing::CCaptureToolBar>();
-        processing::CCaptureToolBar::Targets targets;
-        targets.live = &live;
-        targets.setBackgrounds = [this](const QColor& color) { backgrounds.push_back(color); };
-        toolBar->SetTargets(targets);
+        FrameTest::SetUp();
+        MakeFrame();
+        toolBar = frame->CaptureToolBar();
         toolBar->resize(38, 600);
-        toolBar->show();
     }
 
-    live::CLivePreviewDlg live;
-    std::unique_ptr<processing::CCaptureToolBar> toolBar;
-    std::vector<QColor> backgrounds;
+    processing::CCaptureToolBar* toolBar = nullptr;
 };
 
 TEST_F(ToolBarTest, ButtonsStandInOneColumnAtX8) {
@@ -65,14 +60,13 @@ TEST_F(ToolBarTest, ButtonsStandInOneColumnAtX8) {
     EXPECT_EQ(toolBar->ItemText(kZoomCaption), QStringLiteral("100.0%"));
 }
 
-TEST_F(ToolBarTest, BlackBackgroundTogglesLiveViewAndStrips) {
+TEST_F(ToolBarTest, BlackBackgroundTogglesTheLiveView) {
     toolBar->SetChecked(kBlackBackground, true);
     toolBar->Command(kBlackBackground);
-    EXPECT_EQ(live.Background(), QColor(0, 0, 0));
+    EXPECT_EQ(frame->LivePreview()->Background(), QColor(0, 0, 0));
     toolBar->SetChecked(kBlackBackground, false);
     toolBar->Command(kBlackBackground);
-    EXPECT_EQ(live.Background(), QColor(189, 189, 189));
-    EXPECT_EQ(backgrounds, (std::vector<QColor>{QColor(0, 0, 0), QColor(189, 189, 189)}));
+    EXPECT_EQ(frame->LivePreview()->Background(), QColor(189, 189, 189));
 }
 
 TEST(FillerPanel, PaintsTheStripTheMiddleAndBelowInTheirColours) {

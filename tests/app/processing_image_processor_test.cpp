@@ -9,16 +9,16 @@
 #include <cmath>
 
 #include "library_fixtures.h"
-#include "processing/ImageProcessor.h"
-#include "processing/PrinterSettings.h"
+#include "picture/ImageProcessor.h"
+#include "picture/PrinterSettings.h"
 
 namespace {
 
-using processing::CImageProcessor;
+using picture::CImageProcessor;
 using namespace librarytest;
 
 // A scroll view without a window: client size, scroll extent and position.
-class FakeViewport : public processing::PictureViewport {
+class FakeViewport : public picture::PictureViewport {
 public:
     QSize client{400, 300};
     QSize extent;
@@ -193,7 +193,7 @@ TEST_F(ImageProcessor, PlainClickLeavesNoSelectionAndCropDoesNothing) {
 }
 
 // What the view shows at a zoom: the screen drawing against the kit's own stretch of the picture.
-QImage Shown(CImageProcessor& p, const processing::PictureViewport& view) {
+QImage Shown(CImageProcessor& p, const picture::PictureViewport& view) {
     QImage screen(view.ClientSize(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&screen);
     p.Draw(view, painter);
@@ -268,7 +268,7 @@ TEST_F(ImageProcessor, APageSetUpOnceAppliesToTheNextPrint) {
         dynamic_cast<QPageSetupDialog&>(dialog).printer()->setPageOrientation(QPageLayout::Landscape);
         return platform::IDOK;
     });
-    EXPECT_TRUE(processing::RunPrintSetup(nullptr));
+    EXPECT_TRUE(picture::RunPrintSetup(nullptr));
     QPageLayout::Orientation seen = QPageLayout::Portrait;
     prompts->QueueModal([&](QDialog& dialog) {
         seen = dynamic_cast<QPrintDialog&>(dialog).printer()->pageLayout().orientation();
@@ -277,8 +277,8 @@ TEST_F(ImageProcessor, APageSetUpOnceAppliesToTheNextPrint) {
     EXPECT_FALSE(p.RunPrintCommand(CImageProcessor::kPrintCommand, nullptr));
     EXPECT_EQ(seen, QPageLayout::Landscape);
     ASSERT_EQ(prompts->RecordsOf(platform::PromptKind::Modal).size(), 2u);
-    EXPECT_EQ(prompts->RecordsOf(platform::PromptKind::Modal)[0].dialogId, processing::kPrintSetupCommand);
-    processing::SessionPrinter().setPageOrientation(QPageLayout::Portrait);
+    EXPECT_EQ(prompts->RecordsOf(platform::PromptKind::Modal)[0].dialogId, picture::kPrintSetupCommand);
+    picture::SessionPrinter().setPageOrientation(QPageLayout::Portrait);
 }
 
 TEST_F(ImageProcessor, PrintPreviewDrawsThePage) {

@@ -5,13 +5,13 @@
 #include <QtEndian>
 
 #include "kit/DeepTiff.h"
-#include "library/NoteStore.h"
 #include "library_fixtures.h"
-#include "processing/ImageProcessor.h"
+#include "picture/ImageProcessor.h"
+#include "picture/NoteStore.h"
 
 namespace {
 
-using processing::CImageProcessor;
+using picture::CImageProcessor;
 using namespace librarytest;
 
 // First values of the tags of the first directory of a little-endian TIFF file (SHORT or LONG tags).
@@ -86,7 +86,7 @@ TEST_F(PictureFiles, InfoGivesSizesTimeAndNote) {
     p.noteText = QStringLiteral("two\nlines");
     ASSERT_TRUE(p.WriteNote());
     ASSERT_TRUE(p.OpenPicture(path, true));
-    processing::PictureInfo info;
+    picture::PictureInfo info;
     p.GetPictureInfo(info);
     EXPECT_EQ(info.path, path);
     EXPECT_EQ(info.name, QStringLiteral("info.bmp"));
@@ -222,7 +222,7 @@ TEST_F(PictureFiles, SavingWritesTheNoteOfTheOpenPicture) {
     ASSERT_TRUE(p.OpenPicture(path, true));
     p.noteText = QStringLiteral("kept");
     ASSERT_TRUE(p.SavePicture(Folder() + QStringLiteral("n_bak.png")));
-    EXPECT_EQ(library::ReadNote(Folder(), QStringLiteral("n.png"), p.pictureTime), QStringLiteral("kept"));
+    EXPECT_EQ(picture::ReadNote(Folder(), QStringLiteral("n.png"), p.pictureTime), QStringLiteral("kept"));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The crop tracker: rubber bands, moves and resizes, normalised whichever way the mouse went.
 #include <gtest/gtest.h>
 
-#include "processing/Tracker.h"
+#include "picture/Tracker.h"
 
 namespace {
 
-using processing::CRectTracker;
+using picture::CRectTracker;
 
 struct TrackCase {
     const char* name;

@@ -8,11 +8,13 @@
 #include <QMouseEvent>
 
 #include "app/TopBar.h"
+#include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
+#include "frame_fixture.h"
+#include "live/LivePreviewDlg.h"
 #include "platform/ListControl.h"
-#include "platform/Messages.h"
 #include "res/ControlIds.h"
-#include "ui/RegisterSkinControls.h"
+#include "ui/KitMessages.h"
 #include "ui/SkinMenu.h"
 #include "zorizided/TestSeam.h"
 
@@ -41,50 +43,32 @@ TEST(TopBarLayout, WindowButtonsStandFromTheRightEdge) {
     }
 }
 
-class TopBarTest : public ::testing::Test {
+// The top bar of the real main frame on the simulated cameras.
+class TopBarTest : public frametest::FrameTest {
 protected:
     void SetUp() override {
-        ui::RegisterSkinControls();
-        ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
-        window.resize(900, 600);
-        bar = new app::CTopBar(&window);
-        bar->resize(900, 26);
-        app::CTopBar::Hooks hooks;
-        hooks.isFullScreen = [this] { return fullScreen; };
-        hooks.hasPicture = [this] { return picture; };
-        hooks.cameraChosen = [this] { ++cameraChoices; };
-        hooks.menuCommand = [this](int command) { menuCommands.push_back(command); };
-        bar->SetHooks(hooks);
-        window.show();
-        QVCRegisterCamera(bar->Item(kCameraList));
+        FrameTest::SetUp();
+        MakeFrame("sim");
+        bar = frame->TopBar();
     }
     void TearDown() override {
-        CameraMgrParameter mgr;
-        ZORIzidedGetMgrParameter(&mgr);
-        if (mgr.previewStopped == 0) {
-            ZORIzidedUnInit();
-        }
+        FrameTest::TearDown();
         if (!plugged.empty()) {
             zorizided::testseam::UnplugSimCamera(plugged);
             QVCReflashCamera();
         }
     }
     bool ListEnabled() const { return bar->Item(kCameraList)->isEnabled(); }
+    void StartPreview() { ASSERT_EQ(ZORIzidedInit(0, frame->LivePreview()->ImageControl(), nullptr, 1), 1); }
 
-    QWidget window;
-    QWidget imageWindow;
     app::CTopBar* bar = nullptr;
-    bool fullScreen = false;
-    bool picture = false;
-    int cameraChoices = 0;
-    std::vector<int> menuCommands;
     std::string plugged;  // a simulated camera this test added
 };
 
 TEST_F(TopBarTest, CameraListIsEnabledExactlyWhileThePreviewIsStopped) {
     bar->Refresh();
     EXPECT_TRUE(ListEnabled());
-    ASSERT_EQ(ZORIzidedInit(0, &imageWindow, nullptr, 1), 1);
+    StartPreview();
     bar->Refresh();
     EXPECT_FALSE(ListEnabled());
     ASSERT_EQ(ZORIzidedUnInit(), 1);
@@ -100,18 +84,18 @@ TEST_F(TopBarTest, ACameraChoiceWhilePreviewingIsIgnored) {
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->GetCount(), 2);
 
-    ASSERT_EQ(ZORIzidedInit(0, &imageWindow, nullptr, 1), 1);
+    StartPreview();
     list->SetCurSel(1);
-    bar->SendMessage(platform::kMsgComboSelChange, kCameraList);
-    EXPECT_EQ(cameraChoices, 0);
+    bar->SendMessage(ui::kMsgComboSelChange, kCameraList);
     EXPECT_EQ(bar->CameraSelection(), 0);
+    EXPECT_EQ(appcore::ReadInfo().infoCameraIndex, 0);
 
     ASSERT_EQ(ZORIzidedUnInit(), 1);
-    bar->SendMessage(platform::kMsgComboSelChange, kCameraName);
-    EXPECT_EQ(cameraChoices, 0) << "another control's selection is not a camera choice";
-    bar->SendMessage(platform::kMsgComboSelChange, kCameraList);
-    EXPECT_EQ(cameraChoices, 1);
+    bar->SendMessage(ui::kMsgComboSelChange, kCameraName);
+    EXPECT_EQ(bar->CameraSelection(), 0) << "another control's selection is not a camera choice";
+    bar->SendMessage(ui::kMsgComboSelChange, kCameraList);
     EXPECT_EQ(bar->CameraSelection(), 1);
+    EXPECT_EQ(appcore::ReadInfo().infoCameraIndex, 1);
 }
 
 TEST_F(TopBarTest, DoubleClickTogglesMaximiseButNotInFullScreen) {
@@ -120,10 +104,10 @@ TEST_F(TopBarTest, DoubleClickTogglesMaximiseButNotInFullScreen) {
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &event);
     };
-    fullScreen = true;
+    frame->SetFullScreen(true);
     doubleClick();
     EXPECT_TRUE(bar->IsMaximized());
-    fullScreen = false;
+    frame->SetFullScreen(false);
     doubleClick();
     EXPECT_FALSE(bar->IsMaximized());
     doubleClick();
@@ -143,7 +127,8 @@ TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPicture) {
     bar->UpdateMenuStates();
     EXPECT_EQ(enabledCommands(),
               (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kExitCommand}));
-    picture = true;
+    librarytest::WritePicture(Folder() + QStringLiteral("p.png"), librarytest::Pattern(8, 8));
+    Strip().ShowFolderAndOpenFirst(Folder());
     bar->UpdateMenuStates();
     EXPECT_EQ(enabledCommands(),
               (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kPrintPreviewCommand,
@@ -154,7 +139,11 @@ TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPicture) {
     bar->Command(app::CTopBar::kAboutCommand);
     bar->Command(app::CTopBar::kPrintCommand);
     bar->Command(4711);
-    EXPECT_EQ(menuCommands, (std::vector<int>{app::CTopBar::kAboutCommand, app::CTopBar::kPrintCommand}));
+    std::vector<int> dialogs;
+    for (const platform::PromptRecord& modal : prompts->RecordsOf(platform::PromptKind::Modal)) {
+        dialogs.push_back(modal.dialogId);
+    }
+    EXPECT_EQ(dialogs, (std::vector<int>{res::ids::about::kDialog, picture::CImageProcessor::kPrintCommand}));
 }
 
 TEST_F(TopBarTest, WindowButtonsAreLaidOutOnResize) {

@@ -5,7 +5,6 @@
 
 #include "Events.h"
 #include "RecordingWindow.h"
-#include "platform/Messages.h"
 #include "res/Bitmaps.h"
 #include "ui/KitMessages.h"
 #include "ui/SkinButton.h"

@@ -3,8 +3,8 @@
 
 #include "Events.h"
 #include "RecordingWindow.h"
-#include "platform/Messages.h"
 #include "res/BitmapIds.h"
+#include "ui/KitMessages.h"
 #include "ui/SkinComboBox.h"
 
 using namespace uitest;
@@ -79,7 +79,7 @@ TEST_F(ComboFixture, FillingThroughTheListInterfaceIsSilent) {
     list->ResetContent();
     EXPECT_EQ(list->GetCount(), 0);
     RecordingWindow::Deliver();
-    EXPECT_TRUE(parent.Of(platform::kMsgComboSelChange).empty());
+    EXPECT_TRUE(parent.Of(ui::kMsgComboSelChange).empty());
 }
 
 TEST_F(ComboFixture, TheUsersChoiceIsPostedAndCommanded) {
@@ -90,8 +90,7 @@ TEST_F(ComboFixture, TheUsersChoiceIsPostedAndCommanded) {
     Key(combo, Qt::Key_Down);
     EXPECT_EQ(combo->GetCurSel(), 1);
     RecordingWindow::Deliver();
-    EXPECT_EQ(parent.Of(platform::kMsgComboSelChange),
-              (std::vector<Received>{{platform::kMsgComboSelChange, 1027, 0}}));
+    EXPECT_EQ(parent.Of(ui::kMsgComboSelChange), (std::vector<Received>{{ui::kMsgComboSelChange, 1027, 0}}));
     EXPECT_EQ(parent.commands, (std::vector<CommandSeen>{{1027, platform::kSelChange}}));
     EXPECT_EQ(combo->State(), CSkinComboBox::kNormal);
 }

@@ -6,9 +6,9 @@
 #include "Events.h"
 #include "RecordingWindow.h"
 #include "WaitFor.h"
-#include "platform/Messages.h"
 #include "res/BitmapIds.h"
 #include "ui/FixedSplitter.h"
+#include "ui/KitMessages.h"
 #include "ui/SectionDlg.h"
 #include "ui/SkinButton.h"
 #include "ui/SkinMenu.h"
@@ -32,7 +32,7 @@ protected:
         section->SetContent(panel);
         parent.show();
     }
-    std::vector<Received> Toggles() const { return parent.Of(platform::kMsgSectionToggled); }
+    std::vector<Received> Toggles() const { return parent.Of(ui::kMsgSectionToggled); }
 
     RecordingWindow parent;
     CSectionDlg* section = nullptr;
@@ -55,12 +55,12 @@ TEST_F(SectionFixture, ContentSitsJustBelowTheTitleLine) {
 TEST_F(SectionFixture, FirstToggleRecordsTheFullSize) {
     section->SetExpanded(true);  // a first toggle while already full size
     EXPECT_EQ(section->FullRect().size(), QSize(198, 240));
-    EXPECT_EQ(Toggles(), (std::vector<Received>{{platform::kMsgSectionToggled, 3, 1}}));
+    EXPECT_EQ(Toggles(), (std::vector<Received>{{ui::kMsgSectionToggled, 3, 1}}));
 
     QTest::mouseClick(section->Toggle(), Qt::LeftButton, {}, {3, 3});
     EXPECT_FALSE(section->IsExpanded());
     EXPECT_EQ(section->size(), QSize(198, section->TitleHeight()));
-    EXPECT_EQ(Toggles().back(), (Received{platform::kMsgSectionToggled, 3, 0}));
+    EXPECT_EQ(Toggles().back(), (Received{ui::kMsgSectionToggled, 3, 0}));
 
     section->resize(198, 400);  // the page may resize it meanwhile
     section->SetExpanded(true);
@@ -150,14 +150,9 @@ TEST(SkinTabCtrl, StripSpansThreeTabsAndOnlyTheUserNotifies) {
     EXPECT_EQ(view.commands, (std::vector<CommandSeen>{{132, platform::kSelChange}}));
 }
 
+// A menu in the skin's colours, which every menu of the program has without being told.
 class MenuFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        menu.SetTextColor(Qt::black);
-        menu.SetBackColor(QColor(216, 220, 227));
-        menu.SetHighlightColor(QColor(178, 183, 190));
-        menu.SetHighlightTextColor(Qt::white);
-    }
     ui::CSkinMenu menu;
 };
 

@@ -6,7 +6,6 @@
 
 #include "RecordingWindow.h"
 #include "WaitFor.h"
-#include "platform/Messages.h"
 #include "res/BitmapIds.h"
 #include "ui/KitMessages.h"
 #include "ui/SkinEdit.h"
@@ -73,10 +72,9 @@ TEST_F(EditFixture, TypingKeepsAValidNumberAndReports) {
     QTest::keyClicks(edit, "007");
     EXPECT_EQ(edit->text(), "7");
     EXPECT_EQ(edit->LastValid(), 7);
-    EXPECT_FALSE(parent.Of(platform::kMsgEditTextUpdate).empty());
-    EXPECT_EQ(parent.Of(platform::kMsgEditTextUpdate).back(),
-              (Received{platform::kMsgEditTextUpdate, 1064, 0}));
-    EXPECT_EQ(parent.Of(platform::kMsgEditUpdate).back(), (Received{platform::kMsgEditUpdate, 1064, 0}));
+    EXPECT_FALSE(parent.Of(ui::kMsgEditTextUpdate).empty());
+    EXPECT_EQ(parent.Of(ui::kMsgEditTextUpdate).back(), (Received{ui::kMsgEditTextUpdate, 1064, 0}));
+    EXPECT_EQ(parent.Of(ui::kMsgEditUpdate).back(), (Received{ui::kMsgEditUpdate, 1064, 0}));
 
     QTest::keyClicks(edit, "99");  // 799 > 255
     EXPECT_EQ(edit->text(), "79");
@@ -92,7 +90,7 @@ TEST_F(EditFixture, ClearedBoxStaysEmptyOnAnOutOfRangeNumber) {
     parent.messages.clear();
     edit->setText("900");
     EXPECT_EQ(edit->text(), "");
-    EXPECT_TRUE(parent.Of(platform::kMsgEditTextUpdate).empty());
+    EXPECT_TRUE(parent.Of(ui::kMsgEditTextUpdate).empty());
 }
 
 TEST_F(EditFixture, LosingTheFocusIsReportedToTheParent) {

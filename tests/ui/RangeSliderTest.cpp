@@ -3,8 +3,8 @@
 
 #include "Events.h"
 #include "RecordingWindow.h"
-#include "platform/Messages.h"
 #include "res/Bitmaps.h"
+#include "ui/KitMessages.h"
 #include "ui/SkinRangeSlider.h"
 
 using namespace uitest;
@@ -94,8 +94,8 @@ TEST_F(RangeFixture, BothAtZeroArePulledApartByTheUpperThumb) {
     EXPECT_EQ(slider->GetLower(), 0);
     EXPECT_GT(slider->GetUpper(), 50);
     RecordingWindow::Deliver();
-    EXPECT_EQ(parent.Of(platform::kMsgRangeSliderMoved),
-              (std::vector<Received>{{platform::kMsgRangeSliderMoved, 1500, 0}}));
+    EXPECT_EQ(parent.Of(ui::kMsgRangeSliderMoved),
+              (std::vector<Received>{{ui::kMsgRangeSliderMoved, 1500, 0}}));
 }
 
 TEST_F(RangeFixture, BothAtTheMaximumArePulledApartByTheLowerThumb) {

@@ -3,8 +3,8 @@
 
 #include "Events.h"
 #include "RecordingWindow.h"
-#include "platform/Messages.h"
 #include "res/BitmapIds.h"
+#include "ui/KitMessages.h"
 #include "ui/SkinSlider.h"
 
 using namespace uitest;
@@ -13,8 +13,8 @@ using ui::SliderScale;
 
 namespace {
 
-constexpr unsigned kDragging = platform::kMsgSliderDragging;
-constexpr unsigned kReleased = platform::kMsgSliderReleased;
+constexpr unsigned kDragging = ui::kMsgSliderDragging;
+constexpr unsigned kReleased = ui::kMsgSliderReleased;
 
 struct MappingCase {
     SliderScale scale;

@@ -5,7 +5,6 @@
 
 #include "RecordingWindow.h"
 #include "WaitFor.h"
-#include "platform/Messages.h"
 #include "res/BitmapIds.h"
 #include "ui/KitMessages.h"
 #include "ui/SkinNumberEdit.h"
@@ -152,7 +151,7 @@ TEST_F(TimeEditorFixture, StepButtonTicksStepAndReport) {
     QTest::mouseRelease(up, Qt::LeftButton, {}, {3, 3});
     ASSERT_TRUE(testsupport::WaitFor([&] { return editor->GetValue() == 3'600'000; }));
     EXPECT_EQ(Shown(), "60:0:0");
-    EXPECT_EQ(parent.Of(platform::kMsgTimeEdited).back(), (Received{platform::kMsgTimeEdited, 1101, 0}));
+    EXPECT_EQ(parent.Of(ui::kMsgTimeEdited).back(), (Received{ui::kMsgTimeEdited, 1101, 0}));
 }
 
 TEST_F(TimeEditorFixture, TypingShowsConfirmAndLeavingAppliesTheLimit) {
@@ -163,7 +162,7 @@ TEST_F(TimeEditorFixture, TypingShowsConfirmAndLeavingAppliesTheLimit) {
     QTest::keyClicks(minutes, "99");
     EXPECT_TRUE(editor->ConfirmButton(TimeRange::kMinutes)->isVisible());
     EXPECT_FALSE(editor->UpButton(TimeRange::kMinutes)->isVisible());
-    EXPECT_FALSE(parent.Of(platform::kMsgTimeEdited).empty()) << "typing started";
+    EXPECT_FALSE(parent.Of(ui::kMsgTimeEdited).empty()) << "typing started";
     parent.messages.clear();
 
     editor->ConfirmButton(TimeRange::kMinutes)->setFocus();
@@ -172,7 +171,7 @@ TEST_F(TimeEditorFixture, TypingShowsConfirmAndLeavingAppliesTheLimit) {
     EXPECT_EQ(Shown(), "60:0:0");
     EXPECT_FALSE(editor->ConfirmButton(TimeRange::kMinutes)->isVisible());
     EXPECT_TRUE(editor->UpButton(TimeRange::kMinutes)->isVisible());
-    EXPECT_EQ(parent.Of(platform::kMsgTimeEdited).size(), 1u);
+    EXPECT_EQ(parent.Of(ui::kMsgTimeEdited).size(), 1u);
 }
 
 TEST_F(TimeEditorFixture, SettingTheValueIsNotTyping) {
@@ -181,7 +180,7 @@ TEST_F(TimeEditorFixture, SettingTheValueIsNotTyping) {
     parent.messages.clear();
     editor->SetValue(5'000);
     EXPECT_FALSE(editor->ConfirmButton(TimeRange::kSeconds)->isVisible());
-    EXPECT_TRUE(parent.Of(platform::kMsgTimeEdited).empty());
+    EXPECT_TRUE(parent.Of(ui::kMsgTimeEdited).empty());
 }
 
 TEST_F(TimeEditorFixture, EnableCoversEveryPart) {

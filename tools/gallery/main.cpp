@@ -450,10 +450,6 @@ void ContainerRows(Gallery& g, Host& host) {
     Row& menus = g.AddRow(QStringLiteral("CSkinMenu"));
     for (int highlighted : {-1, 1}) {
         auto* menu = new ui::CSkinMenu(&host);
-        menu->SetTextColor(Qt::black);
-        menu->SetBackColor(QColor(216, 220, 227));
-        menu->SetHighlightColor(QColor(178, 183, 190));
-        menu->SetHighlightTextColor(Qt::white);
         menu->AppendItem(0, 1, QStringLiteral("打开"));
         menu->AppendItem(0, 2, QStringLiteral("另存为"));
         menu->AppendItem(ui::CSkinMenu::kGrayed, 3, QStringLiteral("打印"));

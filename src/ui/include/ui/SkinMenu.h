@@ -20,11 +20,6 @@ public:
 
     explicit CSkinMenu(QWidget* parent = nullptr);
 
-    void SetTextColor(const QColor& color) { textColor = color; }
-    void SetBackColor(const QColor& color) { backColor = color; }
-    void SetHighlightColor(const QColor& color) { highlightColor = color; }
-    void SetHighlightTextColor(const QColor& color) { highlightTextColor = color; }
-
     // Appends an item; the menu keeps at most 31 bytes of its text (whole characters).
     QAction* AppendItem(unsigned flags, int commandId, const QString& text);
     // Shows the menu at `globalPos` and hands the chosen item to `owner` as a command; the chosen
@@ -40,10 +35,11 @@ public:
 
 private:
     QFont itemFont;
-    QColor textColor;
-    QColor backColor;
-    QColor highlightColor;
-    QColor highlightTextColor;
+    // The skin's menu colours.
+    const QColor textColor;
+    const QColor backColor;
+    const QColor highlightColor;
+    const QColor highlightTextColor;
 };
 
 }  // namespace ui

@@ -1,0 +1,159 @@
+#include "pages/CapturePage.h"
+
+#include <string>
+
+#include "appcore/AppMessages.h"
+#include "appcore/CameraState.h"
+#include "camera/CameraMessages.h"
+#include "camera/ZORIzided.h"
+#include "library/ThumbListCtrl.h"
+#include "library/ThumbStripDlg.h"
+#include "live/LivePreviewDlg.h"
+#include "panels/BasicControlDlg.h"
+#include "panels/ColorControlDlg.h"
+#include "panels/ExposureControlDlg.h"
+#include "panels/FluorescenceDlg.h"
+#include "panels/ParamGroupDlg.h"
+#include "platform/Panel.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "saving/FileSaveDlg.h"
+#include "saving/ProgressDlg.h"
+#include "saving/RecordDlg.h"
+
+namespace pages {
+
+namespace {
+
+constexpr std::uint8_t kFileTypeRaw = 4;
+constexpr std::uint8_t kFileTypeAvi = 0x20;
+
+}  // namespace
+
+CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage(parent), strip(peers.strip) {
+    record = new saving::CRecordDlg(peers.preview, this);
+    record->move(kMargin, kFirstTop);
+    progress = new saving::CProgressDlg(this);
+    progress->move(kMargin, kFirstTop);
+    progress->hide();
+
+    color = new panels::CColorControlDlg(this);
+    // The region picker comes with its own window; until then the live image is not cropped.
+    basic = new panels::CBasicControlDlg({peers.preview, peers.livePanel, *color, *record, *this, {}}, this);
+    fileSave = new saving::CFileSaveDlg(peers.preview, this);
+    exposure = new panels::CExposureControlDlg(this);
+    fluorescence = new panels::CFluorescenceDlg(this);
+    groups = new panels::CParamGroupDlg(this);
+    // The camera's frame reports reach the record panel (frame rate) and the fluorescence panel (levels).
+    connect(&peers.livePanel, &live::CLivePreviewDlg::FrameReported, this, [this](qintptr report) {
+        record->PostMessage(appcore::kMsgRecordFrameRate, 1, report);
+        fluorescence->PostMessage(appcore::kMsgLevelsRefresh, 0, 0);
+    });
+    AddSection(res::kStrSectionBasic, basic);
+    AddSection(res::kStrSectionFileSave, fileSave);
+    AddSection(res::kStrSectionExposure, exposure);
+    AddSection(res::kStrSectionColor, color);
+    AddSection(res::kStrSectionFluorescence, fluorescence);
+    AddSection(res::kStrSectionParameters, groups);
+    OpenQuietly({kBasic, kGroups});
+}
+
+int CCapturePage::SectionsTop() const {
+    return kFirstTop + record->height() + kMargin;
+}
+
+void CCapturePage::RefreshAllPanels() {
+    record->RefreshRecordPanel();
+    basic->UpdateControlStates();
+    basic->LoadCurrentValues();
+    basic->UpdateResolutionLists();
+    basic->ReapplySliderValues();
+    exposure->UpdateControlStates();
+    exposure->LoadCurrentValues();
+    exposure->UpdateExposureModeStates();
+    exposure->ReapplySliderValues();
+    color->UpdateControlStates();
+    color->LoadCurrentValues();
+    color->ShowValueTexts();
+    color->ReapplySliderValues();
+    fluorescence->UpdateControlStates();
+    fluorescence->LoadCurrentValues();
+    fluorescence->UpdateModeStates();
+    groups->UpdateGroupButtons();
+    groups->LoadGroupList();
+    fileSave->UpdateCaptureButtons();
+}
+
+void CCapturePage::EnableCaptureButtons(bool enable) {
+    const std::initializer_list<platform::Panel*> capturing = {record, basic, fileSave, fluorescence};
+    for (platform::Panel* panel : capturing) {
+        panel->EnableItem(res::ids::record::kCapture, enable);
+    }
+}
+
+void CCapturePage::ShowRecordPanel() {
+    progress->hide();
+    record->show();
+}
+
+platform::LResult CCapturePage::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
+    switch (msg) {
+        case camera::kMsgCaptureFrame:
+            OnFrameTaken(int(wParam));
+            return 0;
+        case camera::kMsgCaptureSaved:
+            OnFileSaved(int(wParam), lParam);
+            return 0;
+        default:
+            return CPanelPage::OnMessage(msg, wParam, lParam);
+    }
+}
+
+void CCapturePage::OnFrameTaken(int index) {
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    fileSave->SetItemInt(res::ids::filesave::kFrameCounter, index + 1);
+    QString counter;
+    if (mgr.recordTimeMode != 0 && mgr.fileType == kFileTypeAvi) {
+        counter = QStringLiteral("%1S").arg(index);
+    } else {
+        const int total = mgr.fileType == kFileTypeAvi ? mgr.captureCount : mgr.frameCount;
+        counter = QStringLiteral("%1 / %2").arg(index + 1).arg(total);
+    }
+    record->SetItemText(res::ids::record::kCounter, counter);
+    record->repaint();
+}
+
+void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
+    std::string name;
+    ZORIzidedGetSaveImageFileName(&name, fileIndex);
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    if (step == 1) {
+        record->ShowItem(res::ids::record::kCounter, false);
+        record->repaint();
+        ZORIzidedReleaseCapture();
+        EnableCaptureButtons(appcore::IsPreviewing(mgr));
+        fileSave->EnableItem(res::ids::filesave::kFrameCounter, false);
+        fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
+    }
+    if (step != -1) {
+        if (mgr.fileType != kFileTypeRaw) {
+            strip.thumbList->AddOrReplacePicture(QString::fromStdString(name), false);
+        }
+        strip.RefreshStrip();
+        progress->PostMessage(appcore::kMsgProgressStep);
+    }
+    if (step == 0 || step == -1) {
+        progress->PostMessage(appcore::kMsgProgressEnd);
+        ShowRecordPanel();
+        for (int id :
+             {res::ids::record::kFrameRate, res::ids::record::kFrameRateLabel, res::ids::record::kFpsLabel}) {
+            record->ShowItem(id, true);
+        }
+        EnableCaptureButtons(appcore::IsPreviewing(mgr));
+        fileSave->EnableItem(res::ids::filesave::kFrameCounter, false);
+        fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
+        record->ShowItem(res::ids::record::kCounter, false);
+    }
+}
+
+}  // namespace pages

@@ -1,0 +1,75 @@
+// The capture page: the record and progress panels above the camera sections, and the window the camera
+// library reports captures to (0x700 saved file, 0x701 frame taken).
+#pragma once
+
+#include "pages/PagePeers.h"
+#include "pages/PanelPage.h"
+#include "panels/BasicControlDlg.h"
+
+namespace platform {
+class Panel;
+}
+namespace panels {
+class CColorControlDlg;
+class CExposureControlDlg;
+class CFluorescenceDlg;
+class CParamGroupDlg;
+}  // namespace panels
+namespace library {
+class CThumbStripDlg;
+}
+namespace saving {
+class CFileSaveDlg;
+class CProgressDlg;
+class CRecordDlg;
+}  // namespace saving
+
+namespace pages {
+
+class CCapturePage : public CPanelPage, public panels::CameraPanelsPage {
+    Q_OBJECT
+public:
+    enum Section { kBasic, kFileSave, kExposure, kColor, kFluorescence, kGroups };
+
+    CCapturePage(const PagePeers& peers, QWidget* parent);
+
+    saving::CRecordDlg* RecordPanel() const { return record; }
+    saving::CProgressDlg* ProgressPanel() const { return progress; }
+    panels::CBasicControlDlg* BasicPanel() const { return basic; }
+    saving::CFileSaveDlg* FileSavePanel() const { return fileSave; }
+    panels::CExposureControlDlg* ExposurePanel() const { return exposure; }
+    panels::CColorControlDlg* ColorPanel() const { return color; }
+    panels::CFluorescenceDlg* FluorescencePanel() const { return fluorescence; }
+    panels::CParamGroupDlg* GroupsPanel() const { return groups; }
+
+    // Where saved captures are listed.
+    library::CThumbStripDlg& Strip() const { return strip; }
+
+    // Every panel reads the camera afresh, in the fixed order.
+    void RefreshAllPanels() override;
+    // The capture buttons of the record, basic, file-save and fluorescence panels.
+    void EnableCaptureButtons(bool enable);
+    // Record panel shown, progress panel hidden (end of a capture or of the preview).
+    void ShowRecordPanel();
+
+protected:
+    int SectionsTop() const override;
+    void RefreshPanels() override { RefreshAllPanels(); }
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+
+private:
+    void OnFrameTaken(int index);
+    void OnFileSaved(int fileIndex, platform::LParam step);
+
+    saving::CRecordDlg* record = nullptr;
+    saving::CProgressDlg* progress = nullptr;
+    panels::CBasicControlDlg* basic = nullptr;
+    saving::CFileSaveDlg* fileSave = nullptr;
+    panels::CExposureControlDlg* exposure = nullptr;
+    panels::CColorControlDlg* color = nullptr;
+    panels::CFluorescenceDlg* fluorescence = nullptr;
+    panels::CParamGroupDlg* groups = nullptr;
+    library::CThumbStripDlg& strip;
+};
+
+}  // namespace pages

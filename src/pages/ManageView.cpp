@@ -1,0 +1,62 @@
+#include "pages/ManageView.h"
+
+#include "pages/CapturePage.h"
+#include "pages/ManagePage.h"
+#include "pages/ProcessPage.h"
+#include "res/BitmapIds.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/SkinTabCtrl.h"
+
+namespace pages {
+
+CManageView::CManageView(const PagePeers& peers, QWidget* parent) : platform::Window(parent) {
+    tabs = new ui::CSkinTabCtrl(this);
+    platform::SetControlId(tabs, kTabControlId);
+    tabs->SetBitmaps(res::kBmpTabs[0], res::kBmpTabs[1], res::kBmpTabs[2]);
+    tabs->SetMinTabWidth(kMinTabWidth);
+    for (int title : {res::kStrTabCapture, res::kStrTabManage, res::kStrTabProcess}) {
+        tabs->addTab(res::LoadString(title));
+    }
+    tabs->SetCurSel(0);
+
+    // The pages are children of the tab control, below its tab strip.
+    capturePage = new CCapturePage(peers, tabs);
+    processPage = new CProcessPage(peers, tabs);
+    managePage = new CManagePage(peers, *processPage, tabs);
+    // In tab order for keyboard and accessibility navigation, although the manage page is made last.
+    managePage->stackUnder(processPage);
+    pages = {capturePage, managePage, processPage};
+    ShowOnlyPage(0);
+}
+
+void CManageView::SelectTab(int index) {
+    tabs->SetCurSel(index);
+    Q_EMIT TabChanged(index);
+}
+
+int CManageView::CurrentTab() const {
+    return tabs->GetCurSel();
+}
+
+void CManageView::ShowOnlyPage(int index) {
+    for (int i = 0; i < int(pages.size()); ++i) {
+        pages[i]->setVisible(i == index);
+    }
+}
+
+void CManageView::OnCommand(int controlId, int notifyCode) {
+    if (controlId == kTabControlId && notifyCode == platform::kSelChange) {
+        Q_EMIT TabChanged(tabs->GetCurSel());
+    }
+}
+
+void CManageView::resizeEvent(QResizeEvent* e) {
+    platform::Window::resizeEvent(e);
+    tabs->setGeometry(rect());
+    for (CPanelPage* page : pages) {
+        page->setGeometry(0, kPageTop, qMax(0, tabs->width() - 2), qMax(0, tabs->height() - kPageTop));
+    }
+}
+
+}  // namespace pages

@@ -1,0 +1,25 @@
+// The windows outside the control column that the pages' panels act on. The main frame makes them before
+// the pages, so every panel gets them when it is built.
+#pragma once
+
+namespace appcore {
+class PreviewControl;
+}
+namespace live {
+class CLivePreviewDlg;
+class CQVCaptureDoc;
+}  // namespace live
+namespace library {
+class CThumbStripDlg;
+}
+
+namespace pages {
+
+struct PagePeers {
+    appcore::PreviewControl& preview;
+    live::CLivePreviewDlg& livePanel;
+    live::CQVCaptureDoc& document;  // the picture of the picture view
+    library::CThumbStripDlg& strip;
+};
+
+}  // namespace pages

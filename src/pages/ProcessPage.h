@@ -1,0 +1,47 @@
+// The process page: measurement, adjustments, channel and exposure merges and the label stamp.
+#pragma once
+
+#include "pages/PagePeers.h"
+#include "pages/PanelPage.h"
+
+namespace measure {
+class CMeasureToolBar;
+}
+namespace processing {
+class CAdjustDlg;
+class CChannelPanel;
+class CHdrPanel;
+class CLabelDlg;
+}  // namespace processing
+
+namespace pages {
+
+class CProcessPage : public CPanelPage {
+    Q_OBJECT
+public:
+    enum Section { kMeasure, kAdjust, kChannels, kHdr, kLabel };
+
+    CProcessPage(const PagePeers& peers, QWidget* parent);
+
+    measure::CMeasureToolBar* MeasurePanel() const { return measure; }
+    processing::CAdjustDlg* AdjustPanel() const { return adjust; }
+    processing::CChannelPanel* ChannelsPanel() const { return channels; }
+    processing::CHdrPanel* HdrPanel() const { return hdr; }
+    processing::CLabelDlg* LabelPanel() const { return label; }
+
+    // The processing panels and the picture tool bar show the open picture afresh.
+    void RefreshProcessPanels();
+
+protected:
+    void RefreshPanels() override { RefreshProcessPanels(); }
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+
+private:
+    measure::CMeasureToolBar* measure = nullptr;
+    processing::CAdjustDlg* adjust = nullptr;
+    processing::CChannelPanel* channels = nullptr;
+    processing::CHdrPanel* hdr = nullptr;
+    processing::CLabelDlg* label = nullptr;
+};
+
+}  // namespace pages

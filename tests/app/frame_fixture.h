@@ -1,0 +1,51 @@
+// The real main frame as the program builds it, on the simulated camera or on none, with scripted prompts
+// and the test's own folders. Tests act on it as a user would: a control pressed by its id, then the effect
+// read back from the camera, the files or the windows.
+#pragma once
+
+#include <memory>
+
+#include "app/MainFrame.h"
+#include "camera/ZORIzided.h"
+#include "library/ThumbStripDlg.h"
+#include "library_fixtures.h"
+#include "pages/CapturePage.h"
+#include "pages/ManagePage.h"
+#include "pages/ManageView.h"
+#include "pages/ProcessPage.h"
+#include "picture/ImageProcessor.h"
+#include "zorizided/TestSeam.h"
+
+namespace frametest {
+
+class FrameTest : public librarytest::AppEnvironment {
+protected:
+    // `backend` is "sim" for the simulated cameras or "none" for a program without a camera.
+    void MakeFrame(const char* backend = "none") {
+        ASSERT_EQ(ZORIzidedSelectBackend(backend), 1);
+        Processor().CloseImage();
+        frame = std::make_unique<app::CMainFrame>();
+        Processor().noteFolder = Folder() + QStringLiteral("program/");
+        frame->resize(1600, 1000);
+        frame->show();
+    }
+    void TearDown() override {
+        zorizided::testseam::ClearFaults();
+        CameraMgrParameter mgr;
+        if (ZORIzidedGetMgrParameter(&mgr) == 1 && mgr.previewStopped == 0) {
+            ZORIzidedUnInit();
+        }
+        frame.reset();
+        librarytest::AppEnvironment::TearDown();
+    }
+
+    picture::CImageProcessor& Processor() const { return picture::CImageProcessor::Main(); }
+    pages::CCapturePage& CapturePage() const { return *frame->ManageView()->CapturePage(); }
+    pages::CManagePage& ManagePage() const { return *frame->ManageView()->ManagePage(); }
+    pages::CProcessPage& ProcessPage() const { return *frame->ManageView()->ProcessPage(); }
+    library::CThumbStripDlg& Strip() const { return *frame->Strip(); }
+
+    std::unique_ptr<app::CMainFrame> frame;
+};
+
+}  // namespace frametest
