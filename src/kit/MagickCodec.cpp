@@ -96,10 +96,6 @@ bool IsGrey(const Magick::Image& image) {
 bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, Decoded& out,
                       std::string& error) {
     EnsureMagick();
-    if (!MagickCoderAvailable(coder, false)) {
-        error = std::string(coder) + " pictures cannot be read on this system";
-        return false;
-    }
     try {
         Magick::Image image;
         image.quiet(false);

@@ -60,8 +60,7 @@ bool DecodeWithOpenCv(std::span<const std::uint8_t> bytes, int reduce, Decoded& 
                              const_cast<std::uint8_t*>(bytes.data()));
         cv::Mat decoded = cv::imdecode(buffer, ReducedFlag(reduce));
         if (decoded.empty()) {
-            error = "The file is damaged or not in the format it claims";
-            return false;
+            return false;  // OpenCV does not say why
         }
         return Normalise(decoded, out, error);
     } catch (const cv::Exception& e) {
