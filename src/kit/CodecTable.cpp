@@ -46,8 +46,10 @@ constexpr Codec kCodecs[] = {
     // ImageMagick's PGX writer pads rows; the format is simple enough to do here.
     {kFormatPgx, "PGX", nullptr, {kPgx}, kPgx, nullptr},
     {kFormatPnm, "PNM", nullptr, {OpenCv()}, OpenCv(".pnm"), nullptr},
-    // ImageMagick's Sun raster coder loses samples of odd-width pictures; OpenCV's does not.
-    {kFormatRas, "RAS", nullptr, {OpenCv()}, OpenCv(".ras"), nullptr},
+    // ImageMagick's Sun raster coder loses samples of odd-width pictures; OpenCV's does not. But
+    // OpenCV refuses the red-green-blue files ImageMagick writes (its header check reads the wrong
+    // field), so ImageMagick reads what OpenCV cannot.
+    {kFormatRas, "RAS", nullptr, {OpenCv(), Magick("SUN")}, OpenCv(".ras"), nullptr},
     {kFormatJbig, "JBIG", nullptr, {Magick("JBIG")}, Magick("JBIG"), nullptr},
     {kFormatMng, "MNG", nullptr, {Magick("MNG")}, Magick("MNG"), nullptr},
     {kFormatMng, "JNG", "jng", {Magick("JNG")}, Magick("JNG"), nullptr},
