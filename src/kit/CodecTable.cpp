@@ -24,6 +24,7 @@ constexpr Library Magick(const char* coder) {
 
 constexpr Library kPgx{Backend::Pgx, nullptr};
 constexpr Library kLibRaw{Backend::LibRaw, nullptr};
+constexpr Library kFloatTiff{Backend::FloatTiff, nullptr};
 
 constexpr Codec kCodecs[] = {
     // code, name, extension, readers, writer, refusal
@@ -33,7 +34,8 @@ constexpr Codec kCodecs[] = {
     {kFormatPng, "PNG", nullptr, {OpenCv()}, OpenCv(".png"), nullptr},
     {kFormatIco, "ICO", nullptr, {Magick("ICO")}, Magick("ICO"), nullptr},
     {kFormatIco, "CUR", "cur", {Magick("CUR")}, Magick("CUR"), nullptr},
-    {kFormatTiff, "TIFF", nullptr, {OpenCv()}, OpenCv(".tif"), nullptr},
+    // libtiff reads floating-point samples: OpenCV cannot convert 64-bit colour ones.
+    {kFormatTiff, "TIFF", nullptr, {kFloatTiff, OpenCv()}, OpenCv(".tif"), nullptr},
     {kFormatTga, "TGA", nullptr, {Magick("TGA")}, Magick("TGA"), nullptr},
     {kFormatPcx, "PCX", nullptr, {Magick("PCX")}, Magick("PCX"), nullptr},
     {kFormatWbmp, "WBMP", nullptr, {Magick("WBMP")}, Magick("WBMP"), nullptr},
@@ -85,6 +87,10 @@ const Codec* FindCodecByName(std::string_view name) {
     return nullptr;
 }
 
+std::string TooLargeReason(long long width, long long height) {
+    return "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) + " pixels)";
+}
+
 bool LibraryAvailable(const Library& library, bool forWriting) {
     return library.backend != Backend::None &&
            (library.backend != Backend::Magick || MagickCoderAvailable(library.coder, forWriting));
@@ -112,6 +118,8 @@ bool DecodeWith(const Library& reader, std::span<const std::uint8_t> bytes, int 
             return DecodeWithLibRaw(bytes, out, error);
         case Backend::Pgx:
             return DecodePgx(bytes, out, error);
+        case Backend::FloatTiff:
+            return DecodeFloatTiff(bytes, out, error);
         case Backend::None:
             break;
     }
@@ -157,6 +165,7 @@ bool Encode(const Codec& codec, const cv::Mat& pixels, const cv::Mat& alpha, std
         case Backend::Pgx:
             return EncodePgx(pixels, out, error);
         case Backend::LibRaw:
+        case Backend::FloatTiff:
         case Backend::None:
             break;
     }

@@ -12,7 +12,7 @@
 
 namespace kit::detail {
 
-enum class Backend { None, OpenCv, Magick, LibRaw, Pgx };
+enum class Backend { None, OpenCv, Magick, LibRaw, Pgx, FloatTiff };
 
 // A library that reads or writes a format, and what it calls the format.
 struct Library {
@@ -65,6 +65,9 @@ bool DecodeWithLibRaw(std::span<const std::uint8_t> bytes, Decoded& out, std::st
 // A reduced picture (every 2nd, 4th or 8th row and column, still covering the box) of a plain
 // uncompressed TIFF, read without loading the whole file; false for any other file.
 bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Decoded& out);
+// A TIFF of 32- or 64-bit floating-point grey or red-green-blue samples, scaled from their
+// smallest to their largest value into 16 bits.
+bool DecodeFloatTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
 bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
 bool EncodePgx(const cv::Mat& pixels, std::vector<std::uint8_t>& out, std::string& error);
 
@@ -80,6 +83,7 @@ bool ReadHeaderSize(std::span<const std::uint8_t> bytes, long long& width, long 
 
 // The largest picture the kit decodes (pixels); ImageMagick gets the same limit.
 inline constexpr long long kMaxPicturePixels = 256LL * 1024 * 1024;
+std::string TooLargeReason(long long width, long long height);
 
 // A JPEG whose end-of-image marker is missing was cut short.
 bool JpegLooksComplete(std::span<const std::uint8_t> bytes);

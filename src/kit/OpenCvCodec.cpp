@@ -51,8 +51,7 @@ bool DecodeWithOpenCv(std::span<const std::uint8_t> bytes, int reduce, Decoded& 
     long long width = 0;
     long long height = 0;
     if (ReadHeaderSize(bytes, width, height) && width * height > kMaxPicturePixels) {
-        error = "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) +
-                " pixels)";
+        error = TooLargeReason(width, height);
         return false;
     }
     try {
