@@ -60,6 +60,11 @@ constexpr Codec kCodecs[] = {
     {kFormatPsd, "PSD", nullptr, {Magick("PSD")}, Magick("PSD"), nullptr},
 };
 
+bool LibraryAvailable(const Library& library, bool forWriting) {
+    return library.backend != Backend::None &&
+           (library.backend != Backend::Magick || MagickCoderAvailable(library.coder, forWriting));
+}
+
 }  // namespace
 
 const Codec* FindCodec(int code, std::string_view extension) {
@@ -89,11 +94,6 @@ const Codec* FindCodecByName(std::string_view name) {
 
 std::string TooLargeReason(long long width, long long height) {
     return "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) + " pixels)";
-}
-
-bool LibraryAvailable(const Library& library, bool forWriting) {
-    return library.backend != Backend::None &&
-           (library.backend != Backend::Magick || MagickCoderAvailable(library.coder, forWriting));
 }
 
 bool CodecCanRead(const Codec& codec) {

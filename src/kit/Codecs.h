@@ -42,7 +42,6 @@ struct Decoded {
 // Whether the row's reader or writer works on this system (ImageMagick is asked at run time).
 bool CodecCanRead(const Codec& codec);
 bool CodecCanWrite(const Codec& codec);
-bool LibraryAvailable(const Library& library, bool forWriting);
 bool MagickCoderAvailable(const char* coder, bool forWriting);
 
 // reduce (1, 2, 4 or 8) asks a JPEG decoder for a smaller picture; other decoders ignore it.
