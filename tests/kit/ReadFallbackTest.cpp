@@ -5,6 +5,7 @@
 
 #include <Magick++.h>
 #include <filesystem>
+#include <functional>
 #include <opencv2/imgcodecs.hpp>
 
 #include "KitFixtures.h"
