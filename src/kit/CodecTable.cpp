@@ -5,45 +5,65 @@
 // A row that no library on Linux can serve says why, so the error text can tell the user.
 #include "Codecs.h"
 
+#include <algorithm>
+
 #include "kit/FormatCodes.h"
 
 namespace kit::detail {
 namespace {
 
+constexpr Library kNone{};
+
+constexpr Library OpenCv(const char* extension = nullptr) {
+    return {Backend::OpenCv, extension};
+}
+
+constexpr Library Magick(const char* coder) {
+    return {Backend::Magick, coder};
+}
+
+constexpr Library kPgx{Backend::Pgx, nullptr};
+constexpr Library kLibRaw{Backend::LibRaw, nullptr};
+constexpr Library kFloatTiff{Backend::FloatTiff, nullptr};
+
 constexpr Codec kCodecs[] = {
-    // code, name, extension, reader, its coder, writer, its coder, refusal
-    {kFormatBmp, "BMP", nullptr, Backend::OpenCv, nullptr, Backend::OpenCv, ".bmp", nullptr},
-    {kFormatGif, "GIF", nullptr, Backend::Magick, "GIF", Backend::Magick, "GIF", nullptr},
-    {kFormatJpeg, "JPEG", nullptr, Backend::OpenCv, nullptr, Backend::OpenCv, ".jpg", nullptr},
-    {kFormatPng, "PNG", nullptr, Backend::OpenCv, nullptr, Backend::OpenCv, ".png", nullptr},
-    {kFormatIco, "ICO", nullptr, Backend::Magick, "ICO", Backend::Magick, "ICO", nullptr},
-    {kFormatIco, "CUR", "cur", Backend::Magick, "CUR", Backend::Magick, "CUR", nullptr},
-    {kFormatTiff, "TIFF", nullptr, Backend::OpenCv, nullptr, Backend::OpenCv, ".tif", nullptr},
-    {kFormatTga, "TGA", nullptr, Backend::Magick, "TGA", Backend::Magick, "TGA", nullptr},
-    {kFormatPcx, "PCX", nullptr, Backend::Magick, "PCX", Backend::Magick, "PCX", nullptr},
-    {kFormatWbmp, "WBMP", nullptr, Backend::Magick, "WBMP", Backend::Magick, "WBMP", nullptr},
+    // code, name, extension, readers, writer, refusal
+    {kFormatBmp, "BMP", nullptr, {OpenCv()}, OpenCv(".bmp"), nullptr},
+    {kFormatGif, "GIF", nullptr, {Magick("GIF")}, Magick("GIF"), nullptr},
+    {kFormatJpeg, "JPEG", nullptr, {OpenCv()}, OpenCv(".jpg"), nullptr},
+    {kFormatPng, "PNG", nullptr, {OpenCv()}, OpenCv(".png"), nullptr},
+    {kFormatIco, "ICO", nullptr, {Magick("ICO")}, Magick("ICO"), nullptr},
+    {kFormatIco, "CUR", "cur", {Magick("CUR")}, Magick("CUR"), nullptr},
+    // libtiff reads floating-point samples: OpenCV cannot convert 64-bit colour ones.
+    {kFormatTiff, "TIFF", nullptr, {kFloatTiff, OpenCv()}, OpenCv(".tif"), nullptr},
+    {kFormatTga, "TGA", nullptr, {Magick("TGA")}, Magick("TGA"), nullptr},
+    {kFormatPcx, "PCX", nullptr, {Magick("PCX")}, Magick("PCX"), nullptr},
+    {kFormatWbmp, "WBMP", nullptr, {Magick("WBMP")}, Magick("WBMP"), nullptr},
     // Windows metafiles are drawings: libwmf renders WMF, nothing on Linux renders EMF.
-    {kFormatWmf, "WMF", nullptr, Backend::Magick, "WMF", Backend::None, nullptr,
-     "WMF pictures can only be read"},
-    {kFormatWmf, "EMF", "emf", Backend::None, nullptr, Backend::None, nullptr,
-     "EMF pictures cannot be read or written on this system"},
+    {kFormatWmf, "WMF", nullptr, {Magick("WMF")}, kNone, "WMF pictures can only be read"},
+    {kFormatWmf, "EMF", "emf", {}, kNone, "EMF pictures cannot be read or written on this system"},
     // OpenCV's JPEG 2000 encoder refuses pictures under 32 pixels; ImageMagick's does not.
-    {kFormatJp2, "JP2", nullptr, Backend::OpenCv, nullptr, Backend::Magick, "JP2", nullptr},
-    {kFormatJpc, "JPC", nullptr, Backend::Magick, "J2K", Backend::Magick, "J2K", nullptr},
+    {kFormatJp2, "JP2", nullptr, {OpenCv()}, Magick("JP2"), nullptr},
+    {kFormatJpc, "JPC", nullptr, {Magick("J2K")}, Magick("J2K"), nullptr},
     // ImageMagick's PGX writer pads rows; the format is simple enough to do here.
-    {kFormatPgx, "PGX", nullptr, Backend::Pgx, nullptr, Backend::Pgx, nullptr, nullptr},
-    {kFormatPnm, "PNM", nullptr, Backend::OpenCv, nullptr, Backend::OpenCv, ".pnm", nullptr},
-    // ImageMagick's Sun raster coder loses samples of odd-width pictures; OpenCV's does not.
-    {kFormatRas, "RAS", nullptr, Backend::OpenCv, nullptr, Backend::OpenCv, ".ras", nullptr},
-    {kFormatJbig, "JBIG", nullptr, Backend::Magick, "JBIG", Backend::Magick, "JBIG", nullptr},
-    {kFormatMng, "MNG", nullptr, Backend::Magick, "MNG", Backend::Magick, "MNG", nullptr},
-    {kFormatMng, "JNG", "jng", Backend::Magick, "JNG", Backend::Magick, "JNG", nullptr},
-    {kFormatSka, "SKA", nullptr, Backend::None, nullptr, Backend::None, nullptr,
-     "SKA pictures cannot be read or written on this system"},
-    {kFormatRaw, "RAW", nullptr, Backend::LibRaw, nullptr, Backend::None, nullptr,
-     "Camera raw files can only be read"},
-    {kFormatPsd, "PSD", nullptr, Backend::Magick, "PSD", Backend::Magick, "PSD", nullptr},
+    {kFormatPgx, "PGX", nullptr, {kPgx}, kPgx, nullptr},
+    {kFormatPnm, "PNM", nullptr, {OpenCv()}, OpenCv(".pnm"), nullptr},
+    // ImageMagick's Sun raster coder loses samples of odd-width pictures; OpenCV's does not. But
+    // OpenCV refuses the red-green-blue files ImageMagick writes (its header check reads the wrong
+    // field), so ImageMagick reads what OpenCV cannot.
+    {kFormatRas, "RAS", nullptr, {OpenCv(), Magick("SUN")}, OpenCv(".ras"), nullptr},
+    {kFormatJbig, "JBIG", nullptr, {Magick("JBIG")}, Magick("JBIG"), nullptr},
+    {kFormatMng, "MNG", nullptr, {Magick("MNG")}, Magick("MNG"), nullptr},
+    {kFormatMng, "JNG", "jng", {Magick("JNG")}, Magick("JNG"), nullptr},
+    {kFormatSka, "SKA", nullptr, {}, kNone, "SKA pictures cannot be read or written on this system"},
+    {kFormatRaw, "RAW", nullptr, {kLibRaw}, kNone, "Camera raw files can only be read"},
+    {kFormatPsd, "PSD", nullptr, {Magick("PSD")}, Magick("PSD"), nullptr},
 };
+
+bool LibraryAvailable(const Library& library, bool forWriting) {
+    return library.backend != Backend::None &&
+           (library.backend != Backend::Magick || MagickCoderAvailable(library.coder, forWriting));
+}
 
 }  // namespace
 
@@ -72,44 +92,80 @@ const Codec* FindCodecByName(std::string_view name) {
     return nullptr;
 }
 
+std::string TooLargeReason(long long width, long long height) {
+    return "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) + " pixels)";
+}
+
 bool CodecCanRead(const Codec& codec) {
-    return codec.readBy != Backend::None &&
-           (codec.readBy != Backend::Magick || MagickCoderAvailable(codec.readCoder, false));
+    return std::any_of(codec.readers.begin(), codec.readers.end(),
+                       [](const Library& reader) { return LibraryAvailable(reader, false); });
 }
 
 bool CodecCanWrite(const Codec& codec) {
-    return codec.writeBy != Backend::None &&
-           (codec.writeBy != Backend::Magick || MagickCoderAvailable(codec.writeCoder, true));
+    return LibraryAvailable(codec.writer, true);
 }
 
-bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
-            std::string& error) {
-    switch (codec.readBy) {
+namespace {
+
+bool DecodeWith(const Library& reader, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
+                std::string& error) {
+    switch (reader.backend) {
         case Backend::OpenCv:
             return DecodeWithOpenCv(bytes, reduce, out, error);
         case Backend::Magick:
-            return DecodeWithMagick(codec.readCoder, bytes, out, error);
+            return DecodeWithMagick(reader.coder, bytes, out, error);
         case Backend::LibRaw:
             return DecodeWithLibRaw(bytes, out, error);
         case Backend::Pgx:
             return DecodePgx(bytes, out, error);
+        case Backend::FloatTiff:
+            return DecodeFloatTiff(bytes, out, error);
         case Backend::None:
             break;
     }
-    error = codec.refusal;
+    return false;
+}
+
+}  // namespace
+
+bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
+            std::string& error) {
+    bool tried = false;
+    std::string reason;
+    for (const Library& reader : codec.readers) {
+        if (!LibraryAvailable(reader, false)) {
+            continue;
+        }
+        tried = true;
+        std::string readerReason;
+        if (DecodeWith(reader, bytes, reduce, out, readerReason)) {
+            return true;
+        }
+        if (reason.empty()) {
+            reason = readerReason;
+        }
+    }
+    if (codec.readers[0].backend == Backend::None) {
+        error = codec.refusal;
+    } else if (!tried) {
+        error = std::string(codec.name) + " pictures cannot be read on this system";
+    } else {
+        error = reason.empty() ? "The file is damaged or not in the format it claims" : reason;
+    }
     return false;
 }
 
 bool Encode(const Codec& codec, const cv::Mat& pixels, const cv::Mat& alpha, std::vector<std::uint8_t>& out,
             std::string& error) {
-    switch (codec.writeBy) {
+    switch (codec.writer.backend) {
         case Backend::OpenCv:
-            return EncodeWithOpenCv(codec.writeCoder, pixels, alpha, out, error);
+            return EncodeWithOpenCv(codec.writer.coder, pixels, alpha, out, error);
         case Backend::Magick:
-            return EncodeWithMagick(codec.writeCoder, codec.code, pixels, alpha, out, error);
+            return EncodeWithMagick(codec.writer.coder, codec.code, pixels, alpha, out, error);
         case Backend::Pgx:
             return EncodePgx(pixels, out, error);
         case Backend::LibRaw:
+        case Backend::FloatTiff:
         case Backend::None:
             break;
     }

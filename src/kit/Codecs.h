@@ -1,6 +1,7 @@
 // Private codec layer of the kit: the table of format codes and the libraries behind them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,17 +12,22 @@
 
 namespace kit::detail {
 
-enum class Backend { None, OpenCv, Magick, LibRaw, Pgx };
+enum class Backend { None, OpenCv, Magick, LibRaw, Pgx, FloatTiff };
+
+// A library that reads or writes a format, and what it calls the format.
+struct Library {
+    Backend backend = Backend::None;
+    const char* coder = nullptr;  // Magick: coder name; OpenCV writer: extension to encode with
+};
 
 struct Codec {
     int code;
     const char* name;       // our name of the file type; the content sniffer answers with it
     const char* extension;  // extension choosing this row over the code's first row, or nullptr
-    Backend readBy;
-    const char* readCoder;  // Magick: coder name
-    Backend writeBy;
-    const char* writeCoder;  // OpenCV: extension to encode with; Magick: coder name
-    const char* refusal;     // what the row cannot do, for the error text
+    // Tried in turn until one reads the file, so a variant the first cannot read still opens.
+    std::array<Library, 2> readers;
+    Library writer;
+    const char* refusal;  // what the row cannot do, for the error text
 };
 
 // The row for a format code; a row whose extension matches wins over the code's first row.
@@ -39,12 +45,14 @@ bool CodecCanWrite(const Codec& codec);
 bool MagickCoderAvailable(const char* coder, bool forWriting);
 
 // reduce (1, 2, 4 or 8) asks a JPEG decoder for a smaller picture; other decoders ignore it.
+// When every reader fails, error holds the first specific reason one of them gave.
 bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
             std::string& error);
 bool Encode(const Codec& codec, const cv::Mat& pixels, const cv::Mat& alpha, std::vector<std::uint8_t>& out,
             std::string& error);
 
-// Backends.
+// Backends. A reader that fails leaves error empty when it has nothing more to say than that the
+// file is not one it reads.
 bool DecodeWithOpenCv(std::span<const std::uint8_t> bytes, int reduce, Decoded& out, std::string& error);
 bool EncodeWithOpenCv(const char* extension, const cv::Mat& pixels, const cv::Mat& alpha,
                       std::vector<std::uint8_t>& out, std::string& error);
@@ -56,6 +64,9 @@ bool DecodeWithLibRaw(std::span<const std::uint8_t> bytes, Decoded& out, std::st
 // A reduced picture (every 2nd, 4th or 8th row and column, still covering the box) of a plain
 // uncompressed TIFF, read without loading the whole file; false for any other file.
 bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Decoded& out);
+// A TIFF of 32- or 64-bit floating-point grey or red-green-blue samples, scaled from their
+// smallest to their largest value into 16 bits.
+bool DecodeFloatTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
 bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
 bool EncodePgx(const cv::Mat& pixels, std::vector<std::uint8_t>& out, std::string& error);
 
@@ -71,6 +82,7 @@ bool ReadHeaderSize(std::span<const std::uint8_t> bytes, long long& width, long 
 
 // The largest picture the kit decodes (pixels); ImageMagick gets the same limit.
 inline constexpr long long kMaxPicturePixels = 256LL * 1024 * 1024;
+std::string TooLargeReason(long long width, long long height);
 
 // A JPEG whose end-of-image marker is missing was cut short.
 bool JpegLooksComplete(std::span<const std::uint8_t> bytes);

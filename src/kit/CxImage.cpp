@@ -142,6 +142,9 @@ bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int 
     if (!detail::ReadWholeFile(path, bytes, error)) {
         return Fail(error);
     }
+    if (bytes.empty()) {
+        return Fail("Cannot read " + Quoted(path) + ": the file is empty");
+    }
     auto attempt = [&](const detail::Codec& codec) {
         if (codec.code == kFormatJpeg && !detail::JpegLooksComplete(bytes)) {
             error = "The JPEG file is cut short";
@@ -161,8 +164,7 @@ bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int 
         if (detected != nullptr && detected != hinted && attempt(*detected)) {
             used = detected;
         } else if (detected == nullptr && error.empty()) {
-            error =
-                bytes.empty() ? "the file is empty" : "it is not in a picture format this program can read";
+            error = "it is not in a picture format this program can read";
         }
     }
     if (used == nullptr) {

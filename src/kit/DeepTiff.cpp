@@ -5,43 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
 
 #include "FileIo.h"
+#include "TiffOptions.h"
 
 namespace kit {
 namespace {
-
-// libtiff's messages for one file go into that file's error text instead of the terminal.
-int CollectMessage(TIFF*, void* userData, const char* module, const char* format, va_list args) {
-    auto* text = static_cast<std::string*>(userData);
-    char buffer[512];
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    if (text != nullptr && text->empty()) {
-        *text = std::string(module != nullptr ? module : "TIFF") + ": " + buffer;
-    }
-    return 1;
-}
-
-int IgnoreMessage(TIFF*, void*, const char*, const char*, va_list) {
-    return 1;
-}
-
-struct OptionsDeleter {
-    void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
-};
-
-std::unique_ptr<TIFFOpenOptions, OptionsDeleter> QuietOptions(std::string* errors) {
-    std::unique_ptr<TIFFOpenOptions, OptionsDeleter> options(TIFFOpenOptionsAlloc());
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), CollectMessage, errors);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), IgnoreMessage, nullptr);
-    return options;
-}
 
 // One output row: red-green-blue (or grey) samples, widened to v × 256 when the output is 16-bit
 // and the input 8-bit. `ordered` is scratch space kept between rows.
@@ -62,7 +35,7 @@ void PackRow(const cv::Mat& in, cv::Mat& out, cv::Mat& ordered) {
 
 bool ReadTiffLayout(const std::string& path, TiffLayout& layout, std::string& error) {
     std::string messages;
-    auto options = QuietOptions(&messages);
+    auto options = detail::QuietTiffOptions(&messages);
     TIFF* tif = TIFFOpenExt(path.c_str(), "r", options.get());
     if (tif == nullptr) {
         error = "Cannot read the TIFF header of \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
@@ -95,7 +68,7 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
         return false;
     }
     std::string messages;
-    auto options = QuietOptions(&messages);
+    auto options = detail::QuietTiffOptions(&messages);
     const int fd = file.ReleaseDescriptor();
     TIFF* tif = TIFFFdOpenExt(fd, file.TemporaryPath().c_str(), "w", options.get());
     if (tif == nullptr) {

@@ -71,9 +71,14 @@ bool CanBeDeep(std::string_view coder) {
     return coder == "PSD" || coder == "J2K" || coder == "JP2" || coder == "MNG";
 }
 
-// ImageMagick's texts end in a source location (" `' @ error/gif.c/ReadGIFImage/1304"): drop it.
+// ImageMagick's texts start with the program's name and end in a source location
+// ("kit_tests: corrupt image `' @ error/gif.c/ReadGIFImage/1304"): keep only the reason.
 std::string CleanMessage(const std::exception& e) {
     std::string text = e.what();
+    const std::string program = std::string(MagickCore::GetClientName()) + ": ";
+    if (text.starts_with(program)) {
+        text.erase(0, program.size());
+    }
     const size_t at = text.find(" @ ");
     if (at != std::string::npos) {
         text.erase(at);
@@ -96,10 +101,6 @@ bool IsGrey(const Magick::Image& image) {
 bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, Decoded& out,
                       std::string& error) {
     EnsureMagick();
-    if (!MagickCoderAvailable(coder, false)) {
-        error = std::string(coder) + " pictures cannot be read on this system";
-        return false;
-    }
     try {
         Magick::Image image;
         image.quiet(false);
@@ -130,10 +131,12 @@ bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, De
             image.write(0, 0, width, height, "A", MagickCore::CharPixel, out.alpha.data);
         }
         return true;
-    } catch (const Magick::WarningCorruptImage& e) {
-        error = "The file is damaged: " + CleanMessage(e);
     } catch (const std::exception& e) {
-        error = std::string("The file could not be read as ") + coder + ": " + CleanMessage(e);
+        const bool damaged = dynamic_cast<const Magick::WarningCorruptImage*>(&e) != nullptr ||
+                             dynamic_cast<const Magick::ErrorCorruptImage*>(&e) != nullptr;
+        error = (damaged ? std::string("The file is damaged: ")
+                         : std::string("The file could not be read as ") + coder + ": ") +
+                CleanMessage(e);
     }
     return false;
 }

@@ -51,8 +51,7 @@ bool DecodeWithOpenCv(std::span<const std::uint8_t> bytes, int reduce, Decoded& 
     long long width = 0;
     long long height = 0;
     if (ReadHeaderSize(bytes, width, height) && width * height > kMaxPicturePixels) {
-        error = "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) +
-                " pixels)";
+        error = TooLargeReason(width, height);
         return false;
     }
     try {
@@ -60,8 +59,7 @@ bool DecodeWithOpenCv(std::span<const std::uint8_t> bytes, int reduce, Decoded& 
                              const_cast<std::uint8_t*>(bytes.data()));
         cv::Mat decoded = cv::imdecode(buffer, ReducedFlag(reduce));
         if (decoded.empty()) {
-            error = "The file is damaged or not in the format it claims";
-            return false;
+            return false;  // OpenCV does not say why
         }
         return Normalise(decoded, out, error);
     } catch (const cv::Exception& e) {

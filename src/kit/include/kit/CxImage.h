@@ -22,7 +22,8 @@ struct Decoded;
 }
 
 // Samples are 8-bit grey (CV_8UC1) or colour in blue-green-red order (CV_8UC3); 16-bit files keep
-// their samples (CV_16UC1, CV_16UC3) and are converted only for display. Alpha is a separate
+// their samples (CV_16UC1, CV_16UC3) and are converted only for display. Floating-point samples
+// (TIFF) are scaled from their smallest to their largest value into 16 bits. Alpha is a separate
 // CV_8UC1 plane of the same size. Every operation returns false and sets GetLastError() when it
 // cannot do its work; the picture is then unchanged unless the operation says otherwise.
 // The constructor and SetPixels share the given cv::Mat's buffer; the picture copies it before

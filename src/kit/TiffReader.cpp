@@ -1,0 +1,290 @@
+// libtiff read directly, for the TIFF files of scientific work that OpenCV does not serve well:
+// thumbnails of large uncompressed files (what cameras save) read without loading the whole file,
+// and files of floating-point samples (what analysis tools save), which OpenCV cannot all convert.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <opencv2/core.hpp>
+
+#include "Codecs.h"
+#include "TiffOptions.h"
+
+namespace kit::detail {
+namespace {
+
+struct Layout {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t bits = 0;
+    uint16_t samples = 0;
+    uint16_t compression = 0;
+    uint16_t planar = 0;
+    uint16_t photometric = 0;
+    uint16_t sampleFormat = SAMPLEFORMAT_UINT;
+    bool tiled = false;
+};
+
+Layout ReadLayout(TIFF* tif) {
+    Layout l;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &l.bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &l.samples);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &l.compression);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &l.planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &l.sampleFormat);
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &l.photometric);
+    l.tiled = TIFFIsTiled(tif) != 0;
+    return l;
+}
+
+// The OpenCV depth of the samples, or -1 when we do not read them.
+int SampleDepth(const Layout& l) {
+    if (l.sampleFormat == SAMPLEFORMAT_UINT) {
+        return l.bits == 8 ? CV_8U : l.bits == 16 ? CV_16U : -1;
+    }
+    if (l.sampleFormat == SAMPLEFORMAT_IEEEFP) {
+        return l.bits == 32 ? CV_32F : l.bits == 64 ? CV_64F : -1;
+    }
+    return -1;
+}
+
+// Grey or red-green-blue pixels with their samples side by side.
+bool PlainPixels(const Layout& l) {
+    return l.planar == PLANARCONFIG_CONTIG && ((l.samples == 1 && l.photometric == PHOTOMETRIC_MINISBLACK) ||
+                                               (l.samples == 3 && l.photometric == PHOTOMETRIC_RGB));
+}
+
+// Every step-th of count pixels, red-green-blue turned into the kit's blue-green-red.
+template <typename T>
+void CopyEveryNth(const std::uint8_t* source, std::uint8_t* target, int count, int channels, int step) {
+    const T* in = reinterpret_cast<const T*>(source);
+    T* out = reinterpret_cast<T*>(target);
+    for (int x = 0; x < count; ++x, in += step * channels, out += channels) {
+        if (channels == 1) {
+            out[0] = in[0];
+        } else {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+    }
+}
+
+using PixelCopy = void (*)(const std::uint8_t*, std::uint8_t*, int, int, int);
+
+PixelCopy CopyFor(int depth) {
+    switch (depth) {
+        case CV_8U:
+            return CopyEveryNth<std::uint8_t>;
+        case CV_16U:
+            return CopyEveryNth<std::uint16_t>;
+        case CV_32F:
+            return CopyEveryNth<float>;
+        default:
+            return CopyEveryNth<double>;
+    }
+}
+
+// Every step-th row and column of a picture in strips.
+bool ReadStrips(TIFF* tif, const Layout& l, int step, cv::Mat& out) {
+    const tmsize_t rowBytes = TIFFScanlineSize(tif);
+    if (rowBytes <= 0) {
+        return false;
+    }
+    std::vector<std::uint8_t> row(static_cast<size_t>(rowBytes));
+    const PixelCopy copy = CopyFor(out.depth());
+    for (int y = 0; y < out.rows; ++y) {
+        if (TIFFReadScanline(tif, row.data(), static_cast<uint32_t>(y * step), 0) != 1) {
+            return false;
+        }
+        copy(row.data(), out.ptr(y), out.cols, l.samples, step);
+    }
+    return true;
+}
+
+// The whole picture, tile by tile.
+bool ReadTiles(TIFF* tif, const Layout& l, cv::Mat& out) {
+    uint32_t tileWidth = 0;
+    uint32_t tileHeight = 0;
+    TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
+    const tmsize_t tileBytes = TIFFTileSize(tif);
+    const tmsize_t tileRowBytes = TIFFTileRowSize(tif);
+    // A tile far larger than its picture comes from a forged header.
+    const long long pictureBytes = static_cast<long long>(out.total() * out.elemSize());
+    if (tileWidth == 0 || tileHeight == 0 || tileBytes <= 0 ||
+        tileBytes > std::max(pictureBytes, 64LL << 20)) {
+        return false;
+    }
+    std::vector<std::uint8_t> tile(static_cast<size_t>(tileBytes));
+    const PixelCopy copy = CopyFor(out.depth());
+    for (uint32_t top = 0; top < l.height; top += tileHeight) {
+        for (uint32_t left = 0; left < l.width; left += tileWidth) {
+            if (TIFFReadTile(tif, tile.data(), left, top, 0, 0) < 0) {
+                return false;
+            }
+            const int rows = static_cast<int>(std::min(tileHeight, l.height - top));
+            const int columns = static_cast<int>(std::min(tileWidth, l.width - left));
+            for (int r = 0; r < rows; ++r) {
+                copy(tile.data() + r * tileRowBytes,
+                     out.ptr(static_cast<int>(top) + r) + left * out.elemSize(), columns, l.samples, 1);
+            }
+        }
+    }
+    return true;
+}
+
+// Floating-point samples from their smallest to their largest finite value into the kit's
+// 16 bits, one range for all channels so colours keep their balance. NaN and -Inf show as the
+// smallest value, +Inf as the largest; a picture without spread (all samples equal, or none
+// finite) becomes 0.
+cv::Mat SixteenBitFromFloat(const cv::Mat& samples) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const cv::Mat flat = samples.reshape(1);
+    const cv::Mat magnitude = cv::abs(flat);
+    cv::Mat finite;
+    cv::compare(magnitude, inf, finite, cv::CMP_LT);
+    double lo = 0.0;
+    double hi = 0.0;
+    if (cv::countNonZero(finite) > 0) {
+        cv::minMaxLoc(flat, &lo, &hi, nullptr, nullptr, finite);
+    }
+    // Shifted first, so that a large offset does not swallow a small range.
+    cv::Mat shifted;
+    cv::subtract(flat, lo, shifted);
+    const double range = hi - lo;
+    cv::Mat out;
+    shifted.convertTo(out, CV_16U, range > 0.0 && std::isfinite(range) ? 65535.0 / range : 0.0);
+    out.setTo(0, ~finite);
+    cv::Mat plusInfinity;
+    cv::compare(flat, inf, plusInfinity, cv::CMP_EQ);
+    out.setTo(65535, plusInfinity);
+    return out.reshape(samples.channels());
+}
+
+std::string Damaged(const std::string& messages) {
+    return "The TIFF file is damaged" + (messages.empty() ? std::string() : " (" + messages + ")");
+}
+
+// libtiff reading from memory; it maps the bytes, so uncompressed strips are read in place.
+struct MemoryFile {
+    std::span<const std::uint8_t> bytes;
+    toff_t position = 0;
+};
+
+tmsize_t MemoryRead(thandle_t handle, void* buffer, tmsize_t size) {
+    auto* file = static_cast<MemoryFile*>(handle);
+    if (file->position >= file->bytes.size() || size <= 0) {
+        return 0;
+    }
+    const size_t count = std::min<size_t>(static_cast<size_t>(size), file->bytes.size() - file->position);
+    std::copy_n(file->bytes.data() + file->position, count, static_cast<std::uint8_t*>(buffer));
+    file->position += count;
+    return static_cast<tmsize_t>(count);
+}
+
+tmsize_t MemoryWrite(thandle_t, void*, tmsize_t) {
+    return 0;
+}
+
+toff_t MemorySeek(thandle_t handle, toff_t offset, int whence) {
+    auto* file = static_cast<MemoryFile*>(handle);
+    const toff_t base = whence == SEEK_CUR ? file->position : whence == SEEK_END ? file->bytes.size() : 0;
+    file->position = base + offset;
+    return file->position;
+}
+
+int MemoryClose(thandle_t) {
+    return 0;
+}
+
+toff_t MemorySize(thandle_t handle) {
+    return static_cast<MemoryFile*>(handle)->bytes.size();
+}
+
+int MemoryMap(thandle_t handle, void** base, toff_t* size) {
+    auto* file = static_cast<MemoryFile*>(handle);
+    *base = const_cast<std::uint8_t*>(file->bytes.data());
+    *size = file->bytes.size();
+    return 1;
+}
+
+void MemoryUnmap(thandle_t, void*, toff_t) {}
+
+}  // namespace
+
+bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Decoded& out) {
+    TiffHandle tif(TIFFOpenExt(path.c_str(), "r", QuietTiffOptions(nullptr).get()));
+    if (!tif) {
+        return false;
+    }
+    const Layout l = ReadLayout(tif.get());
+    const int depth = SampleDepth(l);
+    if (depth < 0 || l.compression != COMPRESSION_NONE || l.tiled || !PlainPixels(l) || l.width == 0 ||
+        l.height == 0 || static_cast<long long>(l.width) * l.height > kMaxPicturePixels) {
+        return false;  // the ordinary decoder handles everything else
+    }
+    int step = 1;
+    for (int candidate : {8, 4, 2}) {
+        if (l.width / candidate >= std::min<uint32_t>(l.width, maxWidth) &&
+            l.height / candidate >= std::min<uint32_t>(l.height, maxHeight)) {
+            step = candidate;
+            break;
+        }
+    }
+    if (step == 1) {
+        return false;
+    }
+    cv::Mat reduced(static_cast<int>(l.height) / step, static_cast<int>(l.width) / step,
+                    CV_MAKETYPE(depth, l.samples));
+    if (!ReadStrips(tif.get(), l, step, reduced)) {
+        return false;
+    }
+    out.pixels = l.sampleFormat == SAMPLEFORMAT_IEEEFP ? SixteenBitFromFloat(reduced) : reduced;
+    out.alpha.release();
+    return true;
+}
+
+bool DecodeFloatTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error) {
+    std::string messages;
+    const TiffOptions options = QuietTiffOptions(&messages);
+    MemoryFile file{bytes};
+    TiffHandle tif(TIFFClientOpenExt("TIFF", "r", &file, MemoryRead, MemoryWrite, MemorySeek, MemoryClose,
+                                     MemorySize, MemoryMap, MemoryUnmap, options.get()));
+    if (!tif) {
+        error = Damaged(messages);
+        return false;
+    }
+    const Layout l = ReadLayout(tif.get());
+    if (l.sampleFormat != SAMPLEFORMAT_IEEEFP) {
+        return false;  // OpenCV reads the others
+    }
+    const int depth = SampleDepth(l);
+    if (depth < 0 || !PlainPixels(l)) {
+        error =
+            "Floating-point TIFF files are read when their pixels are grey or red-green-blue, with "
+            "32- or 64-bit samples side by side; not " +
+            std::to_string(l.samples) + " samples of " + std::to_string(l.bits) + " bits" +
+            (l.planar == PLANARCONFIG_CONTIG ? "" : " in separate planes");
+        return false;
+    }
+    if (l.width == 0 || l.height == 0) {
+        error = Damaged(messages);
+        return false;
+    }
+    if (static_cast<long long>(l.width) * l.height > kMaxPicturePixels) {
+        error = TooLargeReason(l.width, l.height);
+        return false;
+    }
+    cv::Mat samples(static_cast<int>(l.height), static_cast<int>(l.width), CV_MAKETYPE(depth, l.samples));
+    if (!(l.tiled ? ReadTiles(tif.get(), l, samples) : ReadStrips(tif.get(), l, 1, samples))) {
+        error = Damaged(messages);
+        return false;
+    }
+    out.pixels = SixteenBitFromFloat(samples);
+    out.alpha.release();
+    return true;
+}
+
+}  // namespace kit::detail
