@@ -20,10 +20,11 @@ CManageView::CManageView(QWidget* parent) : platform::Window(parent) {
     }
     tabs->SetCurSel(0);
 
-    // The pages are children of the tab control, below its tab strip.
-    capturePage = new CCapturePage(tabs);
-    managePage = new CManagePage(tabs);
-    processPage = new CProcessPage(tabs);
+    // The pages lie over the tab control, below its strip, as its siblings: assistive technology sees
+    // a tab bar's tabs only, never its children.
+    capturePage = new CCapturePage(this);
+    managePage = new CManagePage(this);
+    processPage = new CProcessPage(this);
     pages = {capturePage, managePage, processPage};
     ShowOnlyPage(0);
 }
