@@ -4,6 +4,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Window.h"
+#include "ui/AccessibleControls.h"
 #include "ui/KitMessages.h"
 
 namespace ui {
@@ -73,6 +74,7 @@ void CSkinNumberEdit::OnTextUpdate() {
     }
     lastValid = out.lastValid;
     if (out.accepted) {
+        AnnounceValueChange(this, lastValid);
         platform::SendToParent(this, platform::kMsgEditTextUpdate, platform::ControlId(this), 0);
     }
     CSkinEdit::OnTextUpdate();
