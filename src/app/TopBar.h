@@ -71,6 +71,7 @@ private:
     void OpenMenu(ui::CSkinMenu* menu, int buttonId);
     static bool IsMenuCommand(int command);
     void Relayout();
+    void NameMaximizeButton();
 
     Hooks hooks;
     int maximized = 1;  // the window starts maximised
