@@ -1,11 +1,14 @@
 #include "ui/AccessibleControls.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QValidator>
 
 #include "platform/ControlLabels.h"
 #include "ui/SectionDlg.h"
 #include "ui/SkinButton.h"
+#include "ui/SkinComboBox.h"
 #include "ui/SkinNumberEdit.h"
 #include "ui/SkinRangeSlider.h"
 #include "ui/SkinSlider.h"
@@ -77,6 +80,65 @@ private:
     QString OwnAction() const {
         return Button()->GetCheckKind() == CSkinButton::kPushButton ? pressAction() : toggleAction();
     }
+};
+
+// A drop-down list named by its label, with its chosen item as its value; its list (and the edit field
+// of a list that takes typed text) as children. Qt's own presentation on Linux names the list by its
+// chosen item and leaves the label to a relation, which needs a label widget of its own per control.
+class AccessibleComboBox : public QAccessibleWidget {
+public:
+    explicit AccessibleComboBox(CSkinComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    int childCount() const override { return Combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) {
+            return QAccessible::queryAccessibleInterface(Combo()->view());
+        }
+        return index == 1 && Combo()->isEditable()
+                   ? QAccessible::queryAccessibleInterface(Combo()->lineEdit())
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        const QString chosen = Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
+        if (t == QAccessible::Value) {
+            return chosen;
+        }
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? chosen : own;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Combo()->view()->isVisible();
+        state.editable = Combo()->isEditable();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(showMenuAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (Combo()->view()->isVisible()) {
+            Combo()->hidePopup();
+        } else if (Combo()->isEnabled()) {
+            Combo()->showPopup();
+        }
+    }
+
+private:
+    CSkinComboBox* Combo() const { return static_cast<CSkinComboBox*>(widget()); }
 };
 
 // The whole numbers of a control from `minimum` to `maximum`, read and set through `Current` and `Set`.
@@ -232,7 +294,7 @@ private:
 };
 
 // Called for each class of an object from its own upward; answers for the object's own class only, so
-// that the kinds Qt knows (edits, lists, tab bars) keep Qt's presentation.
+// that the kinds Qt presents well (edits, lists, tab bars) keep Qt's presentation.
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType() ||
         className != QLatin1String(object->metaObject()->className())) {
@@ -241,6 +303,9 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (auto* button = qobject_cast<CSkinButton*>(widget)) {
         return new AccessibleButton(button);
+    }
+    if (auto* combo = qobject_cast<CSkinComboBox*>(widget)) {
+        return new AccessibleComboBox(combo);
     }
     if (auto* slider = qobject_cast<CSkinSlider*>(widget)) {
         return new AccessibleSlider(slider);

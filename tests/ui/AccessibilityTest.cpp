@@ -3,6 +3,7 @@
 // actions and value changes it can make, which reach the parent window as the user's would.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLineEdit>
 
@@ -84,6 +85,9 @@ TEST_F(AccessibilityTest, EachKindHasItsRoleAndName) {
     auto* number = Add(new CSkinNumberEdit(&parent), 7);
     auto* edit = Add(new CSkinEdit(&parent), 8);
     auto* combo = Add(new CSkinComboBox(&parent), 9);
+    combo->setAccessibleName("预览分辨率");
+    combo->AddString("2592 x 1944");
+    combo->SetCurSel(0);
     auto* tabs = Add(new CSkinTabCtrl(&parent), 10);
     auto* editor = Add(new CTimeEditor(&parent), 11);
     auto* range = Add(new CSkinRangeSlider(&parent), 12);
@@ -104,7 +108,7 @@ TEST_F(AccessibilityTest, EachKindHasItsRoleAndName) {
         {progress, QAccessible::ProgressBar, {}},
         {number, QAccessible::EditableText, {}},
         {edit, QAccessible::EditableText, {}},
-        {combo, QAccessible::ComboBox, {}},
+        {combo, QAccessible::ComboBox, "预览分辨率"},
         {tabs, QAccessible::PageTabList, {}},
         {editor, QAccessible::Grouping, {}},
         {editor->FieldEdit(TimeRange::kSeconds), QAccessible::EditableText, "Seconds"},
@@ -124,6 +128,10 @@ TEST_F(AccessibilityTest, EachKindHasItsRoleAndName) {
             EXPECT_EQ(a->text(QAccessible::Name), c.name) << c.control->metaObject()->className();
         }
     }
+    EXPECT_EQ(Accessible(combo)->text(QAccessible::Value), "2592 x 1944") << "the chosen item is the value";
+    ASSERT_EQ(Accessible(combo)->childCount(), 1);
+    EXPECT_EQ(Accessible(combo)->child(0)->object(), static_cast<QObject*>(combo->view()))
+        << "its list, to read the items";
     EXPECT_NE(Accessible(edit)->textInterface(), nullptr) << "a plain edit keeps Qt's presentation";
     EXPECT_EQ(Accessible(bitmapOnly)->text(QAccessible::Description), "放大");
 }
