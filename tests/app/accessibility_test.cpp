@@ -24,7 +24,9 @@
 #include "app/TopBar.h"
 #include "camera/ZORIzided.h"
 #include "capture/FileSaveDlg.h"
+#include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
+#include "panels/ExposureControlDlg.h"
 #include "platform/Panel.h"
 #include "platform/ScriptedPrompts.h"
 #include "res/ControlIds.h"
@@ -173,6 +175,25 @@ TEST_F(AccessibilityTest, EveryShownControlOfEveryPageAndSectionIsReachableNamed
             const QString where = page + " " + section->Title();
             EXPECT_GT(ExpectControlsPresented(section, where), 1) << where.toStdString();
         }
+    }
+}
+
+TEST_F(AccessibilityTest, ControlsWithoutCaptionGoByTheTextBesideThem) {
+    app::CCapturePage* page = frame->ManageView()->CapturePage();
+    struct Case {
+        platform::Panel* panel;
+        int id;
+        const char* name;
+    };
+    const Case cases[] = {
+        {page->BasicPanel(), res::ids::basic::kPreviewResolution, "预览分辨率"},  // left, a drop-down list
+        {page->ExposurePanel(), res::ids::exposure::kAuto, "自动曝光"},           // right of a radio button
+        {page->ExposurePanel(), res::ids::exposure::kTarget, "曝光目标"},  // above, beside a check box's text
+        {page->FileSavePanel(), res::ids::filesave::kFileName, "文件名"},  // left, without its colon
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Accessible(c.panel->Item(c.id))->text(QAccessible::Name), QString::fromUtf8(c.name))
+            << c.id;
     }
 }
 
