@@ -33,6 +33,7 @@ CTopBar::CTopBar(Host& host, QWidget* parent) : CSkinPanel(kDialog, parent, "tit
     SkinButton(kMinimize, res::kSkinMinimize, 0);
     SkinButton(kMaximize, res::kSkinMaximize, 0);
     SkinButton(kClose, res::kSkinClose, 0);
+    NameMaximizeButton();
     SkinButtons({kHelp, kFile}, res::kSkinMenuButton);
     SkinList(kCameraList, res::kSkinCameraList);
     SkinEdit(kCameraName, res::kBmpTopBarEdit, res::kBmpTopBarEditDisabled);
@@ -101,6 +102,15 @@ void CTopBar::ToggleMaximize() {
     }
     mainWindow->update();
     maximized = maximized != 0 ? 0 : 1;
+    NameMaximizeButton();
+}
+
+// Named by what a click does.
+void CTopBar::NameMaximizeButton() {
+    if (QWidget* button = Item(kMaximize)) {
+        button->setAccessibleName(
+            res::LoadString(maximized != 0 ? res::kStrNameRestore : res::kStrNameMaximize));
+    }
 }
 
 std::array<QRect, 3> CTopBar::WindowButtonRects(int width, int height) {

@@ -75,6 +75,7 @@ private:
     void OpenMenu(ui::CSkinMenu* menu, int buttonId);
     static bool IsMenuCommand(int command);
     void Relayout();
+    void NameMaximizeButton();
 
     Host& host;
     int maximized = 1;  // the window starts maximised

@@ -62,6 +62,7 @@ CThumbStripDlg::CThumbStripDlg(live::CQVCaptureDoc& document, Host& host, QWidge
     : CSkinPanel(kDialog, parent), document(document), host(host) {
     thumbList = new CThumbListCtrl(this);
     platform::SetControlId(thumbList, kList);
+    thumbList->setAccessibleName(res::LoadString(res::kStrNamePictures));
     thumbList->setItemDelegate(new OutlineDelegate(*this, thumbList));
     thumbList->setContextMenuPolicy(Qt::CustomContextMenu);
     thumbList->InitList();

@@ -20,10 +20,11 @@ CManageView::CManageView(const PagePeers& peers, QWidget* parent) : platform::Wi
     }
     tabs->SetCurSel(0);
 
-    // The pages are children of the tab control, below its tab strip.
-    capturePage = new CCapturePage(peers, tabs);
-    processPage = new CProcessPage(peers, tabs);
-    managePage = new CManagePage(peers, *processPage, tabs);
+    // The pages lie over the tab control, below its strip, as its siblings: assistive technology sees
+    // a tab bar's tabs only, never its children.
+    capturePage = new CCapturePage(peers, this);
+    processPage = new CProcessPage(peers, this);
+    managePage = new CManagePage(peers, *processPage, this);
     // In tab order for keyboard and accessibility navigation, although the manage page is made last.
     managePage->stackUnder(processPage);
     pages = {capturePage, managePage, processPage};

@@ -31,6 +31,7 @@ CFluorescenceDlg::CFluorescenceDlg(QWidget* parent) : CSkinPanel(kDialog, parent
                              res::kBmpRangeThumbLower, res::kBmpRangeThumbUpper);
         levelsSlider->SetRange(0, kLevelsSliderMax);
         levelsSlider->SetValues(0, kLevelsSliderMax);
+        levelsSlider->setAccessibleName(place->accessibleName());
         place->hide();
     }
     for (int id : {kLevelsLow, kLevelsHigh}) {

@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "platform/ControlLabels.h"
+
 namespace platform {
 namespace {
 
@@ -30,6 +32,22 @@ const char* TextProperty(const QWidget* widget) {
         }
     }
     return nullptr;
+}
+
+LabelPlace PlaceOf(const ControlTemplate& control, const QWidget* widget) {
+    switch (control.kind) {
+        case ControlKind::Static:
+            return control.text.isEmpty() ? LabelPlace::kNone : LabelPlace::kLabel;
+        case ControlKind::Picture:
+        case ControlKind::GroupBox:
+            return LabelPlace::kNone;
+        default:
+            break;
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->isCheckable() && button->text().isEmpty() ? LabelPlace::kBox : LabelPlace::kNone;
+    }
+    return LabelPlace::kField;
 }
 
 Qt::Alignment AlignmentOf(unsigned style) {
@@ -110,8 +128,10 @@ Panel::Panel(const DialogTemplate& dialog, QWidget* parent) : Window(parent), te
 
     // Radio buttons form a group from one marked with kStyleGroup (or the first) up to the next mark.
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QWidget*> widgets;
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(control);
+        widgets.push_back(widget);
         widget->setGeometry(DialogUnitsToPixels(control.rect, dialog));
         SetControlId(widget, control.id);
         widget->setEnabled(!(control.style & kStyleDisabled));
@@ -129,6 +149,34 @@ Panel::Panel(const DialogTemplate& dialog, QWidget* parent) : Window(parent), te
             radioGroup->addButton(radio);
         }
     }
+    NameControls(dialog, widgets);
+}
+
+void Panel::NameControls(const DialogTemplate& dialog, const std::vector<QWidget*>& widgets) {
+    std::vector<LabelLayoutItem> layout;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const ControlTemplate& control = dialog.controls[i];
+        layout.push_back({control.rect, PlaceOf(control, widgets[i]), !(control.style & kStyleHidden)});
+    }
+    const std::vector<int> labels = FindLabels(layout);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const ControlTemplate& control = dialog.controls[i];
+        if (!control.name.isEmpty()) {
+            widgets[i]->setAccessibleName(control.name);
+        } else if (control.labelId != 0) {
+            NameAfterLabel(widgets[i], Item(control.labelId));
+        } else if (labels[i] >= 0) {
+            NameAfterLabel(widgets[i], widgets[labels[i]]);
+        }
+    }
+}
+
+void Panel::NameAfterLabel(QWidget* control, QWidget* label) {
+    if (label == nullptr) {
+        return;
+    }
+    labelled[label].append(control);
+    control->setAccessibleName(NameFromLabelText(label->property("text").toString()));
 }
 
 QWidget* Panel::CreateControl(const ControlTemplate& control) {
@@ -220,6 +268,11 @@ void Panel::SetItemText(int id, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(item)) {
         // Text set by the program shows from its start, as a system edit does, not scrolled to its end.
         line->setCursorPosition(0);
+    }
+    for (QWidget* control : labelled.value(item)) {
+        if (control != nullptr) {
+            control->setAccessibleName(NameFromLabelText(text));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/Window.h"
+#include "ui/AccessibleControls.h"
 #include "ui/SectionDlg.h"
 #include "ui/SkinButton.h"
 #include "ui/SkinComboBox.h"
@@ -44,6 +45,7 @@ QWidget* MakeEdit(CSkinEdit* edit, const platform::ControlTemplate& t) {
 }  // namespace
 
 void RegisterSkinControls() {
+    InstallAccessibleControls();
     using platform::ControlTemplate;
     platform::RegisterControlClass("CSkinButton", [](const ControlTemplate& t, QWidget* parent) {
         return MakeButton(new CSkinButton(parent, CSkinButton::CheckKindFromStyle(t.style >> 16)), t);

@@ -75,6 +75,9 @@ int CSectionDlg::TitleHeight() const {
 
 void CSectionDlg::SetTitle(const QString& text) {
     title->setText(text);
+    // The section and its toggle go by the title for assistive technology.
+    setAccessibleName(text);
+    toggle->setAccessibleName(text);
 }
 
 QString CSectionDlg::Title() const {

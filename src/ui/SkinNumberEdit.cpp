@@ -3,6 +3,7 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/Window.h"
+#include "ui/AccessibleControls.h"
 #include "ui/KitMessages.h"
 
 namespace ui {
@@ -72,6 +73,7 @@ void CSkinNumberEdit::OnTextUpdate() {
     }
     lastValid = out.lastValid;
     if (out.accepted) {
+        AnnounceValueChange(this, lastValid);
         platform::SendToParent(this, ui::kMsgEditTextUpdate, platform::ControlId(this), 0);
     }
     CSkinEdit::OnTextUpdate();

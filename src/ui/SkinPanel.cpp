@@ -99,6 +99,7 @@ ui::CTimeEditor* CSkinPanel::CreateTimeEditor(int placeId, int minimumMs, int ma
     editor->SetDownSkin(down.normal, down.pressed, down.hover, down.disabled);
     editor->SetConfirmSkin(confirm.normal, confirm.pressed, confirm.hover, confirm.disabled);
     editor->SetRange(minimumMs, maximumMs);
+    editor->setAccessibleName(place->accessibleName());
     place->hide();
     return editor;
 }

@@ -6,6 +6,9 @@
 
 #include "platform/Window.h"
 #include "res/Bitmaps.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/AccessibleControls.h"
 #include "ui/KitMessages.h"
 #include "ui/SkinFile.h"
 
@@ -31,6 +34,8 @@ CSkinRangeSlider::CSkinRangeSlider(QWidget* parent) : platform::Window(parent) {
     barImage = MakeImage(this, kBarId);
     lowerImage = MakeImage(this, kLowerThumbId);
     upperImage = MakeImage(this, kUpperThumbId);
+    lowerImage->setAccessibleName(res::LoadString(res::kStrNameRangeLow));
+    upperImage->setAccessibleName(res::LoadString(res::kStrNameRangeHigh));
     background = LoadSkinFile(kPanelSmallBackground);
 }
 
@@ -53,21 +58,57 @@ bool CSkinRangeSlider::Create(QWidget* parent, const QRect& rect, int id, int ba
 }
 
 void CSkinRangeSlider::SetRange(int, int newMaximum) {
+    const int oldLower = lower;
+    const int oldUpper = upper;
     maximum = std::max(newMaximum, 0);
     lower = 0;
     upper = maximum;
     PlaceThumbs();
+    AnnounceChanges(oldLower, oldUpper);
 }
 
 bool CSkinRangeSlider::SetValues(int newLower, int newUpper) {
     if (newLower > newUpper) {
         return false;
     }
+    const int oldLower = lower;
+    const int oldUpper = upper;
     lower = std::clamp(newLower, 0, maximum);
     upper = std::clamp(newUpper, 0, maximum);
     PlaceThumbs();
     repaint();
+    AnnounceChanges(oldLower, oldUpper);
     return true;
+}
+
+void CSkinRangeSlider::MoveThumb(RangeThumb thumb, int value) {
+    if (thumb == RangeThumb::kLower) {
+        SetValues(value, upper);
+    } else if (thumb == RangeThumb::kUpper) {
+        SetValues(lower, value);
+    }
+    platform::PostToParent(this, ui::kMsgRangeSliderMoved, platform::ControlId(this), 0);
+}
+
+QWidget* CSkinRangeSlider::ThumbImage(RangeThumb thumb) const {
+    switch (thumb) {
+        case RangeThumb::kLower:
+            return lowerImage;
+        case RangeThumb::kUpper:
+            return upperImage;
+        case RangeThumb::kNone:
+            break;
+    }
+    return nullptr;
+}
+
+void CSkinRangeSlider::AnnounceChanges(int oldLower, int oldUpper) {
+    if (lower != oldLower) {
+        AnnounceValueChange(lowerImage, lower);
+    }
+    if (upper != oldUpper) {
+        AnnounceValueChange(upperImage, upper);
+    }
 }
 
 int CSkinRangeSlider::ThumbLeft(int barLeft, int barRight, int maximum, int value, int thumbWidth) {
@@ -126,13 +167,7 @@ void CSkinRangeSlider::mouseMoveEvent(QMouseEvent* e) {
         return;
     }
     const QRect bar = barImage->geometry();
-    const int value = ValueAt(bar.left(), bar.left() + bar.width(), maximum, e->position().toPoint().x());
-    if (dragged == RangeThumb::kLower) {
-        SetValues(value, upper);
-    } else {
-        SetValues(lower, value);
-    }
-    platform::PostToParent(this, ui::kMsgRangeSliderMoved, platform::ControlId(this), 0);
+    MoveThumb(dragged, ValueAt(bar.left(), bar.left() + bar.width(), maximum, e->position().toPoint().x()));
 }
 
 void CSkinRangeSlider::mouseReleaseEvent(QMouseEvent* e) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Window.h"
+#include "ui/AccessibleControls.h"
 #include "ui/KitMessages.h"
 
 namespace ui {
@@ -57,8 +58,17 @@ void CSkinSlider::SetRange(int newMinimum, int newMaximum, bool redraw) {
 }
 
 void CSkinSlider::SetPos(int value) {
+    const int before = position;
     position = std::max(std::min(value, maximum), minimum);
     update();
+    if (position != before) {
+        AnnounceValueChange(this, position);
+    }
+}
+
+void CSkinSlider::StepTo(int value) {
+    SetPos(value);
+    Report(ui::kMsgSliderReleased);
 }
 
 SliderScale CSkinSlider::Scale() const {
@@ -185,8 +195,7 @@ void CSkinSlider::keyPressEvent(QKeyEvent* e) {
             QWidget::keyPressEvent(e);
             return;
     }
-    SetPos(target);
-    Report(ui::kMsgSliderReleased);
+    StepTo(target);
 }
 
 void CSkinSlider::focusInEvent(QFocusEvent* e) {

@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "res/Bitmaps.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
 #include "ui/KitMessages.h"
 #include "ui/SkinFile.h"
 #include "ui/SkinNumberEdit.h"
@@ -14,6 +16,8 @@ namespace {
 // What each field can hold while it is typed into; the limits of the range apply when it is left, so
 // that a number can be typed digit by digit and one above the limit becomes the limit.
 constexpr std::array<int, 3> kFieldCapacity{999, 59, 999};
+constexpr std::array<int, 3> kFieldNames{res::kStrNameMinutes, res::kStrNameSeconds,
+                                         res::kStrNameMilliseconds};
 constexpr int kMargin = 5;
 constexpr int kFieldGap = 4;
 
@@ -36,6 +40,11 @@ CTimeEditor::CTimeEditor(QWidget* parent) : platform::Window(parent) {
         platform::SetControlId(p.down, firstButton + 1);
         platform::SetControlId(p.confirm, firstButton + 2);
         p.confirm->hide();
+        const QString field = res::LoadString(kFieldNames[f]);
+        p.edit->setAccessibleName(field);
+        p.up->setAccessibleName(res::LoadString(res::kStrNameIncrease).arg(field.toLower()));
+        p.down->setAccessibleName(res::LoadString(res::kStrNameDecrease).arg(field.toLower()));
+        p.confirm->setAccessibleName(res::LoadString(res::kStrConfirm));
     }
     ShowFields();
 }

@@ -24,7 +24,7 @@ DialogTemplate ExposureControlTemplate() {
                       Label(kSecondsLabel, QStringLiteral("S"), {43, 66, 20, kLabelHeight}),
                       Label(kMillisecondsLabel, QStringLiteral("Ms"), {78, 66, 20, kLabelHeight}),
                       // The time editor is created over this label.
-                      Label(kTimeEditorPlace, {}, {5, 76, 103, 16}),
+                      LabelledBy(Label(kTimeEditorPlace, {}, {5, 76, 103, 16}), kExposureLabel),
                       Label(kGainLabel, QStringLiteral("增益(dB)"), {5, 97, 40, kLabelHeight}),
                       Edit(kGainText, {80, 96, 28, 11}),
                       Slider(kGain, {5, 108, 93, 8}),

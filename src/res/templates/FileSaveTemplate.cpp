@@ -1,6 +1,7 @@
 // Dialog 151.
 #include "TemplateBuilders.h"
 #include "res/ControlIds.h"
+#include "res/StringIds.h"
 
 namespace res::templates {
 
@@ -15,7 +16,7 @@ DialogTemplate FileSaveTemplate() {
             Label(kUseSettingsLabel, QStringLiteral("使用文件保存配置"), {16, 17, 90, kLabelHeight}),
             Label(kFileNameLabel, QStringLiteral("文件名"), {5, 31, 26, kLabelHeight}),
             Edit(kFileName, {32, 30, 46, 11}),
-            Combo(kFileType, {80, 29, 28, kRowHeight}),
+            Named(Combo(kFileType, {80, 29, 28, kRowHeight}), kStrNameFileType),
             Label(kLengthLabel, QStringLiteral("数量："), {5, 46, 26, kLabelHeight}),
             NumberEdit(kLength, {32, 45, 36, 11}),
             Label(kLengthUnit, QStringLiteral("F"), {70, 46, 10, kLabelHeight}),
@@ -31,7 +32,7 @@ DialogTemplate FileSaveTemplate() {
             Label(kSecondsLabel, QStringLiteral("S"), {43, 107, 20, kLabelHeight}),
             Label(kMillisecondsLabel, QStringLiteral("Ms"), {78, 107, 20, kLabelHeight}),
             // The interval's time editor is created over this label.
-            Label(kIntervalPlace, {}, {5, 116, 103, 16}),
+            LabelledBy(Label(kIntervalPlace, {}, {5, 116, 103, 16}), kIntervalLabel),
             Label(kFrameCountLabel, QStringLiteral("帧数"), {5, 136, 20, kLabelHeight}),
             NumberEdit(kFrameCount, {26, 135, 30, 11}),
             Label(kFrameCountUnit, QStringLiteral("数量"), {58, 136, 20, kLabelHeight}),

@@ -1,6 +1,7 @@
 // Dialog 581.
 #include "TemplateBuilders.h"
 #include "res/ControlIds.h"
+#include "res/StringIds.h"
 
 namespace res::templates {
 
@@ -25,9 +26,9 @@ DialogTemplate FluorescenceTemplate() {
             // The camera library draws the histogram into this frame.
             Label(kHistogram, {}, {5, 87, 103, 40}),
             // The levels range slider is created over this label; its bar needs the whole panel width.
-            Label(kLevelsPlace, {}, {0, 129, kPanelWidth, 11}),
-            NumberEdit(kLevelsLow, {5, 143, 24, 11}),
-            NumberEdit(kLevelsHigh, {31, 143, 24, 11}),
+            Named(Label(kLevelsPlace, {}, {0, 129, kPanelWidth, 11}), kStrNameLevels),
+            Named(NumberEdit(kLevelsLow, {5, 143, 24, 11}), kStrNameLevelsLow),
+            Named(NumberEdit(kLevelsHigh, {31, 143, 24, 11}), kStrNameLevelsHigh),
             CheckBox(kAutoLevels, {}, {60, 143, 10, 10}, platform::kStyleGroup),
             Label(kAutoLevelsLabel, QStringLiteral("自动"), {71, 144, 30, kLabelHeight}),
             Button(kApply, QStringLiteral("应用"), {5, 158, 32, 13}, kStyleDefaultButton),

@@ -3,6 +3,7 @@
 
 #include "TemplateBuilders.h"
 #include "res/ControlIds.h"
+#include "res/StringIds.h"
 
 namespace res::templates {
 
@@ -40,10 +41,11 @@ DialogTemplate MeasureTemplate() {
     };
     constexpr int kStep = 13;
     constexpr int kTop = 4;
-    DialogTemplate dialog = Dialog(kDialog, kPanelWidth, kTop * 2 + kStep * int(std::size(kRows)),
-                                   {
-                                       CheckBox(kFold, {}, {98, kTop, 10, 10}, platform::kStyleGroup),
-                                   });
+    DialogTemplate dialog = Dialog(
+        kDialog, kPanelWidth, kTop * 2 + kStep * int(std::size(kRows)),
+        {
+            Named(CheckBox(kFold, {}, {98, kTop, 10, 10}, platform::kStyleGroup), kStrNameShowAllTools),
+        });
     int y = kTop;
     for (const Row& row : kRows) {
         // Each tool is a box of its own, so none clears another the way radio buttons would.

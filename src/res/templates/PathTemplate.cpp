@@ -1,6 +1,7 @@
 // Dialog 137.
 #include "TemplateBuilders.h"
 #include "res/ControlIds.h"
+#include "res/StringIds.h"
 
 namespace res::templates {
 
@@ -8,7 +9,7 @@ DialogTemplate PathTemplate() {
     using namespace ids::path;
     return Dialog(kDialog, kPanelWidth, 37,
                   {
-                      Edit(kFolder, {5, 5, 103, 11}),
+                      Named(Edit(kFolder, {5, 5, 103, 11}), kStrSectionPath),
                       Button(kBrowse, QStringLiteral("浏览..."), {68, 20, 40, 13}),
                   });
 }

@@ -66,6 +66,17 @@ inline ControlTemplate Combo(int id, QRect rect, unsigned style = 0) {
     return Skinned(kClassSkinComboBox, id, {}, rect, style);
 }
 
+// For assistive technology, where the layout shows no text for a control: its name from the string
+// table, or the static text that names it.
+inline ControlTemplate Named(ControlTemplate control, int nameStringId) {
+    control.name = Str(nameStringId);
+    return control;
+}
+inline ControlTemplate LabelledBy(ControlTemplate control, int labelId) {
+    control.labelId = labelId;
+    return control;
+}
+
 // The templates, one data file each.
 DialogTemplate AboutTemplate();
 DialogTemplate LivePreviewTemplate();

@@ -33,6 +33,11 @@ struct ControlTemplate {
     QRect rect;          // dialog units, relative to the panel
     QString className;   // for Custom: a class registered with RegisterControlClass
     unsigned style = 0;  // kind-specific flags (see the style constants below)
+    // Assistive technology names a control by its caption, else by the static text beside it (see
+    // ControlLabels.h). Where the layout does not tell, `labelId` names that text; where there is none,
+    // `name` is read instead.
+    int labelId = 0;
+    QString name;
 };
 
 // Style flags understood by the built-in kinds, all in the lower 16 bits; the upper 16 bits are left

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <vector>
 
 #include "platform/DialogTemplate.h"
 #include "platform/Window.h"
@@ -41,9 +42,14 @@ protected:
 private:
     QWidget* CreateControl(const ControlTemplate& control);
     void ConnectNotifications(QWidget* widget, ControlKind kind);
+    // Gives every control without a caption the name of its label, or the template's name for it.
+    void NameControls(const DialogTemplate& dialog, const std::vector<QWidget*>& widgets);
+    void NameAfterLabel(QWidget* control, QWidget* label);
 
     int templateId;
     QHash<int, QPointer<QWidget>> items;
+    // The controls each label names; they follow when the label's text changes.
+    QHash<const QWidget*, QList<QPointer<QWidget>>> labelled;
 };
 
 }  // namespace platform

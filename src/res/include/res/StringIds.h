@@ -95,4 +95,27 @@ inline constexpr int kStrTrueColorGif = 62002;
 inline constexpr int kStrTiffCannotOpen = 62003;
 inline constexpr int kStrTiffScanlineWriteError = 62004;
 
+// Names that assistive technology reads for controls that show no text and have no label beside them.
+inline constexpr int kStrNameMinimize = 62100;
+inline constexpr int kStrNameMaximize = 62101;
+inline constexpr int kStrNameRestore = 62102;
+inline constexpr int kStrNameClose = 62103;
+inline constexpr int kStrNameCamera = 62104;
+inline constexpr int kStrNamePreviousPage = 62105;
+inline constexpr int kStrNameNextPage = 62106;
+inline constexpr int kStrNamePictures = 62107;
+inline constexpr int kStrNameShowAllTools = 62108;
+inline constexpr int kStrNameParameterGroup = 62109;
+inline constexpr int kStrNameFileType = 62110;
+inline constexpr int kStrNameLevels = 62111;
+inline constexpr int kStrNameLevelsLow = 62112;
+inline constexpr int kStrNameLevelsHigh = 62113;
+inline constexpr int kStrNameRangeLow = 62114;
+inline constexpr int kStrNameRangeHigh = 62115;
+inline constexpr int kStrNameMinutes = 62116;
+inline constexpr int kStrNameSeconds = 62117;
+inline constexpr int kStrNameMilliseconds = 62118;
+inline constexpr int kStrNameIncrease = 62119;  // %1: a field's name
+inline constexpr int kStrNameDecrease = 62120;  // %1: a field's name
+
 }  // namespace res

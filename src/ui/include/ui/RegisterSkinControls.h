@@ -1,5 +1,5 @@
 // Makes the skinned controls available to dialog templates under their class names ("CSkinButton",
-// "CSkinSlider", ...). Call once at start-up, before the first panel is built.
+// "CSkinSlider", ...) and to assistive technology. Call once at start-up, before the first panel is built.
 #pragma once
 
 namespace ui {

@@ -35,6 +35,9 @@ public:
     // one unless it was checked later (the latest check of a group wins, however the messages queue up).
     void ClearByGroup(quint64 senderCheckedAt);
 
+    // What pressing the button once does, for assistive technology: a click by default.
+    virtual void Activate() { click(); }
+
     QSize sizeHint() const override;
 
 protected:

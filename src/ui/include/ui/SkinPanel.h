@@ -42,8 +42,8 @@ protected:
     void SetSliderRange(int id, int minimum, int maximum);
     void SetSliderPos(int id, int position);
     int SliderPos(int id) const;
-    // A time editor created over the placeholder label `placeId`, which it takes the id of, with the
-    // skin's field, step and confirm images and the given range; the label is hidden.
+    // A time editor created over the placeholder label `placeId`, which it takes the id and accessible name
+    // of, with the skin's field, step and confirm images and the given range; the label is hidden.
     ui::CTimeEditor* CreateTimeEditor(int placeId, int minimumMs, int maximumMs);
     // Every control enabled or disabled.
     void EnableItems(std::initializer_list<int> ids, bool enable);

@@ -30,6 +30,10 @@ public:
     int GetUpper() const { return upper; }
     int GetMaximum() const { return maximum; }
     RangeThumb Dragged() const { return dragged; }
+    // Moves one thumb as a drag does (never past the other one) and tells the parent window.
+    void MoveThumb(RangeThumb thumb, int value);
+    // The image of a thumb: assistive technology presents each thumb as a slider of its own.
+    QWidget* ThumbImage(RangeThumb thumb) const;
 
     // Left edge of a thumb `thumbWidth` wide standing at `value` on a bar from `barLeft` to `barRight`.
     static int ThumbLeft(int barLeft, int barRight, int maximum, int value, int thumbWidth);
@@ -47,6 +51,7 @@ protected:
 
 private:
     void PlaceThumbs();
+    void AnnounceChanges(int oldLower, int oldUpper);
 
     QLabel* barImage = nullptr;
     QLabel* lowerImage = nullptr;

@@ -17,6 +17,8 @@ public:
 
     // The timer that drives the steps (tests tick it by hand).
     QTimer& RepeatTimer() { return repeatTimer; }
+    // One step, as a short click gives.
+    void Activate() override { Step(); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -36,12 +36,16 @@ public:
     // Does not re-clamp the position.
     void SetRange(int minimum, int maximum, bool redraw = false);
     void SetPos(int value);
+    // Moves the thumb as a key does and reports the new position to the parent window.
+    void StepTo(int value);
     int GetPos() const { return position; }
     int GetRangeMin() const { return minimum; }
     int GetRangeMax() const { return maximum; }
     // Disabling ends a drag; a disabled slider shows the plain channel without thumb.
     void Enable(bool on) { setEnabled(on); }
     bool IsDragging() const { return dragging; }
+    // Without a thumb the slider only shows progress.
+    bool HasThumb() const { return thumbBitmap.Exists(); }
 
     SliderScale Scale() const;
     QSize sizeHint() const override;
