@@ -11,14 +11,23 @@
 namespace platform {
 namespace {
 
-// Qt resolves the home trash below the data folder; when that folder is missing it has been seen to
-// "trash" into the working directory instead.
-bool EnsureDataFolder(QString* error) {
+// Qt resolves the home trash below the data folder; when that folder is missing, or its "Trash" is not a
+// folder, it has been seen to "trash" into the working directory instead.
+bool EnsureHomeTrash(const QString& path, QString* error) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || !QDir().mkpath(data)) {
         if (error != nullptr) {
             *error =
                 QCoreApplication::translate("platform", "Cannot create the data folder \"%1\".").arg(data);
+        }
+        return false;
+    }
+    const QFileInfo trash(data + QStringLiteral("/Trash"));
+    if (trash.exists() && !trash.isDir()) {
+        if (error != nullptr) {
+            *error = QCoreApplication::translate(
+                         "platform", "\"%1\" cannot be moved to the trash: \"%2\" is not a folder.")
+                         .arg(path, trash.absoluteFilePath());
         }
         return false;
     }
@@ -60,7 +69,7 @@ bool MoveToTrash(const QString& path, QString* error) {
         SetError(error, QCoreApplication::translate("platform", "\"%1\" does not exist.").arg(path));
         return false;
     }
-    if (!EnsureDataFolder(error)) {
+    if (!EnsureHomeTrash(path, error)) {
         return false;
     }
     QString trashedPath;
