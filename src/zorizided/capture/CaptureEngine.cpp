@@ -132,6 +132,10 @@ struct CaptureEngine::Impl {
     CaptureSettings settings;
     CaptureEvents events;
     bool busy = false;
+    // The last event is being delivered: Busy() already says false to the receiver of that event, and
+    // makes other threads wait for `ended`, so that whoever sees the capture end also sees its last event.
+    bool finishing = false;
+    std::condition_variable ended;
     bool accepting = false;
     std::deque<Job> queue;
     std::unique_ptr<CaptureNaming> naming;
@@ -158,14 +162,20 @@ struct CaptureEngine::Impl {
     void OfferStill(const CaptureFrame& frame);
     void OfferVideoFrame(const CaptureFrame& frame);
 
-    // Writer thread.
-    void RunStills();
-    void RunVideo();
+    // Writer thread. The Write functions return how the capture ended; their files are closed and any
+    // unfinished one removed by then, so the end is announced only once the folder holds final files only.
+    struct Ending {
+        int fileIndex = 0;
+        long status = kCaptureFailed;
+        std::string error;
+    };
+    Ending WriteStills();
+    Ending WriteVideo();
     double VideoFrameRate();
     bool NextJob(Job* job);  // false once the queue is empty and no frames come any more
     int NewFileIndex();
     bool Commit(OutputFile& file, Clock::time_point taken, int fileIndex);
-    void Finish(int fileIndex, long status, const std::string& error);
+    void Finish(const Ending& ending);
 };
 
 bool CaptureEngine::Impl::StillWanted(double nowSec) const {
@@ -275,22 +285,26 @@ bool CaptureEngine::Impl::Commit(OutputFile& file, Clock::time_point taken, int 
 }
 
 // The last event of a capture; Busy() turns false before it so that the receiver sees the capture ended.
-void CaptureEngine::Impl::Finish(int fileIndex, long status, const std::string& error) {
+void CaptureEngine::Impl::Finish(const Ending& ending) {
     CaptureEvents finished;
     {
         std::lock_guard lock(mutex);
         accepting = false;
         queue.clear();
-        lastError = error;
+        lastError = ending.error;
         busy = false;
+        finishing = true;
         finished = events;
     }
     if (finished.fileSaved) {
-        finished.fileSaved(fileIndex, status);
+        finished.fileSaved(ending.fileIndex, ending.status);
     }
+    std::lock_guard lock(mutex);
+    finishing = false;
+    ended.notify_all();
 }
 
-void CaptureEngine::Impl::RunStills() {
+CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStills() {
     const std::filesystem::path folder(settings.folderPath);
     Job job;
     while (NextJob(&job)) {
@@ -302,9 +316,8 @@ void CaptureEngine::Impl::RunStills() {
         const bool written = file.Open(folder) && WriteStill(file, job, settings.fileType);
         job.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!written || !Commit(file, job.taken, fileIndex)) {
-            Finish(fileIndex, kCaptureFailed,
-                   file.Failed() ? file.Error() : "The picture could not be encoded");
-            return;
+            return {fileIndex, kCaptureFailed,
+                    file.Failed() ? file.Error() : "The picture could not be encoded"};
         }
         bool last;
         {
@@ -312,15 +325,14 @@ void CaptureEngine::Impl::RunStills() {
             last = queue.empty() && !accepting;
         }
         if (last) {
-            Finish(fileIndex, kSavedLast, {});
-            return;
+            return {fileIndex, kSavedLast, {}};
         }
         if (events.fileSaved) {
             events.fileSaved(fileIndex, kSavedMore);
         }
     }
     // Stopped with no picture pending: the capture still has to end for the receiver.
-    Finish(NewFileIndex(), kCaptureFailed, {});
+    return {NewFileIndex(), kCaptureFailed, {}};
 }
 
 // The camera's rate when it gave one, else measured over the first frames (a single frame gets 25 fps).
@@ -337,7 +349,7 @@ double CaptureEngine::Impl::VideoFrameRate() {
     return 25;
 }
 
-void CaptureEngine::Impl::RunVideo() {
+CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
     double fps = VideoFrameRate();
     const int fileIndex = NewFileIndex();
     OutputFile file;
@@ -352,8 +364,7 @@ void CaptureEngine::Impl::RunVideo() {
         if (!opened) {
             if (!file.Open(settings.folderPath) ||
                 !recorder.Open(file, settings.compressorFourcc, job.pixels.size(), fps, &error)) {
-                Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error);
-                return;
+                return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error};
             }
             opened = true;
             firstTaken = job.taken;
@@ -365,8 +376,7 @@ void CaptureEngine::Impl::RunVideo() {
         const bool encoded = recorder.Write(job.pixels, frameNumber);
         job.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!encoded) {
-            Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed");
-            return;
+            return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed"};
         }
         lastFrameNumber = frameNumber;
         if (events.frameTaken) {
@@ -374,14 +384,12 @@ void CaptureEngine::Impl::RunVideo() {
         }
     }
     if (!opened) {
-        Finish(fileIndex, kCaptureFailed, {});
-        return;
+        return {fileIndex, kCaptureFailed, {}};
     }
     if (!recorder.Finish() || !Commit(file, firstTaken, fileIndex)) {
-        Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video could not be finished");
-        return;
+        return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video could not be finished"};
     }
-    Finish(fileIndex, kVideoDone, {});
+    return {fileIndex, kVideoDone, {}};
 }
 
 CaptureEngine::CaptureEngine() : impl(std::make_unique<Impl>()) {}
@@ -431,7 +439,7 @@ bool CaptureEngine::Start(const CaptureSettings& settings, CaptureEvents events,
     }
     impl->writer = std::thread([this] {
         writerOf = impl.get();
-        impl->IsVideo() ? impl->RunVideo() : impl->RunStills();
+        impl->Finish(impl->IsVideo() ? impl->WriteVideo() : impl->WriteStills());
     });
     return true;
 }
@@ -473,7 +481,10 @@ void CaptureEngine::Stop() {
 }
 
 bool CaptureEngine::Busy() const {
-    std::lock_guard lock(impl->mutex);
+    std::unique_lock lock(impl->mutex);
+    if (writerOf != impl.get()) {
+        impl->ended.wait(lock, [&] { return !impl->finishing; });
+    }
     return impl->busy;
 }
 
