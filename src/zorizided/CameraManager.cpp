@@ -10,16 +10,18 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "camera/CameraMessages.h"
 #include "capture/CaptureEngine.h"
 
 namespace zorizided {
 namespace {
 
-constexpr unsigned kMsgFrameReport = 0x0465;
-constexpr unsigned kMsgCameraBack = 0x0500;  // to the main frame: start the camera again
-constexpr unsigned kMsgCaptureSaved = 0x0700;
-constexpr unsigned kMsgCaptureFrame = 0x0701;
-constexpr double kFpsUnit = 0.0012;       // 0x465 carries fps / 0.0012 (25000 = 30 fps)
+using camera::kFrameRateUnit;
+using camera::kMsgCameraStarted;
+using camera::kMsgCaptureFrame;
+using camera::kMsgCaptureSaved;
+using camera::kMsgFrameReport;
+
 constexpr double kReportPeriodSec = 0.1;  // frame reports at most ten times a second
 constexpr int kMaxGroups = 4;
 constexpr int kAeTargetMin = 10, kAeTargetMax = 240;
@@ -1523,7 +1525,7 @@ void CameraManager::DeviceLost() {
 void CameraManager::DeviceArrived(const std::string& devicePath) {
     std::lock_guard<std::mutex> guard(lock);
     if (device && deviceLost && device->DevicePath() == devicePath) {
-        PostTo(mainWindow, kMsgCameraBack, 0, 0);
+        PostTo(mainWindow, kMsgCameraStarted, 0, 0);
     }
 }
 
@@ -1634,7 +1636,7 @@ void CameraManager::ProcessFrame(const Frame& frame) {
     }
     if (report != 0 && now - lastReportTime >= kReportPeriodSec) {
         lastReportTime = now;
-        PostTo(report, kMsgFrameReport, 1, std::intptr_t(std::lround(fps / kFpsUnit)));
+        PostTo(report, kMsgFrameReport, 1, std::intptr_t(std::lround(fps / kFrameRateUnit)));
     }
     // A capture at another resolution has ended: back to the preview's.
     ReturnToPreviewResolution();
