@@ -10,8 +10,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "UserFolders.h"
 #include "camera/CameraMessages.h"
 #include "capture/CaptureEngine.h"
+#include "platform/AtomicFile.h"
 
 namespace zorizided {
 namespace {
@@ -94,8 +96,7 @@ CameraManager& CameraManager::Instance() {
     return manager;
 }
 
-CameraManager::CameraManager()
-    : file(SettingsFile::DefaultPath()), engine(std::make_unique<CaptureEngine>()) {
+CameraManager::CameraManager() : filePath(SettingsFilePath()), engine(std::make_unique<CaptureEngine>()) {
     const char* chosen = std::getenv("HALVICAP_CAMERA");
     backend = MakeBackend(chosen != nullptr && MakeBackend(chosen) ? chosen : "sim");
     backend->WatchArrivals([this](const std::string& path) { DeviceArrived(path); });
@@ -351,7 +352,7 @@ void CameraManager::OpenCamera(int index) {
     const CameraModel& m = device->Model();
     settings = CameraSettings::Defaults(m);
     const std::string startup = "startup." + std::to_string(m.code);
-    if (file.Has(startup)) {
+    if (file.HasSection(startup)) {
         settings.Read(file, startup);
     }
     resPreview = std::min(resPreview, int(m.resolutions.size()) - 1);
@@ -367,7 +368,7 @@ void CameraManager::OpenCamera(int index) {
 
 // Calibrations belong to a camera model and are kept beside the settings file, one file each.
 std::string CameraManager::FlatFieldPath(int modelCode) const {
-    return (std::filesystem::path(file.Path()).parent_path() /
+    return (std::filesystem::path(filePath).parent_path() /
             ("flatfield-" + std::to_string(modelCode) + ".yml"))
         .string();
 }
@@ -392,21 +393,18 @@ std::shared_ptr<const FlatField> CameraManager::LoadFlatField(int modelCode) {
     }
 }
 
-bool CameraManager::SaveFlatField(int modelCode, const cv::Mat& gain) {
+bool CameraManager::SaveFlatField(int modelCode, const cv::Mat& gain, std::string* error) {
     const std::string path = FlatFieldPath(modelCode);
-    const std::string temporary = path + ".tmp.yml";
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string text;
     try {
-        cv::FileStorage storage(temporary, cv::FileStorage::WRITE);
+        cv::FileStorage storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
         storage << "gain" << gain;
-        storage.release();
-    } catch (const cv::Exception&) {
-        std::filesystem::remove(temporary, ec);
+        text = storage.releaseAndGetString();
+    } catch (const cv::Exception& e) {
+        *error = "Cannot write \"" + path + "\": " + e.what();
         return false;
     }
-    std::filesystem::rename(temporary, path, ec);
-    return !ec;
+    return platform::WriteFileAtomically(path, text, error);
 }
 
 void CameraManager::CloseCamera() {
@@ -1147,8 +1145,8 @@ bool CameraManager::CalcFlatField() {
     }
     auto calibration = std::make_shared<FlatField>();
     cv::merge(gains, calibration->gain);
-    if (!SaveFlatField(Model().code, calibration->gain)) {
-        lastError = "the flat-field calibration could not be kept: " + FlatFieldPath(Model().code);
+    if (std::string error; !SaveFlatField(Model().code, calibration->gain, &error)) {
+        lastError = "the flat-field calibration could not be kept: " + error;
     }
     guard.lock();
     calibration->version = ++flatVersion;
@@ -1354,12 +1352,12 @@ CameraCaptureConfig CameraManager::ReadCaptureConfig(const std::string& section)
 }
 
 void CameraManager::LoadSettings() {
-    file.Load();
+    file.Load(filePath);
     captureConfig = ReadCaptureConfig("capture");
     groups.clear();
     for (int i = 0; i < kMaxGroups; ++i) {
         const std::string section = "group." + std::to_string(i);
-        if (!file.Has(section)) {
+        if (!file.HasSection(section)) {
             break;
         }
         Group g;
@@ -1375,7 +1373,11 @@ void CameraManager::LoadSettings() {
 void CameraManager::SaveSettings() {
     std::lock_guard<std::mutex> guard(lock);
     WriteCaptureConfig("capture", captureConfig);
-    file.RemoveSectionsStartingWith("group.");
+    for (const std::string& section : file.Sections()) {
+        if (section.rfind("group.", 0) == 0) {
+            file.RemoveSection(section);
+        }
+    }
     for (int i = 0; i < int(groups.size()); ++i) {
         const std::string section = "group." + std::to_string(i);
         file.Set(section, "name", groups[i].name);
@@ -1384,8 +1386,8 @@ void CameraManager::SaveSettings() {
         WriteCaptureConfig(section + ".capture", groups[i].capture);
     }
     file.SetInt("state", "currentGroupId", currentGroupId);
-    if (!file.Save()) {
-        lastError = "the settings file cannot be written: " + file.Path();
+    if (std::string error; !file.Save(filePath, &error)) {
+        lastError = "the settings file cannot be written: " + error;
     }
 }
 

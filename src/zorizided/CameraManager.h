@@ -18,8 +18,8 @@
 #include "CameraSettings.h"
 #include "Device.h"
 #include "ProcessingChain.h"
-#include "SettingsFile.h"
 #include "camera/CameraRecords.h"
+#include "platform/IniFile.h"
 
 namespace zorizided {
 
@@ -179,7 +179,7 @@ private:
     cv::Rect ClientToRegion(cv::Rect clientRect) const;
     std::string FlatFieldPath(int modelCode) const;
     std::shared_ptr<const FlatField> LoadFlatField(int modelCode);
-    bool SaveFlatField(int modelCode, const cv::Mat& gain);
+    bool SaveFlatField(int modelCode, const cv::Mat& gain, std::string* error);
     void LoadSettings();
     void SaveSettings();
     void WriteCaptureConfig(const std::string& section, const CameraCaptureConfig& config);
@@ -224,7 +224,8 @@ private:
     std::uint32_t mainWindow = 0;
     double levelsLowSmooth = 0, levelsHighSmooth = 255;
 
-    SettingsFile file;
+    std::string filePath;
+    platform::IniFile file;
     CameraCaptureConfig captureConfig;
     std::vector<Group> groups;
     std::uint8_t currentGroupId = 0;

@@ -12,8 +12,8 @@
 #include "AviRecorder.h"
 #include "CaptureNaming.h"
 #include "FrameAverager.h"
-#include "OutputFile.h"
 #include "StillWriter.h"
+#include "platform/AtomicFile.h"
 
 namespace zorizided {
 
@@ -36,7 +36,8 @@ constexpr size_t kStillQueueLimit = 4;   // finished pictures waiting for the di
 constexpr size_t kVideoQueueLimit = 16;  // frames waiting for the encoder
 constexpr size_t kFramesForRate = 8;     // frames that measure the rate when the camera gave none
 constexpr size_t kNamesKept = 10000;
-constexpr double kPacingSlackSec = 0.005;  // a frame this early still counts as on time
+constexpr double kPacingSlackSec = 0.005;                    // a frame this early still counts as on time
+constexpr const char* kTemporaryLabel = "halvicap-capture";  // files in the making: .halvicap-capture-*.part
 
 // Set on a writer thread, so that Stop called from an event knows not to wait for itself.
 thread_local const void* writerOf = nullptr;
@@ -50,7 +51,7 @@ struct Job {
     int frameIndex = 0;
 };
 
-bool WriteStill(OutputFile& file, const Job& job, int fileType) {
+bool WriteStill(platform::AtomicFile& file, const Job& job, int fileType) {
     switch (fileType) {
         case kFileBmp:
             return WriteBmp(file, job.pixels);
@@ -86,8 +87,8 @@ std::string FolderProblem(const std::filesystem::path& folder) {
         return folder.string() + " is not a folder";
     }
     // Creating a file is the only honest test of writability (read-only mounts, quotas, special folders).
-    OutputFile probe;
-    if (!probe.Open(folder)) {
+    platform::AtomicFile probe;
+    if (!probe.OpenIn(folder, kTemporaryLabel)) {
         return "The folder " + folder.string() + " is not writable (" + probe.Error() + ")";
     }
     return {};
@@ -174,7 +175,7 @@ struct CaptureEngine::Impl {
     double VideoFrameRate();
     bool NextJob(Job* job);  // false once the queue is empty and no frames come any more
     int NewFileIndex();
-    bool Commit(OutputFile& file, Clock::time_point taken, int fileIndex);
+    bool Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex);
     void Finish(const Ending& ending);
 };
 
@@ -263,10 +264,10 @@ int CaptureEngine::Impl::NewFileIndex() {
     return nextFileIndex++;
 }
 
-bool CaptureEngine::Impl::Commit(OutputFile& file, Clock::time_point taken, int fileIndex) {
+bool CaptureEngine::Impl::Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex) {
     std::filesystem::path finalPath;
     int used = 0;
-    const bool committed = file.Commit(
+    const bool committed = file.CommitNew(
         [&](int attempt) {
             used = attempt;
             return naming->Candidate(taken, attempt);
@@ -312,8 +313,8 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStills() {
             events.frameTaken(job.frameIndex);
         }
         const int fileIndex = NewFileIndex();
-        OutputFile file;
-        const bool written = file.Open(folder) && WriteStill(file, job, settings.fileType);
+        platform::AtomicFile file;
+        const bool written = file.OpenIn(folder, kTemporaryLabel) && WriteStill(file, job, settings.fileType);
         job.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!written || !Commit(file, job.taken, fileIndex)) {
             return {fileIndex, kCaptureFailed,
@@ -352,7 +353,7 @@ double CaptureEngine::Impl::VideoFrameRate() {
 CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
     double fps = VideoFrameRate();
     const int fileIndex = NewFileIndex();
-    OutputFile file;
+    platform::AtomicFile file;
     AviRecorder recorder;
     Job job;
     bool opened = false;
@@ -362,7 +363,7 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
     std::string error;
     while (NextJob(&job)) {
         if (!opened) {
-            if (!file.Open(settings.folderPath) ||
+            if (!file.OpenIn(settings.folderPath, kTemporaryLabel) ||
                 !recorder.Open(file, settings.compressorFourcc, job.pixels.size(), fps, &error)) {
                 return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error};
             }
