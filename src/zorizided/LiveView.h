@@ -8,7 +8,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "CameraManager.h"
+#include "LiveOutput.h"
 
 namespace zorizided {
 
