@@ -231,10 +231,10 @@ int ZORIzidedRegisterpixel(QWidget* listWindow, int preview) {
 }
 
 int ZORIzidedSetResPreview(int index) {
-    return Result(Manager().View().SetResPreview(index));
+    return Result(Manager().View().ChooseResolution(true, index));
 }
 int ZORIzidedSetResCapture(int index) {
-    return Result(Manager().View().SetResCapture(index));
+    return Result(Manager().View().ChooseResolution(false, index));
 }
 int ZORIzidedSetResLockState(int on) {
     return Result(Manager().View().SetResLock(on != 0));

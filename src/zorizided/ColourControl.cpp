@@ -7,70 +7,55 @@
 namespace zorizided {
 
 bool ColourControl::SetGammaOn(bool on) {
-    if (!state.HasCamera()) {
-        return errors.Fail("no camera");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.gammaOn = on; });
+    return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.processing.gammaOn = on; })
+                             : errors.Fail("no camera");
 }
 
 bool ColourControl::SetGammaValue(int value) {
-    if (!state.HasCamera() || !InRange(value, kGammaMin, kGammaMax)) {
-        return errors.Fail("gamma out of range");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.gammaValue = value; });
+    return state.HasCamera() && InRange(value, kGammaMin, kGammaMax)
+               ? state.Update([&](CameraSettings& s) { s.processing.gammaValue = value; })
+               : errors.Fail("gamma out of range");
 }
 
 bool ColourControl::SetContrastOn(bool on) {
-    if (!state.HasCamera()) {
-        return errors.Fail("no camera");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.contrastOn = on; });
+    return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.processing.contrastOn = on; })
+                             : errors.Fail("no camera");
 }
 
 bool ColourControl::SetContrastValue(int value) {
-    if (!state.HasCamera() || !InRange(value, kContrastMin, kContrastMax)) {
-        return errors.Fail("contrast out of range");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.contrastValue = value; });
+    return state.HasCamera() && InRange(value, kContrastMin, kContrastMax)
+               ? state.Update([&](CameraSettings& s) { s.processing.contrastValue = value; })
+               : errors.Fail("contrast out of range");
 }
 
 bool ColourControl::SetSaturationOn(bool on) {
-    if (!state.HasCamera() || !state.Model().colour) {
-        return errors.Fail("this camera has no colour");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.saturationOn = on; });
+    return HasColour() ? state.Update([&](CameraSettings& s) { s.processing.saturationOn = on; })
+                       : errors.Fail("this camera has no colour");
 }
 
 bool ColourControl::SetSaturationValue(int value) {
-    if (!state.HasCamera() || !state.Model().colour || !InRange(value, kSaturationMin, kSaturationMax)) {
-        return errors.Fail("saturation out of range");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.saturationValue = value; });
+    return HasColour() && InRange(value, kSaturationMin, kSaturationMax)
+               ? state.Update([&](CameraSettings& s) { s.processing.saturationValue = value; })
+               : errors.Fail("saturation out of range");
 }
 
 bool ColourControl::SetColorEnhancement(bool on) {
-    if (!state.HasCamera() || !state.Model().colour) {
-        return errors.Fail("this camera has no colour");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.colorEnhancement = on; });
+    return HasColour() ? state.Update([&](CameraSettings& s) { s.processing.colorEnhancement = on; })
+                       : errors.Fail("this camera has no colour");
 }
 
 bool ColourControl::SetMonochrome(bool on) {
-    if (!state.HasCamera() || !state.Model().colour) {
-        return errors.Fail("this camera has no colour");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.monochrome = on; });
+    return HasColour() ? state.Update([&](CameraSettings& s) { s.processing.monochrome = on; })
+                       : errors.Fail("this camera has no colour");
 }
 
 bool ColourControl::SetB2rgbMode(bool sharp) {
-    if (!state.HasCamera() || !state.Model().colour) {
-        return errors.Fail("this camera has no colour");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.sharpDemosaic = sharp; });
+    return HasColour() ? state.Update([&](CameraSettings& s) { s.processing.sharpDemosaic = sharp; })
+                       : errors.Fail("this camera has no colour");
 }
 
 bool ColourControl::SetColourGains(int red, int green, int blue) {
-    if (!state.HasCamera() || !state.Model().colour) {
+    if (!HasColour()) {
         return errors.Fail("this camera has no colour gains");
     }
     if (!InRange(red, kColourGainMin, kColourGainMax) || !InRange(green, kColourGainMin, kColourGainMax) ||
@@ -81,10 +66,13 @@ bool ColourControl::SetColourGains(int red, int green, int blue) {
 }
 
 bool ColourControl::SetFlatFieldState(bool on) {
-    if (!state.HasCamera() || (on && state.flat == nullptr)) {
-        return errors.Fail("no flat-field calibration");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.flatField = on; });
+    return state.HasCamera() && (!on || state.flat != nullptr)
+               ? state.Update([&](CameraSettings& s) { s.processing.flatField = on; })
+               : errors.Fail("no flat-field calibration");
+}
+
+bool ColourControl::HasColour() const {
+    return state.HasCamera() && state.Model().colour;
 }
 
 cv::Mat ColourControl::LastScaled(FrameStats* stats) const {
@@ -99,7 +87,7 @@ cv::Mat ColourControl::LastScaled(FrameStats* stats) const {
 }
 
 bool ColourControl::WhiteBalance(std::optional<cv::Rect> clientRect) {
-    if (!state.HasCamera() || !state.Model().colour) {
+    if (!HasColour()) {
         return errors.Fail("this camera has no white balance");
     }
     if (faults.refuseWhiteBalance) {

@@ -40,6 +40,7 @@ public:
     bool ParameterDefault(int which);
 
 private:
+    bool HasColour() const;
     // The last frame's shown region at display size, demosaiced, before any colouring; empty without one.
     cv::Mat LastScaled(FrameStats* stats) const;
 

@@ -64,11 +64,7 @@ bool ExposureControl::SetLongExposure(bool on) {
     if (!state.HasCamera() || !state.Model().longExposure) {
         return errors.Fail("this camera has no long exposure");
     }
-    {
-        std::lock_guard<std::mutex> guard(state.lock);
-        state.settings.longExposure = on;
-        state.settings.exposureMs = std::min(state.settings.exposureMs, MaxExposureMs(state));
-    }
+    ChangeExposureBound([&](CameraSettings& s) { s.longExposure = on; });
     state.ApplySensor(true);
     return true;
 }
@@ -82,49 +78,44 @@ bool ExposureControl::RestartExposure() {
 }
 
 bool ExposureControl::SetAe(bool on) {
-    if (!state.HasCamera()) {
-        return errors.Fail("no camera");
-    }
-    return state.Update([&](CameraSettings& s) { s.aeState = on; });
+    return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.aeState = on; })
+                             : errors.Fail("no camera");
 }
 
 bool ExposureControl::SetAeLock(bool on) {
-    if (!state.HasCamera()) {
-        return errors.Fail("no camera");
-    }
-    return state.Update([&](CameraSettings& s) { s.aeLock = on; });
+    return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.aeLock = on; })
+                             : errors.Fail("no camera");
 }
 
 bool ExposureControl::SetAeTarget(int target) {
     if (!state.HasCamera()) {
         return errors.Fail("no camera");
     }
-    if (!InRange(target, kAeTargetMin, kAeTargetMax)) {
-        return errors.Fail("exposure target out of range");
-    }
-    return state.Update([&](CameraSettings& s) { s.aeTarget = target; });
+    return InRange(target, kAeTargetMin, kAeTargetMax)
+               ? state.Update([&](CameraSettings& s) { s.aeTarget = target; })
+               : errors.Fail("exposure target out of range");
 }
 
 bool ExposureControl::SetAnalogGain(int gain) {
-    if (!state.HasCamera() || state.Model().gainMode != 1) {
-        return errors.Fail("this camera has no analog gain");
-    }
-    if (!InRange(gain, state.Model().analogGainMin, state.Model().analogGainMax)) {
-        return errors.Fail("gain out of range");
-    }
-    state.Update([&](CameraSettings& s) { s.analogGain = gain; });
-    state.ApplySensor(false);
-    return true;
+    return SetGain(1, gain);
 }
 
 bool ExposureControl::SetGainValue(int gain) {
-    if (!state.HasCamera() || state.Model().gainMode != 2) {
-        return errors.Fail("this camera has no gain value");
+    return SetGain(2, gain);
+}
+
+// A model has one gain control: gain mode 1 an analog gain, mode 2 a gain value, each in its own range.
+bool ExposureControl::SetGain(int mode, int gain) {
+    const bool analog = mode == 1;
+    if (!state.HasCamera() || state.Model().gainMode != mode) {
+        return errors.Fail(analog ? "this camera has no analog gain" : "this camera has no gain value");
     }
-    if (!InRange(gain, state.Model().gainValueMin, state.Model().gainValueMax)) {
+    const CameraModel& m = state.Model();
+    if (analog ? !InRange(gain, m.analogGainMin, m.analogGainMax)
+               : !InRange(gain, m.gainValueMin, m.gainValueMax)) {
         return errors.Fail("gain out of range");
     }
-    state.Update([&](CameraSettings& s) { s.gainValue = gain; });
+    state.Update([&](CameraSettings& s) { (analog ? s.analogGain : s.gainValue) = gain; });
     state.ApplySensor(false);
     return true;
 }
@@ -136,11 +127,7 @@ bool ExposureControl::SetFrameSpeed(int speed) {
     if (speed != 1 && speed != 2) {
         return errors.Fail("frame speed must be 1 or 2");
     }
-    {
-        std::lock_guard<std::mutex> guard(state.lock);
-        state.settings.frameSpeed = speed;
-        state.settings.exposureMs = std::min(state.settings.exposureMs, MaxExposureMs(state));
-    }
+    ChangeExposureBound([&](CameraSettings& s) { s.frameSpeed = speed; });
     state.ApplySensor(false);
     return true;
 }
@@ -152,6 +139,12 @@ bool ExposureControl::SetDataWide(bool wide16) {
     state.Update([&](CameraSettings& s) { s.dataWide16 = wide16; });
     state.ApplySensor(false);
     return true;
+}
+
+void ExposureControl::ChangeExposureBound(const std::function<void(CameraSettings&)>& change) {
+    std::lock_guard<std::mutex> guard(state.lock);
+    change(state.settings);
+    state.settings.exposureMs = std::min(state.settings.exposureMs, MaxExposureMs(state));
 }
 
 int ExposureControl::TimeToValue(int ms) {

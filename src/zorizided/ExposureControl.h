@@ -2,6 +2,8 @@
 // moves the exposure toward the target brightness frame by frame.
 #pragma once
 
+#include <functional>
+
 #include "CameraState.h"
 #include "LastError.h"
 
@@ -37,6 +39,10 @@ public:
     void AutoExpose(const FrameStats& stats);
 
 private:
+    bool SetGain(int mode, int gain);
+    // Changes what bounds the exposure (long exposure, frame speed); a longer exposure is shortened to fit.
+    void ChangeExposureBound(const std::function<void(CameraSettings&)>& change);
+
     CameraState& state;
     LastError& errors;
 };

@@ -9,17 +9,14 @@
 namespace zorizided {
 
 bool LevelsControl::SetBlackLevel(int level) {
-    if (!state.HasCamera() || !state.Model().blackLevel || !InRange(level, 0, 255)) {
-        return errors.Fail("black level out of range");
-    }
-    return state.Update([&](CameraSettings& s) { s.processing.blackLevel = level; });
+    return state.HasCamera() && state.Model().blackLevel && InRange(level, 0, 255)
+               ? state.Update([&](CameraSettings& s) { s.processing.blackLevel = level; })
+               : errors.Fail("black level out of range");
 }
 
 bool LevelsControl::SetAutoLevels(bool on) {
-    if (!state.HasCamera()) {
-        return errors.Fail("no camera");
-    }
-    return state.Update([&](CameraSettings& s) { s.autoLevels = on; });
+    return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.autoLevels = on; })
+                             : errors.Fail("no camera");
 }
 
 bool LevelsControl::LevelsValues(int* low, int* high) {

@@ -9,6 +9,15 @@ constexpr int kDefaultShowWidth = 1024;
 
 }  // namespace
 
+void ChooseResolution(ViewGeometry& view, bool preview, int index) {
+    const int newPreview = preview || view.resLock ? index : view.resPreview;
+    view.resCapture = !preview || view.resLock ? index : view.resCapture;
+    if (newPreview != view.resPreview) {
+        view.crop.reset();
+    }
+    view.resPreview = newPreview;
+}
+
 cv::Rect ShownRegion(const CameraModel& model, const ViewGeometry& view) {
     const Resolution& res = model.resolutions[view.resPreview];
     return view.crop.value_or(cv::Rect(0, 0, res.width, res.height));

@@ -18,6 +18,10 @@ struct ViewGeometry {
     cv::Size showSize;             // the image window's show rectangle; empty until the program sets it
 };
 
+// Chooses the preview's resolution, or the capture's; with the resolution lock both change. Another preview
+// resolution drops the crop.
+void ChooseResolution(ViewGeometry& view, bool preview, int index);
+
 // The part of the preview resolution that is shown: the crop, else the whole frame.
 cv::Rect ShownRegion(const CameraModel& model, const ViewGeometry& view);
 

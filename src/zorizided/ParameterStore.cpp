@@ -141,11 +141,8 @@ bool ParameterStore::AddGroup(const std::string& name) {
 }
 
 bool ParameterStore::SaveGroup(int index) {
-    if (!ValidGroup(index)) {
+    if (!ValidGroup(index) || !(state.HasCamera() || errors.Fail("no camera"))) {
         return false;
-    }
-    if (!state.HasCamera()) {
-        return errors.Fail("no camera");
     }
     {
         std::lock_guard<std::mutex> guard(state.lock);
@@ -158,11 +155,8 @@ bool ParameterStore::SaveGroup(int index) {
 }
 
 bool ParameterStore::ReadGroup(int index) {
-    if (!ValidGroup(index)) {
+    if (!ValidGroup(index) || !(state.HasCamera() || errors.Fail("no camera"))) {
         return false;
-    }
-    if (!state.HasCamera()) {
-        return errors.Fail("no camera");
     }
     {
         std::lock_guard<std::mutex> guard(state.lock);

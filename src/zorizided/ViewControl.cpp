@@ -86,43 +86,15 @@ std::vector<std::string> ViewControl::ResolutionNames(bool preview, int* selecte
     return names;
 }
 
-bool ViewControl::ValidResolution(int index) {
+bool ViewControl::ChooseResolution(bool preview, int index) {
     if (!state.HasCamera()) {
         return errors.Fail("no camera");
     }
     if (!InRange(index, 0, int(state.Model().resolutions.size()) - 1)) {
         return errors.Fail("resolution index out of range");
     }
-    return true;
-}
-
-bool ViewControl::SetResPreview(int index) {
-    if (!ValidResolution(index)) {
-        return false;
-    }
     std::lock_guard<std::mutex> guard(state.lock);
-    ViewGeometry& view = state.view;
-    if (index != view.resPreview) {
-        view.crop.reset();
-    }
-    view.resPreview = index;
-    if (view.resLock) {
-        view.resCapture = index;
-    }
-    return true;
-}
-
-bool ViewControl::SetResCapture(int index) {
-    if (!ValidResolution(index)) {
-        return false;
-    }
-    std::lock_guard<std::mutex> guard(state.lock);
-    ViewGeometry& view = state.view;
-    view.resCapture = index;
-    if (view.resLock && view.resPreview != index) {
-        view.resPreview = index;
-        view.crop.reset();
-    }
+    zorizided::ChooseResolution(state.view, preview, index);
     return true;
 }
 

@@ -29,13 +29,11 @@ public:
 
     // "width x height" of each resolution; *selected is the preview's or the capture's.
     std::vector<std::string> ResolutionNames(bool preview, int* selected);
-    bool SetResPreview(int index);
-    bool SetResCapture(int index);
+    // The preview's resolution, or the capture's.
+    bool ChooseResolution(bool preview, int index);
     bool SetResLock(bool on);
 
 private:
-    bool ValidResolution(int index);
-
     CameraState& state;
     const StreamControl& stream;
     LastError& errors;
