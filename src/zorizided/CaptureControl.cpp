@@ -47,6 +47,7 @@ bool CaptureControl::Capture(const CameraCaptureConfig& configuration, const Cam
     std::error_code ec;
     std::filesystem::create_directories(request.folderPath, ec);
     const CaptureSettings settings = ToCaptureSettings(request, results.FrameRate());
+    // The events only post: the engine's last one may be waited for (Busy) under CameraState::lock.
     CaptureEvents events;
     events.frameTaken = [this, notifyWindow](int index) {
         poster.Post(notifyWindow, camera::kMsgCaptureFrame, index, 0);
