@@ -24,11 +24,17 @@ function(halvicap_target target)
 endfunction()
 
 # A GoogleTest executable registered with CTest, run headless with private XDG folders; its tests carry the
-# executable's name as their label (ctest -L zorizided_tests).
+# executable's name as their label (ctest -L zorizided_tests). Built with ThreadSanitizer, it reads the
+# suppressions for the third-party libraries built without it.
 function(halvicap_test target)
     add_executable(${target} ${ARGN})
     halvicap_target(${target})
     target_link_libraries(${target} PRIVATE halvicap_test_support GTest::gtest GTest::gmock)
+    if(HALVICAP_SANITIZE STREQUAL "thread")
+        target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TsanSuppressions.cpp)
+        target_compile_definitions(${target} PRIVATE
+            "HALVICAP_TSAN_SUPPRESSIONS=\"${CMAKE_SOURCE_DIR}/tests/sanitizers/tsan.supp\"")
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/ThreadHandOver.h"
+
 namespace platform {
 namespace {
 
@@ -38,6 +40,7 @@ public:
 class Dispatcher : public QObject {
 protected:
     void customEvent(QEvent* e) override {
+        TakenOver(e);
         if (e->type() != MessageEventType()) {
             return;
         }
@@ -82,7 +85,9 @@ public:
         if (dispatcher == nullptr || windows.find(handle) == windows.end()) {
             return false;
         }
-        QCoreApplication::postEvent(dispatcher, new MessageEvent(handle, msg, wParam, lParam));
+        auto* event = new MessageEvent(handle, msg, wParam, lParam);
+        HandingOver(event);
+        QCoreApplication::postEvent(dispatcher, event);
         return true;
     }
 

@@ -5,6 +5,7 @@
 #include "appcore/AppMessages.h"
 #include "appcore/CameraState.h"
 #include "appcore/PreviewControl.h"
+#include "camera/CameraMessages.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -22,7 +23,7 @@ CRecordDlg::CRecordDlg(appcore::PreviewControl& preview, QWidget* parent)
 }
 
 QString CRecordDlg::FrameRateText(platform::LParam report) {
-    return QString::asprintf("%.3f", double(report) * 0.0012);
+    return QString::asprintf("%.3f", double(report) * camera::kFrameRateUnit);
 }
 
 void CRecordDlg::RefreshRecordPanel() {

@@ -79,7 +79,7 @@ int ZORIzidedSelectBackend(const char* name) {
 }
 
 std::string ZORIzidedGetLastError() {
-    return Manager().LastError();
+    return Manager().LastErrorText();
 }
 
 // ---- Life cycle -------------------------------------------------------------------------------
@@ -179,7 +179,7 @@ int ZORIzidedSetShowRect(const QRect* rect) {
     if (rect == nullptr) {
         return NullPointer();
     }
-    return Result(Manager().SetShowSize(cv::Size(rect->width(), rect->height())));
+    return Result(Manager().View().SetShowSize(cv::Size(rect->width(), rect->height())));
 }
 
 int ZORIzidedGetShowRect(QRect* rect) {
@@ -187,7 +187,7 @@ int ZORIzidedGetShowRect(QRect* rect) {
         return NullPointer();
     }
     cv::Rect region;
-    if (!Manager().ShownRegion(&region)) {
+    if (!Manager().View().ShownRegion(&region)) {
         return 0;
     }
     *rect = QRect(region.x, region.y, region.width, region.height);
@@ -199,7 +199,7 @@ int ZORIzidedGetImageSize(int* width, int* height) {
         return NullPointer();
     }
     cv::Size size;
-    if (!Manager().ImageSize(&size)) {
+    if (!Manager().View().ImageSize(&size)) {
         return 0;
     }
     *width = size.width;
@@ -211,79 +211,79 @@ int ZORIzidedCropImage(const QRect* rect) {
     if (rect == nullptr) {
         return NullPointer();
     }
-    return Result(Manager().Crop(ToCv(*rect)));
+    return Result(Manager().View().Crop(ToCv(*rect)));
 }
 
 int ZORIzidedRestoreImage() {
-    return Result(Manager().Restore());
+    return Result(Manager().View().Restore());
 }
 
 int ZORIzidedSetMirror(int axis, int on) {
-    return Result(Manager().SetMirror(axis, on != 0));
+    return Result(Manager().View().SetMirror(axis, on != 0));
 }
 
 // ---- Resolution -------------------------------------------------------------------------------
 
 int ZORIzidedRegisterpixel(QWidget* listWindow, int preview) {
     int selected = -1;
-    const std::vector<std::string> names = Manager().ResolutionNames(preview != 0, &selected);
+    const std::vector<std::string> names = Manager().View().ResolutionNames(preview != 0, &selected);
     return FillList(listWindow, names, selected);
 }
 
 int ZORIzidedSetResPreview(int index) {
-    return Result(Manager().SetResPreview(index));
+    return Result(Manager().View().ChooseResolution(true, index));
 }
 int ZORIzidedSetResCapture(int index) {
-    return Result(Manager().SetResCapture(index));
+    return Result(Manager().View().ChooseResolution(false, index));
 }
 int ZORIzidedSetResLockState(int on) {
-    return Result(Manager().SetResLock(on != 0));
+    return Result(Manager().View().SetResLock(on != 0));
 }
 
 // ---- Exposure ---------------------------------------------------------------------------------
 
 int ZORIzidedSetExposureTimeMS(int ms, int apply) {
-    return Result(Manager().SetExposureMs(ms, apply != 0));
+    return Result(Manager().Exposure().SetExposureMs(ms, apply != 0));
 }
 int ZORIzidedSetExposureValue(int value) {
-    return Result(Manager().SetExposureValue(value));
+    return Result(Manager().Exposure().SetExposureValue(value));
 }
 int ZORIzidedSetLongExposureState(int on) {
-    return Result(Manager().SetLongExposure(on != 0));
+    return Result(Manager().Exposure().SetLongExposure(on != 0));
 }
 int ZORIzidedReStartLongExpTime() {
-    return Result(Manager().RestartExposure());
+    return Result(Manager().Exposure().RestartExposure());
 }
 int ZORIzidedSetAeState(int on) {
-    return Result(Manager().SetAe(on != 0));
+    return Result(Manager().Exposure().SetAe(on != 0));
 }
 int ZORIzidedSetAELock(int on) {
-    return Result(Manager().SetAeLock(on != 0));
+    return Result(Manager().Exposure().SetAeLock(on != 0));
 }
 int ZORIzidedSetAeTarget(int target) {
-    return Result(Manager().SetAeTarget(target));
+    return Result(Manager().Exposure().SetAeTarget(target));
 }
 int ZORIzidedSetAnalogGain(int gain) {
-    return Result(Manager().SetAnalogGain(gain));
+    return Result(Manager().Exposure().SetAnalogGain(gain));
 }
 int ZORIzidedSetGainValue(int gain) {
-    return Result(Manager().SetGainValue(gain));
+    return Result(Manager().Exposure().SetGainValue(gain));
 }
 int ZORIzidedSetGain(int red, int green, int blue) {
-    return Result(Manager().SetColourGains(red, green, blue));
+    return Result(Manager().Colour().SetColourGains(red, green, blue));
 }
 int ZORIzidedSetFrameSpeed(int speed) {
-    return Result(Manager().SetFrameSpeed(speed));
+    return Result(Manager().Exposure().SetFrameSpeed(speed));
 }
 int ZORIzidedSetDataWide(int wide16) {
-    return Result(Manager().SetDataWide(wide16 != 0));
+    return Result(Manager().Exposure().SetDataWide(wide16 != 0));
 }
 
 int ZORIzidedTimeToValue(int* value, int ms) {
     if (value == nullptr) {
         return NullPointer();
     }
-    *value = CameraManager::TimeToValue(ms);
+    *value = zorizided::ExposureControl::TimeToValue(ms);
     return 1;
 }
 
@@ -291,7 +291,7 @@ int ZORIzidedValueToTime(int* ms, int value) {
     if (ms == nullptr) {
         return NullPointer();
     }
-    *ms = CameraManager::ValueToTime(value);
+    *ms = zorizided::ExposureControl::ValueToTime(value);
     return 1;
 }
 
@@ -299,84 +299,84 @@ int ZORIzidedGetRowTime(float* rowTimeUs) {
     if (rowTimeUs == nullptr) {
         return NullPointer();
     }
-    return Result(Manager().RowTimeUs(rowTimeUs));
+    return Result(Manager().Exposure().RowTimeUs(rowTimeUs));
 }
 
 // ---- Colour -----------------------------------------------------------------------------------
 
 int ZORIzidedSetGamma(int on) {
-    return Result(Manager().SetGammaOn(on != 0));
+    return Result(Manager().Colour().SetGammaOn(on != 0));
 }
 int ZORIzidedSetGammaValue(int value) {
-    return Result(Manager().SetGammaValue(value));
+    return Result(Manager().Colour().SetGammaValue(value));
 }
 int ZORIzidedSetContrast(int on) {
-    return Result(Manager().SetContrastOn(on != 0));
+    return Result(Manager().Colour().SetContrastOn(on != 0));
 }
 int ZORIzidedSetContrastValue(int value) {
-    return Result(Manager().SetContrastValue(value));
+    return Result(Manager().Colour().SetContrastValue(value));
 }
 int ZORIzidedSetSaturation(int on) {
-    return Result(Manager().SetSaturationOn(on != 0));
+    return Result(Manager().Colour().SetSaturationOn(on != 0));
 }
 int ZORIzidedSetSaturationValue(int value) {
-    return Result(Manager().SetSaturationValue(value));
+    return Result(Manager().Colour().SetSaturationValue(value));
 }
 int ZORIzidedSetColorEnhancement(int on) {
-    return Result(Manager().SetColorEnhancement(on != 0));
+    return Result(Manager().Colour().SetColorEnhancement(on != 0));
 }
 int ZORIzidedSetMonochrome(int on) {
-    return Result(Manager().SetMonochrome(on != 0));
+    return Result(Manager().Colour().SetMonochrome(on != 0));
 }
 int ZORIzidedSetB2RGBMode(int sharp) {
-    return Result(Manager().SetB2rgbMode(sharp != 0));
+    return Result(Manager().Colour().SetB2rgbMode(sharp != 0));
 }
 
 int ZORIzidedSetAWBState(int on) {
     if (on == 0) {
         return 1;  // nothing to switch off: white balance is a one-shot measurement
     }
-    return Result(Manager().WhiteBalance(std::nullopt));
+    return Result(Manager().Colour().WhiteBalance(std::nullopt));
 }
 
 int ZORIzidedSetAreaWBState(const QRect* rect) {
     if (rect == nullptr) {
         return NullPointer();
     }
-    return Result(Manager().WhiteBalance(ToCv(*rect)));
+    return Result(Manager().Colour().WhiteBalance(ToCv(*rect)));
 }
 
 int ZORIzidedSetABBState() {
-    return Result(Manager().BlackBalance());
+    return Result(Manager().Colour().BlackBalance());
 }
 int ZORIzidedCalcFlatFielding() {
-    return Result(Manager().CalcFlatField());
+    return Result(Manager().Colour().CalcFlatField());
 }
 int ZORIzidedSetFlatFieldingState(int on) {
-    return Result(Manager().SetFlatFieldState(on != 0));
+    return Result(Manager().Colour().SetFlatFieldState(on != 0));
 }
 int ZORIzidedParameterDefault(int which) {
-    return Result(Manager().ParameterDefault(which));
+    return Result(Manager().Colour().ParameterDefault(which));
 }
 
 // ---- Levels -----------------------------------------------------------------------------------
 
 int ZORIzidedSetBlackLevel(int level) {
-    return Result(Manager().SetBlackLevel(level));
+    return Result(Manager().Levels().SetBlackLevel(level));
 }
 int ZORIzidedSetAutoLevelsState(int on) {
-    return Result(Manager().SetAutoLevels(on != 0));
+    return Result(Manager().Levels().SetAutoLevels(on != 0));
 }
 
 int ZORIzidedGetLevelsValues(int* low, int* high) {
     if (low == nullptr || high == nullptr) {
         return NullPointer();
     }
-    return Result(Manager().LevelsValues(low, high));
+    return Result(Manager().Levels().LevelsValues(low, high));
 }
 
 int ZORIzidedSetLevelsValues(int low, int high) {
-    return Result(Manager().SetLevelsValues(low, high));
+    return Result(Manager().Levels().SetLevelsValues(low, high));
 }
 
 int QVCDrawHistogramFram(QPainter* painter, const QRect& rect) {
@@ -385,7 +385,7 @@ int QVCDrawHistogramFram(QPainter* painter, const QRect& rect) {
     }
     zorizided::FrameStats stats;
     int low = 0, high = 255;
-    const bool live = Manager().Histogram(&stats, &low, &high);
+    const bool live = Manager().Levels().Histogram(&stats, &low, &high);
     painter->save();
     painter->setPen(QPen(QColor(96, 96, 96), 1));
     painter->setBrush(Qt::NoBrush);
@@ -408,7 +408,7 @@ int QVCDrawHistogramData(QPainter* painter, const QRect& rect) {
     }
     zorizided::FrameStats stats;
     int low = 0, high = 255;
-    if (!Manager().Histogram(&stats, &low, &high) || rect.width() < 2 || rect.height() < 2) {
+    if (!Manager().Levels().Histogram(&stats, &low, &high) || rect.width() < 2 || rect.height() < 2) {
         return 0;
     }
     // Square-root counts keep small populations visible next to the background's peak.
@@ -440,22 +440,22 @@ int QVCDrawHistogramData(QPainter* painter, const QRect& rect) {
 // ---- Parameter groups -------------------------------------------------------------------------
 
 int ZORIzidedAddParamterTeam(const std::string& name) {
-    return Result(Manager().AddGroup(name));
+    return Result(Manager().Parameters().AddGroup(name));
 }
 int ZORIzidedSaveParamterTeam(int index) {
-    return Result(Manager().SaveGroup(index));
+    return Result(Manager().Parameters().SaveGroup(index));
 }
 int ZORIzidedReadParamterTeam(int index) {
-    return Result(Manager().ReadGroup(index));
+    return Result(Manager().Parameters().ReadGroup(index));
 }
 int ZORIzidedDelParamterTeam(int index) {
-    return Result(Manager().DeleteGroup(index));
+    return Result(Manager().Parameters().DeleteGroup(index));
 }
 int ZORIzidedSetParamterTeamName(int index, const std::string& name) {
-    return Result(Manager().RenameGroup(index, name));
+    return Result(Manager().Parameters().RenameGroup(index, name));
 }
 int ZORIzidedParameterApply() {
-    return Result(Manager().ParameterApply());
+    return Result(Manager().Parameters().ParameterApply());
 }
 
 // ---- Capture ----------------------------------------------------------------------------------
@@ -485,23 +485,23 @@ int ZORIzidedCapture(const CameraCaptureConfig* request) {
         chosen.timestampName = 0;
     }
     const std::uint32_t window = request->notifyWindow != nullptr ? request->notifyWindow->Handle() : 0;
-    return Result(Manager().Capture(*request, chosen, window));
+    return Result(Manager().Capture().Capture(*request, chosen, window));
 }
 
 int ZORIzidedReleaseCapture() {
-    return Result(Manager().ReleaseCapture());
+    return Result(Manager().Capture().Release());
 }
 
 int ZORIzidedGetSaveImageFileName(std::string* name, int index) {
     if (name == nullptr) {
         return NullPointer();
     }
-    return Result(Manager().SaveImageFileName(index, name));
+    return Result(Manager().Capture().SavedFileName(index, name));
 }
 
 int ZORIzidedSetCameraCaptureConfig(const CameraCaptureConfig* config) {
     if (config == nullptr) {
         return NullPointer();
     }
-    return Result(Manager().SetCaptureConfig(*config));
+    return Result(Manager().Parameters().SetCaptureConfig(*config));
 }

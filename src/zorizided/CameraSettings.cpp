@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "SettingsFile.h"
+#include "platform/IniFile.h"
 
 namespace zorizided {
 namespace {
@@ -88,14 +88,14 @@ double CameraSettings::SensorGain(const CameraModel& model) const {
     return double(analogGain);
 }
 
-void CameraSettings::Write(SettingsFile& file, const std::string& section) const {
+void CameraSettings::Write(platform::IniFile& file, const std::string& section) const {
     ForEachValue(*this, [&](const char* key, const int& value) { file.SetInt(section, key, value); });
     ForEachSwitch(*this,
                   [&](const char* key, const bool& value) { file.SetInt(section, key, value ? 1 : 0); });
     file.SetInt(section, "exposureUs", int(std::lround(exposureMs * 1000)));
 }
 
-void CameraSettings::Read(const SettingsFile& file, const std::string& section) {
+void CameraSettings::Read(const platform::IniFile& file, const std::string& section) {
     ForEachValue(*this, [&](const char* key, int& value) { value = file.GetInt(section, key, value); });
     ForEachSwitch(
         *this, [&](const char* key, bool& value) { value = file.GetInt(section, key, value ? 1 : 0) != 0; });

@@ -6,9 +6,11 @@
 #include "Device.h"
 #include "ProcessingChain.h"
 
-namespace zorizided {
+namespace platform {
+class IniFile;
+}  // namespace platform
 
-class SettingsFile;
+namespace zorizided {
 
 struct CameraSettings {
     int aeState = 1;
@@ -31,9 +33,9 @@ struct CameraSettings {
     // Linear sensor gain of the current gain control.
     double SensorGain(const CameraModel& model) const;
 
-    void Write(SettingsFile& file, const std::string& section) const;
+    void Write(platform::IniFile& file, const std::string& section) const;
     // Values missing from the file keep the ones already here.
-    void Read(const SettingsFile& file, const std::string& section);
+    void Read(const platform::IniFile& file, const std::string& section);
 };
 
 }  // namespace zorizided

@@ -1,10 +1,21 @@
 #include "LiveView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
 
+#include "platform/ThreadHandOver.h"
+
 namespace zorizided {
+namespace {
+
+QEvent::Type RepaintEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+}  // namespace
 
 LiveView::LiveView(QWidget* imageWindow) : window(imageWindow) {
     imageWindow->installEventFilter(this);
@@ -25,15 +36,20 @@ void LiveView::FrameReady(const cv::Mat& display) {
     }
     // One queued repaint at a time: frames that arrive before it runs only replace the image.
     if (!repaintQueued.exchange(true)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                repaintQueued = false;
-                if (window) {
-                    window->update();
-                }
-            },
-            Qt::QueuedConnection);
+        auto* event = new QEvent(RepaintEventType());
+        platform::HandingOver(event);
+        QCoreApplication::postEvent(this, event);
+    }
+}
+
+void LiveView::customEvent(QEvent* event) {
+    platform::TakenOver(event);
+    if (event->type() != RepaintEventType()) {
+        return;
+    }
+    repaintQueued = false;
+    if (window) {
+        window->update();
     }
 }
 

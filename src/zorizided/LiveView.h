@@ -8,7 +8,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "CameraManager.h"
+#include "LiveOutput.h"
 
 namespace zorizided {
 
@@ -21,6 +21,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The repaint the processing thread asked for, on the user-interface thread.
+    void customEvent(QEvent* event) override;
 
 private:
     QPointer<QWidget> window;  // borrowed: the program owns its image window

@@ -42,7 +42,7 @@ bool NextFrame(cv::Mat* display, cv::Mat* full, int timeoutMs) {
 }
 
 void ReloadSettings() {
-    CameraManager::Instance().ForgetSettings();
+    CameraManager::Instance().Parameters().Load();
 }
 
 }  // namespace zorizided::testseam

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "CameraFixture.h"
-#include "SettingsFile.h"
+#include "UserFolders.h"
 
 namespace zoritest {
 namespace {

@@ -10,7 +10,7 @@ extern "C" {
 
 #include <opencv2/imgproc.hpp>
 
-#include "OutputFile.h"
+#include "platform/AtomicFile.h"
 
 namespace zorizided {
 
@@ -59,11 +59,11 @@ std::string AvError(int code) {
 }
 
 int WritePacket(void* opaque, uint8_t* data, int size) {
-    return static_cast<OutputFile*>(opaque)->Write(data, size_t(size)) ? size : AVERROR(EIO);
+    return static_cast<platform::AtomicFile*>(opaque)->Write(data, size_t(size)) ? size : AVERROR(EIO);
 }
 
 int64_t SeekPacket(void* opaque, int64_t offset, int whence) {
-    auto* file = static_cast<OutputFile*>(opaque);
+    auto* file = static_cast<platform::AtomicFile*>(opaque);
     if (whence & AVSEEK_SIZE) {
         return file->Size();
     }
@@ -154,7 +154,7 @@ std::vector<Compressor> AviRecorder::Available() {
     return list;
 }
 
-bool AviRecorder::Open(OutputFile& file, uint32_t fourcc, cv::Size size, double framesPerSecond,
+bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, cv::Size size, double framesPerSecond,
                        std::string* error) {
     auto fail = [&](const std::string& what) {
         *error = file.Failed() ? file.Error() : what;

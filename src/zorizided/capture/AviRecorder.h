@@ -11,9 +11,11 @@
 
 #include "CaptureEngine.h"
 
-namespace zorizided {
+namespace platform {
+class AtomicFile;
+}  // namespace platform
 
-class OutputFile;
+namespace zorizided {
 
 class AviRecorder {
 public:
@@ -23,7 +25,8 @@ public:
     AviRecorder& operator=(const AviRecorder&) = delete;
 
     // fourcc 0 means "DIB ". Frames of another size are scaled to `size`.
-    bool Open(OutputFile& file, uint32_t fourcc, cv::Size size, double framesPerSecond, std::string* error);
+    bool Open(platform::AtomicFile& file, uint32_t fourcc, cv::Size size, double framesPerSecond,
+              std::string* error);
     // `frameNumber` counts frame periods from the start; a number skipped leaves an empty chunk, so players
     // repeat the previous frame and the timing stays real.
     bool Write(const cv::Mat& frame, int64_t frameNumber);

@@ -12,8 +12,8 @@
 #include "AviRecorder.h"
 #include "CaptureNaming.h"
 #include "FrameAverager.h"
-#include "OutputFile.h"
 #include "StillWriter.h"
+#include "platform/AtomicFile.h"
 
 namespace zorizided {
 
@@ -36,7 +36,8 @@ constexpr size_t kStillQueueLimit = 4;   // finished pictures waiting for the di
 constexpr size_t kVideoQueueLimit = 16;  // frames waiting for the encoder
 constexpr size_t kFramesForRate = 8;     // frames that measure the rate when the camera gave none
 constexpr size_t kNamesKept = 10000;
-constexpr double kPacingSlackSec = 0.005;  // a frame this early still counts as on time
+constexpr double kPacingSlackSec = 0.005;                    // a frame this early still counts as on time
+constexpr const char* kTemporaryLabel = "halvicap-capture";  // files in the making: .halvicap-capture-*.part
 
 // Set on a writer thread, so that Stop called from an event knows not to wait for itself.
 thread_local const void* writerOf = nullptr;
@@ -50,7 +51,7 @@ struct Job {
     int frameIndex = 0;
 };
 
-bool WriteStill(OutputFile& file, const Job& job, int fileType) {
+bool WriteStill(platform::AtomicFile& file, const Job& job, int fileType) {
     switch (fileType) {
         case kFileBmp:
             return WriteBmp(file, job.pixels);
@@ -86,8 +87,8 @@ std::string FolderProblem(const std::filesystem::path& folder) {
         return folder.string() + " is not a folder";
     }
     // Creating a file is the only honest test of writability (read-only mounts, quotas, special folders).
-    OutputFile probe;
-    if (!probe.Open(folder)) {
+    platform::AtomicFile probe;
+    if (!probe.OpenIn(folder, kTemporaryLabel)) {
         return "The folder " + folder.string() + " is not writable (" + probe.Error() + ")";
     }
     return {};
@@ -132,6 +133,10 @@ struct CaptureEngine::Impl {
     CaptureSettings settings;
     CaptureEvents events;
     bool busy = false;
+    // The last event is being delivered: Busy() already says false to the receiver of that event, and
+    // makes other threads wait for `ended`, so that whoever sees the capture end also sees its last event.
+    bool finishing = false;
+    std::condition_variable ended;
     bool accepting = false;
     std::deque<Job> queue;
     std::unique_ptr<CaptureNaming> naming;
@@ -158,14 +163,20 @@ struct CaptureEngine::Impl {
     void OfferStill(const CaptureFrame& frame);
     void OfferVideoFrame(const CaptureFrame& frame);
 
-    // Writer thread.
-    void RunStills();
-    void RunVideo();
+    // Writer thread. The Write functions return how the capture ended; their files are closed and any
+    // unfinished one removed by then, so the end is announced only once the folder holds final files only.
+    struct Ending {
+        int fileIndex = 0;
+        long status = kCaptureFailed;
+        std::string error;
+    };
+    Ending WriteStills();
+    Ending WriteVideo();
     double VideoFrameRate();
     bool NextJob(Job* job);  // false once the queue is empty and no frames come any more
     int NewFileIndex();
-    bool Commit(OutputFile& file, Clock::time_point taken, int fileIndex);
-    void Finish(int fileIndex, long status, const std::string& error);
+    bool Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex);
+    void Finish(const Ending& ending);
 };
 
 bool CaptureEngine::Impl::StillWanted(double nowSec) const {
@@ -253,10 +264,10 @@ int CaptureEngine::Impl::NewFileIndex() {
     return nextFileIndex++;
 }
 
-bool CaptureEngine::Impl::Commit(OutputFile& file, Clock::time_point taken, int fileIndex) {
+bool CaptureEngine::Impl::Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex) {
     std::filesystem::path finalPath;
     int used = 0;
-    const bool committed = file.Commit(
+    const bool committed = file.CommitNew(
         [&](int attempt) {
             used = attempt;
             return naming->Candidate(taken, attempt);
@@ -275,22 +286,26 @@ bool CaptureEngine::Impl::Commit(OutputFile& file, Clock::time_point taken, int 
 }
 
 // The last event of a capture; Busy() turns false before it so that the receiver sees the capture ended.
-void CaptureEngine::Impl::Finish(int fileIndex, long status, const std::string& error) {
+void CaptureEngine::Impl::Finish(const Ending& ending) {
     CaptureEvents finished;
     {
         std::lock_guard lock(mutex);
         accepting = false;
         queue.clear();
-        lastError = error;
+        lastError = ending.error;
         busy = false;
+        finishing = true;
         finished = events;
     }
     if (finished.fileSaved) {
-        finished.fileSaved(fileIndex, status);
+        finished.fileSaved(ending.fileIndex, ending.status);
     }
+    std::lock_guard lock(mutex);
+    finishing = false;
+    ended.notify_all();
 }
 
-void CaptureEngine::Impl::RunStills() {
+CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStills() {
     const std::filesystem::path folder(settings.folderPath);
     Job job;
     while (NextJob(&job)) {
@@ -298,13 +313,12 @@ void CaptureEngine::Impl::RunStills() {
             events.frameTaken(job.frameIndex);
         }
         const int fileIndex = NewFileIndex();
-        OutputFile file;
-        const bool written = file.Open(folder) && WriteStill(file, job, settings.fileType);
+        platform::AtomicFile file;
+        const bool written = file.OpenIn(folder, kTemporaryLabel) && WriteStill(file, job, settings.fileType);
         job.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!written || !Commit(file, job.taken, fileIndex)) {
-            Finish(fileIndex, kCaptureFailed,
-                   file.Failed() ? file.Error() : "The picture could not be encoded");
-            return;
+            return {fileIndex, kCaptureFailed,
+                    file.Failed() ? file.Error() : "The picture could not be encoded"};
         }
         bool last;
         {
@@ -312,15 +326,14 @@ void CaptureEngine::Impl::RunStills() {
             last = queue.empty() && !accepting;
         }
         if (last) {
-            Finish(fileIndex, kSavedLast, {});
-            return;
+            return {fileIndex, kSavedLast, {}};
         }
         if (events.fileSaved) {
             events.fileSaved(fileIndex, kSavedMore);
         }
     }
     // Stopped with no picture pending: the capture still has to end for the receiver.
-    Finish(NewFileIndex(), kCaptureFailed, {});
+    return {NewFileIndex(), kCaptureFailed, {}};
 }
 
 // The camera's rate when it gave one, else measured over the first frames (a single frame gets 25 fps).
@@ -337,10 +350,10 @@ double CaptureEngine::Impl::VideoFrameRate() {
     return 25;
 }
 
-void CaptureEngine::Impl::RunVideo() {
+CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
     double fps = VideoFrameRate();
     const int fileIndex = NewFileIndex();
-    OutputFile file;
+    platform::AtomicFile file;
     AviRecorder recorder;
     Job job;
     bool opened = false;
@@ -350,10 +363,9 @@ void CaptureEngine::Impl::RunVideo() {
     std::string error;
     while (NextJob(&job)) {
         if (!opened) {
-            if (!file.Open(settings.folderPath) ||
+            if (!file.OpenIn(settings.folderPath, kTemporaryLabel) ||
                 !recorder.Open(file, settings.compressorFourcc, job.pixels.size(), fps, &error)) {
-                Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error);
-                return;
+                return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error};
             }
             opened = true;
             firstTaken = job.taken;
@@ -365,8 +377,7 @@ void CaptureEngine::Impl::RunVideo() {
         const bool encoded = recorder.Write(job.pixels, frameNumber);
         job.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!encoded) {
-            Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed");
-            return;
+            return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed"};
         }
         lastFrameNumber = frameNumber;
         if (events.frameTaken) {
@@ -374,14 +385,12 @@ void CaptureEngine::Impl::RunVideo() {
         }
     }
     if (!opened) {
-        Finish(fileIndex, kCaptureFailed, {});
-        return;
+        return {fileIndex, kCaptureFailed, {}};
     }
     if (!recorder.Finish() || !Commit(file, firstTaken, fileIndex)) {
-        Finish(fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video could not be finished");
-        return;
+        return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video could not be finished"};
     }
-    Finish(fileIndex, kVideoDone, {});
+    return {fileIndex, kVideoDone, {}};
 }
 
 CaptureEngine::CaptureEngine() : impl(std::make_unique<Impl>()) {}
@@ -431,7 +440,7 @@ bool CaptureEngine::Start(const CaptureSettings& settings, CaptureEvents events,
     }
     impl->writer = std::thread([this] {
         writerOf = impl.get();
-        impl->IsVideo() ? impl->RunVideo() : impl->RunStills();
+        impl->Finish(impl->IsVideo() ? impl->WriteVideo() : impl->WriteStills());
     });
     return true;
 }
@@ -473,7 +482,10 @@ void CaptureEngine::Stop() {
 }
 
 bool CaptureEngine::Busy() const {
-    std::lock_guard lock(impl->mutex);
+    std::unique_lock lock(impl->mutex);
+    if (writerOf != impl.get()) {
+        impl->ended.wait(lock, [&] { return !impl->finishing; });
+    }
     return impl->busy;
 }
 

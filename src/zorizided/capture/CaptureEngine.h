@@ -107,7 +107,8 @@ public:
     // Ends the capture early: no further frames; pictures already taken are written, an AVI gets its index.
     // Returns when the last event has been delivered (at once when called from an event).
     void Stop();
-    // From Start until the capture ends; already false when the last fileSaved event arrives.
+    // From Start until the capture ends; already false when the last fileSaved event arrives. On any other
+    // thread it turns false only once that event has been delivered (it waits while the event runs).
     bool Busy() const;
 
     // Final path of a file by its index (indices grow over the engine's life); empty when unknown.

@@ -9,7 +9,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "OutputFile.h"
+#include "platform/AtomicFile.h"
 
 namespace zorizided {
 
@@ -40,7 +40,7 @@ uint64_t GetLe(const uint8_t* at, int bytes) {
 
 }  // namespace
 
-bool WriteBmp(OutputFile& file, const cv::Mat& source) {
+bool WriteBmp(platform::AtomicFile& file, const cv::Mat& source) {
     const cv::Mat picture = EightBit(source);
     const int channels = picture.channels();
     if (picture.empty() || (channels != 1 && channels != 3)) {
@@ -87,7 +87,7 @@ bool WriteBmp(OutputFile& file, const cv::Mat& source) {
     return file.WriteV(parts.data(), int(parts.size()));
 }
 
-bool WriteJpeg(OutputFile& file, const cv::Mat& picture) {
+bool WriteJpeg(platform::AtomicFile& file, const cv::Mat& picture) {
     std::vector<uint8_t> encoded;
     try {
         if (!cv::imencode(".jpg", EightBit(picture), encoded, {cv::IMWRITE_JPEG_QUALITY, 95})) {
@@ -106,10 +106,10 @@ tmsize_t TiffRead(thandle_t, void*, tmsize_t) {
     return -1;
 }
 tmsize_t TiffWrite(thandle_t handle, void* data, tmsize_t size) {
-    return static_cast<OutputFile*>(handle)->Write(data, size_t(size)) ? size : -1;
+    return static_cast<platform::AtomicFile*>(handle)->Write(data, size_t(size)) ? size : -1;
 }
 toff_t TiffSeek(thandle_t handle, toff_t offset, int whence) {
-    auto* file = static_cast<OutputFile*>(handle);
+    auto* file = static_cast<platform::AtomicFile*>(handle);
     const int64_t base = whence == SEEK_CUR ? file->Position() : whence == SEEK_END ? file->Size() : 0;
     return file->Seek(base + int64_t(offset)) ? toff_t(file->Position()) : toff_t(-1);
 }
@@ -121,7 +121,7 @@ int TiffClose(thandle_t) {
     return 0;
 }
 toff_t TiffSize(thandle_t handle) {
-    return toff_t(static_cast<OutputFile*>(handle)->Size());
+    return toff_t(static_cast<platform::AtomicFile*>(handle)->Size());
 }
 int TiffMap(thandle_t, void**, toff_t*) {
     return 0;
@@ -130,7 +130,7 @@ void TiffUnmap(thandle_t, void*, toff_t) {}
 
 }  // namespace
 
-bool WriteTiff(OutputFile& file, const cv::Mat& source) {
+bool WriteTiff(platform::AtomicFile& file, const cv::Mat& source) {
     const int channels = source.channels();
     if (source.empty() || (channels != 1 && channels != 3) ||
         (source.depth() != CV_8U && source.depth() != CV_16U)) {
@@ -180,7 +180,7 @@ constexpr char kRawMagic[8] = {'H', 'V', 'C', 'R', 'A', 'W', '\r', '\n'};
 constexpr uint16_t kRawVersion = 1;
 }  // namespace
 
-bool WriteRaw(OutputFile& file, const cv::Mat& frame, const RawHeader& header) {
+bool WriteRaw(platform::AtomicFile& file, const cv::Mat& frame, const RawHeader& header) {
     uint8_t head[kRawHeaderSize] = {};
     std::memcpy(head, kRawMagic, 8);
     PutLe(head + 8, kRawVersion, 2);

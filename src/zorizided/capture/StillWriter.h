@@ -6,15 +6,17 @@
 
 #include <opencv2/core.hpp>
 
+namespace platform {
+class AtomicFile;
+}  // namespace platform
+
 namespace zorizided {
 
-class OutputFile;
-
 // Bitmaps are 8 bits per sample: 16-bit pictures are scaled down. Grey pictures get a grey palette.
-bool WriteBmp(OutputFile& file, const cv::Mat& picture);
-bool WriteJpeg(OutputFile& file, const cv::Mat& picture);
+bool WriteBmp(platform::AtomicFile& file, const cv::Mat& picture);
+bool WriteJpeg(platform::AtomicFile& file, const cv::Mat& picture);
 // Keeps the picture's depth: 16-bit data give 16-bit samples.
-bool WriteTiff(OutputFile& file, const cv::Mat& picture);
+bool WriteTiff(platform::AtomicFile& file, const cv::Mat& picture);
 
 // The header in front of a raw frame, little-endian, 64 bytes (docs/raw-format.md).
 struct RawHeader {
@@ -27,7 +29,7 @@ struct RawHeader {
     int64_t capturedUnixUs = 0;  // wall clock, microseconds since 1970
 };
 constexpr size_t kRawHeaderSize = 64;
-bool WriteRaw(OutputFile& file, const cv::Mat& frame, const RawHeader& header);
+bool WriteRaw(platform::AtomicFile& file, const cv::Mat& frame, const RawHeader& header);
 // Parses a header written by WriteRaw; false when `bytes` does not start with one.
 bool ReadRawHeader(const uint8_t* bytes, size_t size, RawHeader* header);
 

@@ -14,8 +14,8 @@
 #include "CaptureFiles.h"
 #include "WaitFor.h"
 #include "capture/CaptureNaming.h"
-#include "capture/CaptureTestSeam.h"
 #include "capture/StillWriter.h"
+#include "platform/AtomicFileTestSeam.h"
 
 namespace zorizided {
 namespace {
@@ -83,7 +83,7 @@ cv::Mat EightBit(const cv::Mat& image) {
 
 class CaptureEngineTest : public ::testing::Test {
 protected:
-    void TearDown() override { testseam::ClearWriteFailure(); }
+    void TearDown() override { platform::testseam::ClearWriteFailure(); }
 
     CaptureSettings Settings(int fileType) const {
         CaptureSettings settings;
@@ -415,7 +415,7 @@ TEST_F(CaptureEngineTest, RefusesASecondCaptureWhileOneRuns) {
 TEST_F(CaptureEngineTest, FullDiskEndsTheCaptureWithoutAHalfFile) {
     for (int type : {kFileBmp, kFileJpg, kFileTif, kFileRaw, kFileAvi}) {
         SCOPED_TRACE(type);
-        testseam::FailWritesAfter(600, ENOSPC);
+        platform::testseam::FailWritesAfter(600, ENOSPC);
         CaptureSettings settings = Settings(type);
         settings.captureCount = 3;
         settings.frameRateHint = 10;

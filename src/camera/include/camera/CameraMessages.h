@@ -1,16 +1,14 @@
-// Messages the camera library posts to the program's windows.
+// The messages the camera library posts to the program's windows, by the numbers both sides agree on.
 #pragma once
 
 namespace camera {
 
-// Per frame, to the live panel: the frame's report (frame rate and levels).
-inline constexpr unsigned kMsgFrameReport = 0x0465;
-// To the main frame when a camera that went away while previewing is back: repeat the end of start-up.
-inline constexpr unsigned kMsgCameraStarted = 0x0500;
-// To the capture's notify window when a file is finished: wParam file index, lParam 2 (more follow),
-// 0 (last still), 1 (recording complete) or -1 (ended without a file).
-inline constexpr unsigned kMsgCaptureSaved = 0x0700;
-// To the capture's notify window for each frame taken: wParam the frame index.
-inline constexpr unsigned kMsgCaptureFrame = 0x0701;
+// The frame rate in 0x465's lParam counts this unit (25000 = 30 frames a second).
+inline constexpr double kFrameRateUnit = 0.0012;
+
+inline constexpr unsigned kMsgFrameReport = 0x0465;    // to the notify window: 1 / rate in kFrameRateUnit
+inline constexpr unsigned kMsgCameraStarted = 0x0500;  // to the main frame, a lost camera is back: 0 / 0
+inline constexpr unsigned kMsgCaptureSaved = 0x0700;   // file index / 2 more, 0 last, 1 video done, -1 failed
+inline constexpr unsigned kMsgCaptureFrame = 0x0701;   // frame index (whole seconds of a timed video) / 0
 
 }  // namespace camera

@@ -1,6 +1,6 @@
 // The camera library's operations. Results: 1 = done, 0 = refused or failed (no camera, a value out of
 // range, a null pointer); a refused call changes nothing. All operations are called on the user-interface
-// thread; the library reports back by posting messages 0x465, 0x500, 0x700 and 0x701.
+// thread; the library reports back by posting the messages of camera/CameraMessages.h.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// Profile-string (INI) files with the Windows reader's rules: sections and keys are found without
-// regard to case, a value reads back as its first line and at most 259 characters.
+// Profile-string (INI) files with the Windows reader's rules, over platform/IniFile.h: sections and keys
+// are found without regard to case (in every script), a value reads back trimmed, as its first line and at
+// most 259 characters. Each call reads the file; each change rewrites it atomically.
 //
 // Files are UTF-8. Line breaks and backslashes in values are written as \n, \r and \\ so that a
 // value can never break the file apart; reading undoes that and then keeps the first line only.

@@ -1,0 +1,107 @@
+#include "CaptureConfig.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <type_traits>
+
+#include "UserFolders.h"
+#include "platform/IniFile.h"
+
+namespace zorizided {
+namespace {
+
+// One table of every stored field, so writing and reading never drift apart.
+template <class Config, class Visit>
+void ForEachField(Config& c, Visit&& visit) {
+    visit("saveDialogEnabled", c.saveDialogEnabled);
+    visit("folderPath", c.folderPath);
+    visit("fileName", c.fileName);
+    visit("fileType", c.fileType);
+    visit("frameCount", c.frameCount);
+    visit("intervalMs", c.intervalMs);
+    visit("timestampName", c.timestampName);
+    visit("continuousCapture", c.continuousCapture);
+    visit("compressorFourcc", c.compressorFourcc);
+    visit("compressorIndex", c.compressorIndex);
+    visit("captureCount", c.captureCount);
+    visit("recordTimeMode", c.recordTimeMode);
+    visit("captureMode", c.captureMode);
+}
+
+}  // namespace
+
+std::string CaptureConfigProblem(const CameraCaptureConfig& c) {
+    const std::string& name = c.fileName;
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "." ||
+        name == ".." || name.find('\0') != std::string::npos) {
+        return "the file name must not contain a path separator";
+    }
+    if (name.empty() && !c.timestampName) {
+        return "the file name is empty";
+    }
+    if (c.fileType != kFileBmp && c.fileType != kFileJpg && c.fileType != kFileTif &&
+        c.fileType != kFileRaw && c.fileType != kFileAvi) {
+        return "unknown file type";
+    }
+    if (c.frameCount < 1 || c.intervalMs < 0 || c.captureCount < 1 || c.captureMode > 2) {
+        return "frame count, interval, length or capture mode out of range";
+    }
+    if (c.folderPath.empty()) {
+        return "no save folder";
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(c.folderPath, ec)) {
+        if (!std::filesystem::is_directory(c.folderPath, ec) || ::access(c.folderPath.c_str(), W_OK) != 0) {
+            return "the save folder cannot be written: " + c.folderPath;
+        }
+    } else if (c.folderPath != DefaultSaveFolder()) {
+        return "the save folder does not exist: " + c.folderPath;
+    }
+    return {};
+}
+
+void WriteCaptureConfig(platform::IniFile& file, const std::string& section,
+                        const CameraCaptureConfig& config) {
+    ForEachField(config, [&](const char* key, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+            file.Set(section, key, value);
+        } else {
+            file.SetInt(section, key, int(value));
+        }
+    });
+}
+
+CameraCaptureConfig ReadCaptureConfig(const platform::IniFile& file, const std::string& section) {
+    CameraCaptureConfig config;
+    config.folderPath = DefaultSaveFolder();
+    config.fileName = "Image";
+    ForEachField(config, [&](const char* key, auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+            value = file.Get(section, key, value);
+        } else {
+            value = Value(file.GetInt(section, key, int(value)));
+        }
+    });
+    return config;
+}
+
+CaptureSettings ToCaptureSettings(const CameraCaptureConfig& request, double frameRate) {
+    CaptureSettings s;
+    s.folderPath = request.folderPath;
+    s.fileName = request.fileName;
+    s.timestampName = request.timestampName != 0;
+    s.fileType = request.fileType;
+    s.frameCount = request.continuousCapture ? request.frameCount : 1;
+    s.intervalMs = request.intervalMs;
+    s.continuousCapture = request.continuousCapture != 0;
+    s.compressorFourcc = request.compressorFourcc;
+    s.captureCount = request.captureCount;
+    s.recordTimeMode = request.recordTimeMode != 0;
+    s.captureMode = request.captureMode;
+    s.frameRateHint = frameRate;
+    return s;
+}
+
+}  // namespace zorizided

@@ -1,0 +1,130 @@
+#include "CaptureControl.h"
+
+#include <filesystem>
+
+#include "CaptureConfig.h"
+#include "camera/CameraMessages.h"
+#include "capture/CaptureEngine.h"
+
+namespace zorizided {
+
+CaptureControl::CaptureControl(CameraState& state, StreamControl& stream, const FrameResults& results,
+                               ParameterStore& store, const MessagePoster& poster, LastError& errors)
+    : state(state),
+      stream(stream),
+      results(results),
+      store(store),
+      poster(poster),
+      errors(errors),
+      engine(std::make_unique<CaptureEngine>()) {}
+
+CaptureControl::~CaptureControl() {
+    Shutdown();
+}
+
+void CaptureControl::Shutdown() {
+    if (stopper.joinable()) {
+        stopper.join();
+    }
+    engine->Stop();
+}
+
+bool CaptureControl::Busy() const {
+    return engine->Busy();
+}
+
+bool CaptureControl::Capture(const CameraCaptureConfig& configuration, const CameraCaptureConfig& request,
+                             std::uint32_t notifyWindow) {
+    if (!state.HasCamera() || !stream.Previewing() || stream.Lost()) {
+        return errors.Fail("the camera does not preview");
+    }
+    if (Busy()) {
+        return errors.Fail("a capture is running");
+    }
+    if (const std::string problem = CaptureConfigProblem(request); !problem.empty()) {
+        return errors.Fail(problem);
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(request.folderPath, ec);
+    const CaptureSettings settings = ToCaptureSettings(request, results.FrameRate());
+    // The events only post: the engine's last one may be waited for (Busy) under CameraState::lock.
+    CaptureEvents events;
+    events.frameTaken = [this, notifyWindow](int index) {
+        poster.Post(notifyWindow, camera::kMsgCaptureFrame, index, 0);
+    };
+    events.fileSaved = [this, notifyWindow](int index, long status) {
+        poster.Post(notifyWindow, camera::kMsgCaptureSaved, index, status);
+    };
+
+    // The stream runs at the capture resolution until the capture ends; the processing thread then returns
+    // it to the preview's, but not before the engine has started.
+    starting = true;
+    if (state.view.resCapture != state.view.resPreview) {
+        stream.SwitchTo(state.view.resCapture);
+    }
+    std::string error;
+    const bool started = engine->Start(settings, events, &error);
+    starting = false;
+    if (!started) {
+        stream.ReturnToPreview([this] { return HoldsStream(); });
+        return errors.Fail(error);
+    }
+    store.KeepCaptureConfig(configuration);
+    return true;
+}
+
+bool CaptureControl::Release() {
+    engine->Stop();
+    if (stream.Previewing()) {
+        stream.ReturnToPreview([this] { return HoldsStream(); });
+    }
+    return true;
+}
+
+bool CaptureControl::SavedFileName(int index, std::string* name) {
+    if (name == nullptr) {
+        return errors.Fail("null pointer");
+    }
+    const std::string found = engine->FileName(index);
+    if (found.empty()) {
+        return errors.Fail("no saved file has that index");
+    }
+    *name = found;
+    return true;
+}
+
+bool CaptureControl::FinishInBackground() {
+    if (!Busy()) {
+        if (stopper.joinable()) {
+            stopper.join();
+        }
+        return true;
+    }
+    // A stopper that has finished stopped an earlier capture: this one, started since, needs its own.
+    if (stopper.joinable() && stopperDone) {
+        stopper.join();
+    }
+    if (!stopper.joinable()) {
+        stopperDone = false;
+        stopper = std::thread([this] {
+            engine->Stop();
+            stopperDone = true;
+        });
+    }
+    return false;
+}
+
+bool CaptureControl::WantsFrame(double nowSec) const {
+    return engine->Busy() && engine->WantsFrame(nowSec);
+}
+
+void CaptureControl::Offer(const CaptureFrame& frame) {
+    engine->OfferFrame(frame);
+}
+
+bool CaptureControl::HoldsStream() const {
+    // `starting` first: a capture that has just begun is busy by the time `starting` turns false.
+    return starting || engine->Busy();
+}
+
+}  // namespace zorizided

@@ -1,0 +1,52 @@
+#include "StreamControl.h"
+
+namespace zorizided {
+
+bool StreamControl::StartPreview(int resolutionIndex) {
+    stopping = false;
+    deviceLost = false;
+    std::lock_guard<std::mutex> deviceGuard(deviceLock);
+    previewing = StartLocked(resolutionIndex);
+    return previewing;
+}
+
+void StreamControl::Stop() {
+    stopping = true;
+    std::lock_guard<std::mutex> deviceGuard(deviceLock);
+    if (state.device) {
+        state.device->StopStream();
+    }
+    previewing = false;
+}
+
+bool StreamControl::SwitchTo(int resolutionIndex) {
+    std::lock_guard<std::mutex> deviceGuard(deviceLock);
+    state.device->StopStream();
+    return StartLocked(resolutionIndex);
+}
+
+void StreamControl::ReturnToPreview(const std::function<bool()>& captureHolds) {
+    std::lock_guard<std::mutex> deviceGuard(deviceLock);
+    int wanted = 0;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        if (stopping || captureHolds() || state.streamRes == state.view.resPreview) {
+            return;
+        }
+        wanted = state.view.resPreview;
+    }
+    state.device->StopStream();
+    StartLocked(wanted);
+}
+
+bool StreamControl::StartLocked(int resolutionIndex) {
+    SensorSettings sensor;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        state.streamRes = resolutionIndex;
+        sensor = state.Sensor();
+    }
+    return state.device->StartStream(resolutionIndex, sensor, frames, lost);
+}
+
+}  // namespace zorizided
