@@ -11,6 +11,10 @@ if(HALVICAP_SANITIZE)
     if(HALVICAP_SANITIZE MATCHES "undefined")
         add_compile_options(-fno-sanitize-recover=undefined)
     endif()
+    # GCC's flow analysis sees through the sanitizers' instrumentation poorly and warns of "maybe
+    # uninitialized" values inside the standard library (std::function in std::regex); the plain build keeps
+    # the warning as an error.
+    add_compile_options(-Wno-error=maybe-uninitialized)
 endif()
 
 # Warnings for our own targets; errors in CI.

@@ -6,6 +6,7 @@
 #include "Codecs.h"
 #include "FileIo.h"
 #include "kit/FormatCodes.h"
+#include "platform/AtomicFile.h"
 
 namespace kit {
 namespace {
@@ -196,7 +197,8 @@ bool CxImage::Save(const std::string& path, int code) {
     if (!detail::Encode(*codec, pixels, alpha, bytes, error)) {
         return Fail("Cannot save " + Quoted(path) + ": " + error);
     }
-    if (!detail::WriteFileReplacing(path, bytes, error)) {
+    const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!platform::WriteFileAtomically(path, contents, &error, {.createFolders = false})) {
         return Fail(error);
     }
     return true;

@@ -2,7 +2,6 @@
 #include "kit/DeepTiff.h"
 
 #include <tiffio.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +9,8 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "FileIo.h"
 #include "TiffOptions.h"
+#include "platform/AtomicFile.h"
 
 namespace kit {
 namespace {
@@ -30,6 +29,33 @@ void PackRow(const cv::Mat& in, cv::Mat& out, cv::Mat& ordered) {
         ordered.convertTo(out, CV_16U, 256.0);
     }
 }
+
+// libtiff writes through the atomic file, so the TIFF reaches its name only once complete.
+platform::AtomicFile& FileOf(thandle_t handle) {
+    return *static_cast<platform::AtomicFile*>(handle);
+}
+tmsize_t AtomicFileRead(thandle_t, void*, tmsize_t) {
+    return -1;  // written only
+}
+tmsize_t AtomicFileWrite(thandle_t handle, void* data, tmsize_t size) {
+    return FileOf(handle).Write(data, static_cast<size_t>(size)) ? size : -1;
+}
+toff_t AtomicFileSeek(thandle_t handle, toff_t offset, int whence) {
+    platform::AtomicFile& file = FileOf(handle);
+    const int64_t base = whence == SEEK_CUR ? file.Position() : whence == SEEK_END ? file.Size() : 0;
+    const int64_t target = base + static_cast<int64_t>(offset);
+    return file.Seek(target) ? static_cast<toff_t>(target) : static_cast<toff_t>(-1);
+}
+int AtomicFileClose(thandle_t) {
+    return 0;  // the caller commits or discards
+}
+toff_t AtomicFileSize(thandle_t handle) {
+    return static_cast<toff_t>(FileOf(handle).Size());
+}
+int NoMap(thandle_t, void**, toff_t*) {
+    return 0;
+}
+void NoUnmap(thandle_t, void*, toff_t) {}
 
 }  // namespace
 
@@ -60,19 +86,17 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
     const bool sixteen = deepSource || depth == 16 || depth == 48 || depth == 64;
     const int outChannels = pixels.channels() == 1 && depth == 16 ? 1 : 3;
 
-    detail::ReplacingFile file;
-    std::string openError;
-    if (!file.Open(path, openError)) {
+    platform::AtomicFile file;
+    if (!file.Open(path)) {
         std::fputs("Cannot open file for output.\n", stderr);
-        error = openError;
+        error = file.Error();
         return false;
     }
     std::string messages;
     auto options = detail::QuietTiffOptions(&messages);
-    const int fd = file.ReleaseDescriptor();
-    TIFF* tif = TIFFFdOpenExt(fd, file.TemporaryPath().c_str(), "w", options.get());
+    TIFF* tif = TIFFClientOpenExt(path.c_str(), "w", &file, AtomicFileRead, AtomicFileWrite, AtomicFileSeek,
+                                  AtomicFileClose, AtomicFileSize, NoMap, NoUnmap, options.get());
     if (tif == nullptr) {
-        ::close(fd);
         std::fputs("Cannot open file for output.\n", stderr);
         error = "Cannot write \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
         return false;
@@ -116,11 +140,13 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
     }
     ok = ok && TIFFFlush(tif) == 1;
     TIFFClose(tif);
-    if (!ok) {
-        error = "Cannot write \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
+    if (!ok || !file.Commit()) {
+        // The file's own reason (a full disk, say) says more than libtiff's.
+        error = file.Failed() ? file.Error()
+                              : "Cannot write \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
         return false;
     }
-    return file.Commit(error);
+    return true;
 }
 
 }  // namespace kit

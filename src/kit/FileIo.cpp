@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -23,20 +22,12 @@ std::string SystemText() {
     return std::strerror(errno);
 }
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe given a picture's name is refused below instead of waiting forever
+    // for a writer; for a regular file the flag changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = "Cannot open " + Quoted(path) + ": " + SystemText();
         return false;
@@ -72,88 +63,6 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
     ::close(fd);
     bytes.resize(done);
     return ok;
-}
-
-ReplacingFile::~ReplacingFile() {
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (!committed && !temporaryPath.empty()) {
-        ::unlink(temporaryPath.c_str());
-    }
-}
-
-bool ReplacingFile::Open(const std::string& targetPath, std::string& error) {
-    static std::atomic<unsigned> counter{0};
-    target = targetPath;
-    struct stat info {};
-    const bool replacing = ::stat(target.c_str(), &info) == 0;
-    if (replacing && S_ISDIR(info.st_mode)) {
-        error = "Cannot write " + Quoted(target) + ": it is a folder";
-        return false;
-    }
-    // A hidden name in the same folder, so the final rename never crosses file systems.
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporaryPath = FolderOf(target) + "." + NameOf(target) + "." + std::to_string(::getpid()) + "." +
-                        std::to_string(counter++) + ".part";
-        fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            break;
-        }
-    }
-    if (fd < 0) {
-        error = "Cannot write " + Quoted(target) + ": " + SystemText();
-        temporaryPath.clear();
-        return false;
-    }
-    if (replacing) {
-        ::fchmod(fd, info.st_mode & 07777);  // the new file keeps the old one's permissions
-    }
-    return true;
-}
-
-bool ReplacingFile::Write(std::span<const std::uint8_t> bytes, std::string& error) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            error = "Cannot write " + Quoted(target) + ": " + SystemText();
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-int ReplacingFile::ReleaseDescriptor() {
-    const int released = fd;
-    fd = -1;
-    return released;
-}
-
-bool ReplacingFile::Commit(std::string& error) {
-    if (fd >= 0) {
-        const int closing = fd;
-        fd = -1;
-        if (::close(closing) != 0) {
-            error = "Cannot write " + Quoted(target) + ": " + SystemText();
-            return false;
-        }
-    }
-    if (::rename(temporaryPath.c_str(), target.c_str()) != 0) {
-        error = "Cannot replace " + Quoted(target) + ": " + SystemText();
-        return false;
-    }
-    committed = true;
-    return true;
-}
-
-bool WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
-    ReplacingFile file;
-    return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
 }
 
 }  // namespace kit::detail

@@ -94,6 +94,8 @@ TEST(ReadFallback, EveryFailureNamesTheFileAndWhatIsWrong) {
     std::vector<Failure> cases = {
         {"missing.png", nullptr, "No such file"},
         {"folder.png", [](const std::string& p) { std::filesystem::create_directory(p); }, "not a file"},
+        // A named pipe must be refused, not waited on for a writer that never comes.
+        {"pipe.png", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "not a file"},
         {"empty.png", [](const std::string& p) { WriteBytes(p, {}); }, "empty"},
         {"noise.png", [](const std::string& p) { WriteBytes(p, std::vector<unsigned char>(500, 0x5a)); },
          "damaged"},
