@@ -157,11 +157,8 @@ void CMainFrame::RelayoutFrame() {
     RecalcLayout();
 }
 
+// The panels and tool bars follow a newly chosen camera.
 void CMainFrame::CameraChosen() {
-    FollowCamera();
-}
-
-void CMainFrame::FollowCamera() {
     pages::CCapturePage* page = manageView->CapturePage();
     page->BasicPanel()->UpdateControlStates();
     page->BasicPanel()->UpdateResolutionLists();

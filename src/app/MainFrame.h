@@ -114,8 +114,6 @@ private:
     // False while the camera refuses to stop; the close is then retried from timer 18.
     bool ReleaseCameraForClose();
     void ShowLiveWindows();
-    // The panels and tool bars follow a newly chosen camera.
-    void FollowCamera();
 
     ui::CFixedSplitter* mainSplitter = nullptr;
     ui::CFixedSplitter* rightSplitter = nullptr;
