@@ -1,0 +1,6 @@
+// The subcommands' entry points, each in its own file (CaptureCommand.cpp, MeasureCommand.cpp, ...).
+#pragma once
+
+#include <QStringList>
+
+namespace cli {}  // namespace cli
