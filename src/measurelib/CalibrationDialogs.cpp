@@ -1,0 +1,183 @@
+// The calibrate, calibration table and precision dialogs.
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "measurelib/Dialogs.h"
+#include "platform/Prompts.h"
+
+namespace measurelib {
+
+namespace {
+
+const char* const kUnits[] = {"nm", "µm", "mm", "cm", "m", "in"};
+
+template <class Control>
+Control* Named(Control* control, const char* objectName, const QString& accessibleName) {
+    control->setObjectName(objectName);
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+QDialogButtonBox* OkCancel(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("取消"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+void Warn(QWidget* owner, const std::string& reason) {
+    platform::Prompts().MessageBox(QString::fromStdString(reason), platform::MB_OK | platform::MB_ICONWARNING,
+                                   owner);
+}
+
+QString PerPixelText(const Calibration& calibration) {
+    return QString::number(calibration.unitsPerPixel, 'g', 8) + " " +
+           QString::fromStdString(calibration.unit) + "/px";
+}
+
+}  // namespace
+
+bool RunCalibrateDialog(QWidget* owner, double linePixels, CalibrationTable& table) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QString::fromUtf8("校准"));
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QString::fromUtf8("直线长度"),
+                 new QLabel(QString::number(linePixels, 'f', 2) + " px", &dialog));
+    auto* name = Named(new QLineEdit(QString::fromUtf8("校准 %1").arg(table.Items().size()), &dialog),
+                       names::kName, QString::fromUtf8("名称"));
+    auto* length = Named(new QDoubleSpinBox(&dialog), names::kLength, QString::fromUtf8("已知长度"));
+    length->setRange(0, 1e9);
+    length->setDecimals(4);
+    length->setValue(10);
+    auto* unit = Named(new QComboBox(&dialog), names::kUnit, QString::fromUtf8("单位"));
+    for (const char* text : kUnits) {
+        unit->addItem(QString::fromUtf8(text));
+    }
+    unit->setCurrentIndex(1);
+    form->addRow(QString::fromUtf8("名称"), name);
+    form->addRow(QString::fromUtf8("已知长度"), length);
+    form->addRow(QString::fromUtf8("单位"), unit);
+    auto* buttons = OkCancel(dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        std::string error;
+        const std::optional<Calibration> calibration =
+            FromKnownLength(name->text().trimmed().toStdString(), linePixels, length->value(),
+                            unit->currentText().toStdString(), &error);
+        if (calibration && table.Add(*calibration, &error)) {
+            dialog.accept();
+        } else {
+            Warn(&dialog, error);
+        }
+    });
+    return platform::Prompts().RunModal(kCalibrateDialog, dialog) == platform::IDOK;
+}
+
+bool RunCalibrationTableDialog(QWidget* owner, CalibrationTable& table) {
+    CalibrationTable edited = table;
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QString::fromUtf8("校准表"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = Named(new QTableWidget(&dialog), names::kTable, QString::fromUtf8("校准表"));
+    list->setColumnCount(3);
+    list->setHorizontalHeaderLabels(
+        {QString::fromUtf8("名称"), QString::fromUtf8("每像素"), QString::fromUtf8("当前")});
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    bool filling = false;
+    const auto fill = [&] {
+        filling = true;
+        list->setRowCount(static_cast<int>(edited.Items().size()));
+        for (size_t i = 0; i < edited.Items().size(); ++i) {
+            const int row = static_cast<int>(i);
+            auto* nameItem = new QTableWidgetItem(QString::fromStdString(edited.Items()[i].name));
+            // The pixel scale keeps its name; the others are renamed in place.
+            nameItem->setFlags(i == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                      : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            list->setItem(row, 0, nameItem);
+            auto* perPixel = new QTableWidgetItem(PerPixelText(edited.Items()[i]));
+            perPixel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            list->setItem(row, 1, perPixel);
+            auto* current =
+                new QTableWidgetItem(i == edited.CurrentIndex() ? QString::fromUtf8("✓") : QString());
+            current->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            list->setItem(row, 2, current);
+        }
+        filling = false;
+    };
+    fill();
+    QObject::connect(list, &QTableWidget::itemChanged, &dialog, [&](QTableWidgetItem* item) {
+        if (filling || item->column() != 0) {
+            return;
+        }
+        std::string error;
+        if (!edited.Rename(static_cast<size_t>(item->row()), item->text().trimmed().toStdString(), &error)) {
+            Warn(&dialog, error);
+        }
+        fill();
+    });
+    auto* use = Named(new QPushButton(QString::fromUtf8("设为当前"), &dialog), names::kUse,
+                      QString::fromUtf8("设为当前"));
+    auto* remove =
+        Named(new QPushButton(QString::fromUtf8("删除"), &dialog), names::kRemove, QString::fromUtf8("删除"));
+    QObject::connect(use, &QPushButton::clicked, &dialog, [&] {
+        if (list->currentRow() >= 0) {
+            edited.SetCurrent(static_cast<size_t>(list->currentRow()));
+            fill();
+        }
+    });
+    QObject::connect(remove, &QPushButton::clicked, &dialog, [&] {
+        std::string error;
+        if (list->currentRow() >= 0 && !edited.Remove(static_cast<size_t>(list->currentRow()), &error)) {
+            Warn(&dialog, error);
+        }
+        fill();
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(use);
+    row->addWidget(remove);
+    row->addStretch();
+    layout->addWidget(list);
+    layout->addLayout(row);
+    auto* buttons = OkCancel(dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.resize(420, 260);
+    if (platform::Prompts().RunModal(kCalibrationTableDialog, dialog) != platform::IDOK) {
+        return false;
+    }
+    table = edited;
+    return true;
+}
+
+bool RunPrecisionDialog(QWidget* owner, int& precision) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QString::fromUtf8("精度"));
+    auto* form = new QFormLayout(&dialog);
+    auto* digits = Named(new QSpinBox(&dialog), names::kDigits, QString::fromUtf8("小数位数"));
+    digits->setRange(0, 6);
+    digits->setValue(precision);
+    form->addRow(QString::fromUtf8("小数位数"), digits);
+    auto* buttons = OkCancel(dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    form->addRow(buttons);
+    if (platform::Prompts().RunModal(kPrecisionDialog, dialog) != platform::IDOK) {
+        return false;
+    }
+    precision = digits->value();
+    return true;
+}
+
+}  // namespace measurelib

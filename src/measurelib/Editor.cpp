@@ -1,0 +1,294 @@
+#include "measurelib/Editor.h"
+
+namespace measurelib {
+
+namespace {
+
+// Drawn with one press-drag-release.
+bool IsDragged(Kind kind) {
+    return kind == Kind::Line || kind == Kind::Rectangle || kind == Kind::Circle2 ||
+           kind == Kind::CircleDiameter;
+}
+
+// Drawn with a base line dragged, then a click.
+bool HasBaseLine(Kind kind) {
+    return kind == Kind::Parallel || kind == Kind::Perpendicular;
+}
+
+// Ended by a double click.
+bool IsOpenEnded(Kind kind) {
+    return kind == Kind::Polygon || kind == Kind::Concentric;
+}
+
+}  // namespace
+
+std::optional<Tool> ToolForCode(int code) {
+    switch (code) {
+        case 2:
+            return Tool::Line;
+        case 3:
+            return Tool::Rectangle;
+        case 4:
+            return Tool::Circle2;
+        case 5:
+            return Tool::Circle3;
+        case 6:
+            return Tool::Polygon;
+        case 7:
+            return Tool::Angle;
+        case 8:
+            return Tool::PointCount;
+        case 9:
+            return Tool::Mark;
+        case 10:
+            return Tool::Select;
+        case 15:
+            return Tool::Delete;
+        case 18:
+            return Tool::Arc;
+        case 20:
+            return Tool::Parallel;
+        case 21:
+            return Tool::CircleDiameter;
+        case 22:
+            return Tool::Concentric;
+        case 23:
+            return Tool::Perpendicular;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Kind> KindOf(Tool tool) {
+    switch (tool) {
+        case Tool::Line:
+            return Kind::Line;
+        case Tool::Rectangle:
+            return Kind::Rectangle;
+        case Tool::Circle3:
+            return Kind::Circle3;
+        case Tool::Polygon:
+            return Kind::Polygon;
+        case Tool::Angle:
+            return Kind::Angle;
+        case Tool::PointCount:
+            return Kind::PointCount;
+        case Tool::Mark:
+            return Kind::Mark;
+        case Tool::Arc:
+            return Kind::Arc;
+        case Tool::Circle2:
+            return Kind::Circle2;
+        case Tool::Parallel:
+            return Kind::Parallel;
+        case Tool::CircleDiameter:
+            return Kind::CircleDiameter;
+        case Tool::Concentric:
+            return Kind::Concentric;
+        case Tool::Perpendicular:
+            return Kind::Perpendicular;
+        case Tool::Select:
+        case Tool::Delete:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Editor::SetTool(Tool next) {
+    if (pending && IsOpenEnded(pending->kind)) {
+        Finish();
+    }
+    pending.reset();
+    drag.reset();
+    counting.reset();
+    tool = next;
+}
+
+bool Editor::Add(const Unit& unit, std::string* error) {
+    if (const std::string problem = Problem(unit); !problem.empty()) {
+        if (error) {
+            *error = std::string(KindName(unit.kind)) + ": " + problem;
+        }
+        return false;
+    }
+    units.push_back(unit);
+    return true;
+}
+
+void Editor::DeleteAll() {
+    units.clear();
+    pending.reset();
+    selected.reset();
+    counting.reset();
+    drag.reset();
+}
+
+// The pending unit without its following point becomes a unit, or is refused.
+bool Editor::Finish() {
+    Unit unit = std::move(*pending);
+    pending.reset();
+    if (IsOpenEnded(unit.kind)) {
+        unit.points.pop_back();
+    }
+    refusal = Problem(unit);
+    if (!refusal.empty()) {
+        return true;
+    }
+    units.push_back(std::move(unit));
+    selected = units.size() - 1;
+    return true;
+}
+
+std::optional<size_t> Editor::UnitAt(Point p) const {
+    // The selected unit first, then the newest: what is drawn on top is grabbed first.
+    if (selected && *selected < units.size() && Touches(units[*selected], p, tolerance)) {
+        return selected;
+    }
+    for (size_t i = units.size(); i-- > 0;) {
+        if (Touches(units[i], p, tolerance)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Editor::Press(Point p) {
+    refusal.clear();
+    switch (tool) {
+        case Tool::Select: {
+            const std::optional<size_t> hit = UnitAt(p);
+            selected = hit;
+            if (hit && !locked) {
+                drag = Drag{*hit, HandleAt(units[*hit], p, tolerance), p, units[*hit].points};
+            }
+            return true;
+        }
+        case Tool::Delete: {
+            const std::optional<size_t> hit = UnitAt(p);
+            if (!hit || locked) {
+                return false;
+            }
+            units.erase(units.begin() + static_cast<std::ptrdiff_t>(*hit));
+            selected.reset();
+            return true;
+        }
+        default:
+            return PressDrawing(*KindOf(tool), p);
+    }
+}
+
+bool Editor::PressDrawing(Kind kind, Point p) {
+    if (kind == Kind::Mark) {
+        units.push_back({kind, {p}});
+        selected = units.size() - 1;
+        return true;
+    }
+    if (kind == Kind::PointCount) {
+        if (!counting || *counting >= units.size()) {
+            units.push_back({kind, {}});
+            counting = units.size() - 1;
+        }
+        units[*counting].points.push_back(p);
+        selected = counting;
+        return true;
+    }
+    if (!pending) {
+        pending = Unit{kind, {p, p}};
+        return true;
+    }
+    pending->points.back() = p;
+    if (IsOpenEnded(kind)) {
+        // A ring on the centre, or a vertex on the one before, adds nothing.
+        const std::vector<Point>& points = pending->points;
+        const Point before = kind == Kind::Concentric ? points.front() : points[points.size() - 2];
+        if (p != before) {
+            pending->points.push_back(p);
+        }
+        return true;
+    }
+    if (pending->points.size() < PointsNeeded(kind)) {
+        pending->points.push_back(p);
+        return true;
+    }
+    const std::string problem = Problem(*pending);
+    if (!problem.empty()) {
+        // Three points on one line: the last click is refused and the unit waits for a better one.
+        refusal = problem;
+        return true;
+    }
+    return Finish();
+}
+
+bool Editor::Move(Point p) {
+    if (drag) {
+        Unit& unit = units[drag->unit];
+        if (drag->handle) {
+            unit.points[*drag->handle] = p;
+        } else {
+            const Point delta = p - drag->last;
+            for (Point& q : unit.points) {
+                q = q + delta;
+            }
+        }
+        drag->last = p;
+        return true;
+    }
+    if (!pending) {
+        return false;
+    }
+    pending->points.back() = p;
+    return true;
+}
+
+bool Editor::Release(Point p) {
+    if (drag) {
+        Move(p);
+        // A handle dragged onto its partner would leave a unit of no size: it springs back.
+        refusal = Problem(units[drag->unit]);
+        if (!refusal.empty()) {
+            units[drag->unit].points = drag->before;
+        }
+        drag.reset();
+        return true;
+    }
+    if (!pending || pending->points.size() != 2) {
+        return false;
+    }
+    if (IsDragged(pending->kind)) {
+        pending->points.back() = p;
+        return Finish();
+    }
+    if (HasBaseLine(pending->kind)) {
+        pending->points.back() = p;
+        if (pending->points[0] == p) {
+            refusal = Problem(*pending);
+            pending.reset();
+            return true;
+        }
+        pending->points.push_back(p);
+        return true;
+    }
+    return false;
+}
+
+bool Editor::DoubleClick(Point p) {
+    if (pending && IsOpenEnded(pending->kind)) {
+        // The first click of the double click placed the last vertex already.
+        pending->points.back() = p;
+        if (pending->points.size() > 2 && pending->points[pending->points.size() - 2] == p) {
+            pending->points.pop_back();
+        }
+        pending->points.push_back(p);
+        return Finish();
+    }
+    // Elsewhere a double click is two clicks.
+    return Press(p);
+}
+
+bool Editor::Cancel() {
+    const bool had = pending.has_value();
+    pending.reset();
+    return had;
+}
+
+}  // namespace measurelib

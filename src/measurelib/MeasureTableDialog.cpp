@@ -1,0 +1,110 @@
+// The measurement table: one row per measured unit (per ring of concentric circles), the columns that hold a
+// value, copying for spreadsheets and a CSV export.
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "measurelib/Dialogs.h"
+#include "platform/AtomicFile.h"
+#include "platform/Prompts.h"
+
+namespace measurelib {
+
+namespace {
+
+// The quantities some row has, in table order: a table of lines alone shows no area column.
+std::vector<Quantity> ShownQuantities(std::span<const TableRow> rows) {
+    std::vector<Quantity> shown;
+    for (Quantity quantity : AllQuantities()) {
+        for (const TableRow& row : rows) {
+            if (std::any_of(row.values.begin(), row.values.end(),
+                            [&](const Value& v) { return v.quantity == quantity; })) {
+                shown.push_back(quantity);
+                break;
+            }
+        }
+    }
+    return shown;
+}
+
+void ExportCsv(QWidget* owner, const std::string& csv) {
+    platform::FileDialogRequest request;
+    request.title = QString::fromUtf8("导出测量表");
+    request.filters = {{QString::fromUtf8("CSV 文件"), "*.csv"}};
+    request.defaultExtension = "csv";
+    request.owner = owner;
+    const QString path = platform::Prompts().GetSaveFileName(request);
+    if (path.isEmpty()) {
+        return;
+    }
+    std::string error;
+    if (!platform::WriteFileAtomically(path.toStdString(), csv, &error)) {
+        platform::Prompts().MessageBox(QString::fromUtf8("测量表未能导出：") + QString::fromStdString(error),
+                                       platform::MB_OK | platform::MB_ICONWARNING, owner);
+    }
+}
+
+}  // namespace
+
+void RunMeasureTableDialog(QWidget* owner, std::span<const TableRow> rows, const Calibration& calibration,
+                           int precision) {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QString::fromUtf8("测量表 — ") + QString::fromStdString(calibration.name));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* table = new QTableWidget(&dialog);
+    table->setObjectName(names::kTable);
+    table->setAccessibleName(QString::fromUtf8("测量表"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const std::vector<Quantity> shown = ShownQuantities(rows);
+    QStringList headers = {"No.", "Kind"};
+    for (Quantity quantity : shown) {
+        headers << QString::fromStdString(ColumnHeader(quantity, calibration));
+    }
+    table->setColumnCount(static_cast<int>(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->setRowCount(static_cast<int>(rows.size()));
+    table->verticalHeader()->hide();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r);
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(rows[r].number)));
+        table->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(KindName(rows[r].kind))));
+        for (const Value& value : rows[r].values) {
+            const auto column = std::find(shown.begin(), shown.end(), value.quantity) - shown.begin() + 2;
+            auto* item = new QTableWidgetItem(QString::fromStdString(FormatAmount(value, precision)));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, static_cast<int>(column), item);
+        }
+    }
+    table->resizeColumnsToContents();
+    auto* copy = new QPushButton(QString::fromUtf8("复制"), &dialog);
+    copy->setObjectName(names::kCopy);
+    copy->setAccessibleName(QString::fromUtf8("复制"));
+    auto* exportCsv = new QPushButton(QString::fromUtf8("导出 CSV"), &dialog);
+    exportCsv->setObjectName(names::kExport);
+    exportCsv->setAccessibleName(QString::fromUtf8("导出 CSV"));
+    auto* close = new QPushButton(QString::fromUtf8("关闭"), &dialog);
+    close->setAccessibleName(QString::fromUtf8("关闭"));
+    QObject::connect(copy, &QPushButton::clicked, &dialog, [&] {
+        QApplication::clipboard()->setText(
+            QString::fromStdString(TableText(rows, calibration, precision, '\t')));
+    });
+    QObject::connect(exportCsv, &QPushButton::clicked, &dialog,
+                     [&] { ExportCsv(&dialog, TableText(rows, calibration, precision)); });
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(exportCsv);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    dialog.resize(640, 360);
+    platform::Prompts().RunModal(kMeasureTableDialog, dialog);
+}
+
+}  // namespace measurelib

@@ -1,0 +1,234 @@
+#include "measurelib/QVMeasure.h"
+
+#include <QPainter>
+#include <QStandardPaths>
+#include <QWidget>
+#include <algorithm>
+
+#include "UnitPainter.h"
+#include "measurelib/Dialogs.h"
+#include "measurelib/Table.h"
+#include "platform/IniFile.h"
+#include "platform/Prompts.h"
+
+namespace measurelib {
+
+namespace {
+
+// The object GetCurSelItem reports on: the newest one.
+CQVMeasure* newest = nullptr;
+bool cursorsReady = false;
+// How near the mouse must come to a handle or a line, in display pixels.
+constexpr double kGrabPixels = 6.0;
+constexpr int kMaxPrecision = 6;
+constexpr const char* kSection = "Measure";
+
+// The line to calibrate with: the selected unit when it is a line, else the newest line.
+const Unit* CalibrationLine(const Editor& editor) {
+    const auto& units = editor.Units();
+    if (editor.Selected() && units[*editor.Selected()].kind == Kind::Line) {
+        return &units[*editor.Selected()];
+    }
+    const auto line =
+        std::find_if(units.rbegin(), units.rend(), [](const Unit& u) { return u.kind == Kind::Line; });
+    return line == units.rend() ? nullptr : &*line;
+}
+
+}  // namespace
+
+CQVMeasure::CQVMeasure(QWidget* view, std::filesystem::path settingsFile)
+    : view(view), settingsFile(settingsFile.empty() ? DefaultSettingsFile() : std::move(settingsFile)) {
+    newest = this;
+    // A damaged settings file leaves the pixel scale; saving later rewrites it whole.
+    calibrations.Load(this->settingsFile, nullptr);
+    platform::IniFile file;
+    if (file.Load(this->settingsFile)) {
+        SetPrecision(file.GetInt(kSection, "Precision", precision));
+    }
+}
+
+CQVMeasure::~CQVMeasure() {
+    if (newest == this) {
+        newest = nullptr;
+    }
+}
+
+std::filesystem::path CQVMeasure::DefaultSettingsFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::filesystem::path(folder.toStdString()) / "halvicap" / "measure.ini";
+}
+
+void CQVMeasure::CreateCursor() {
+    cursorsReady = true;
+}
+
+QCursor CQVMeasure::Cursor() const {
+    if (!cursorsReady) {
+        return Qt::ArrowCursor;
+    }
+    switch (editor.CurrentTool()) {
+        case Tool::Select:
+            return Qt::ArrowCursor;
+        case Tool::Delete:
+            return Qt::PointingHandCursor;
+        default:
+            return Qt::CrossCursor;
+    }
+}
+
+int CQVMeasure::GetCurSelItem() {
+    return newest ? static_cast<int>(newest->editor.CurrentTool()) : 0;
+}
+
+int CQVMeasure::MenuItemEvent(int code, CQVMeasure* measure) {
+    if (!measure) {
+        return 0;
+    }
+    if (const std::optional<Tool> tool = ToolForCode(code)) {
+        measure->editor.SetTool(*tool);
+        if (measure->view) {
+            measure->view->setCursor(measure->Cursor());
+        }
+        measure->Changed(true);
+        return 1;
+    }
+    switch (code) {
+        case kCalibrate:
+            measure->RunCalibrate();
+            return 1;
+        case kCalibrationTable:
+            measure->RunCalibrationTable();
+            return 1;
+        case kMeasureTable:
+            measure->RunMeasureTable();
+            return 1;
+        case kLock:
+            measure->editor.SetLocked(!measure->editor.Locked());
+            return 1;
+        case kPrecision:
+            measure->RunPrecision();
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+Point CQVMeasure::ToPicture(const QPoint& point) const {
+    return {point.x() / static_cast<double>(viewScale), point.y() / static_cast<double>(viewScale)};
+}
+
+void CQVMeasure::Changed(bool changed) {
+    if (changed && view) {
+        view->update();
+    }
+}
+
+void CQVMeasure::OnLButtonDown(const QPoint& point) {
+    editor.SetTolerance(kGrabPixels / viewScale);
+    Changed(editor.Press(ToPicture(point)));
+}
+
+void CQVMeasure::OnMouseMove(const QPoint& point) {
+    Changed(editor.Move(ToPicture(point)));
+}
+
+void CQVMeasure::OnLButtonUp(const QPoint& point) {
+    Changed(editor.Release(ToPicture(point)));
+}
+
+void CQVMeasure::OnLButtonDblClk(const QPoint& point) {
+    editor.SetTolerance(kGrabPixels / viewScale);
+    Changed(editor.DoubleClick(ToPicture(point)));
+}
+
+void CQVMeasure::CancelUnit() {
+    Changed(editor.Cancel());
+}
+
+void CQVMeasure::SetScale(float value) {
+    scale = value > 0 ? value : 1.0f;
+}
+
+void CQVMeasure::SetInfoFrmZoom(int on, float value) {
+    paperScale = on ? value : 0.0f;
+}
+
+void CQVMeasure::DrawAllUnit(QPainter& painter, const QRect& picture) {
+    // Paper and saved pictures are drawn at other scales; the mouse keeps following the screen's.
+    if (paperScale == 0 && painter.device() && painter.device()->devType() == QInternal::Widget) {
+        viewScale = scale;
+    }
+    const PaintFrame frame{picture, scale,
+                           paperScale > 0 ? std::max(1.0, static_cast<double>(paperScale)) : 1.0};
+    PaintUnits(painter, frame, editor, CurrentCalibration(), precision);
+    if (scaleLine) {
+        PaintScaleBar(painter, frame, CurrentCalibration());
+    }
+}
+
+void CQVMeasure::ScaleLine(int show) {
+    scaleLine = show != 0;
+    Changed(true);
+}
+
+void CQVMeasure::DeleteAllUnit() {
+    editor.DeleteAll();
+    Changed(true);
+}
+
+void CQVMeasure::SetPrecision(int digits) {
+    precision = std::clamp(digits, 0, kMaxPrecision);
+}
+
+bool CQVMeasure::SaveSettings(std::string* error) const {
+    if (!calibrations.Save(settingsFile, error)) {
+        return false;
+    }
+    platform::IniFile file;
+    return file.Load(settingsFile, error) && file.SetInt(kSection, "Precision", precision) &&
+           file.Save(settingsFile, error);
+}
+
+void CQVMeasure::SaveOrWarn() {
+    std::string error;
+    if (!SaveSettings(&error)) {
+        platform::Prompts().MessageBox(QString::fromUtf8("校准未能保存：") + QString::fromStdString(error),
+                                       platform::MB_OK | platform::MB_ICONWARNING, view);
+    }
+}
+
+void CQVMeasure::RunCalibrate() {
+    const Unit* line = CalibrationLine(editor);
+    if (!line) {
+        platform::Prompts().MessageBox(QString::fromUtf8("请先用直线工具沿已知长度画一条线，再按校准。"),
+                                       platform::MB_OK | platform::MB_ICONINFORMATION, view);
+        return;
+    }
+    if (RunCalibrateDialog(view, Distance(line->points[0], line->points[1]), calibrations)) {
+        SaveOrWarn();
+        Changed(true);
+    }
+}
+
+void CQVMeasure::RunCalibrationTable() {
+    if (RunCalibrationTableDialog(view, calibrations)) {
+        SaveOrWarn();
+        Changed(true);
+    }
+}
+
+void CQVMeasure::RunPrecision() {
+    int digits = precision;
+    if (RunPrecisionDialog(view, digits)) {
+        SetPrecision(digits);
+        SaveOrWarn();
+        Changed(true);
+    }
+}
+
+void CQVMeasure::RunMeasureTable() {
+    const std::vector<TableRow> rows = TableRows(editor.Units(), CurrentCalibration());
+    RunMeasureTableDialog(view, rows, CurrentCalibration(), precision);
+}
+
+}  // namespace measurelib

@@ -1,0 +1,217 @@
+#include "UnitPainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "measurelib/Table.h"
+
+namespace measurelib {
+
+namespace {
+
+const QColor kInk(255, 214, 0);
+const QColor kSelectedInk(0, 229, 255);
+const QColor kHalo(0, 0, 0, 170);
+const QColor kLabelBox(0, 0, 0, 165);
+constexpr double kLineWidth = 1.5;
+constexpr double kHaloWidth = 4.0;
+constexpr double kFontPixels = 12.0;
+constexpr double kHandle = 3.5;
+
+class Canvas {
+public:
+    Canvas(QPainter& painter, const PaintFrame& frame) : painter(painter), frame(frame) {}
+
+    QPointF Map(Point p) const {
+        return {frame.picture.left() + p.x * frame.scale, frame.picture.top() + p.y * frame.scale};
+    }
+    double Size(double screenPixels) const { return screenPixels * frame.decoration; }
+
+    // The path twice: a wide dark halo, then the ink.
+    void Stroke(const QPainterPath& path, const QColor& ink, bool dashed) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kHalo, Size(kHaloWidth), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+        QPen pen(ink, Size(kLineWidth), dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawPath(path);
+    }
+
+    void Dot(Point p, const QColor& ink, double radius) {
+        painter.setPen(QPen(kHalo, Size(1.5)));
+        painter.setBrush(ink);
+        painter.drawEllipse(Map(p), Size(radius), Size(radius));
+    }
+
+    void Handle(Point p) {
+        const double h = Size(kHandle);
+        painter.setPen(QPen(kHalo, Size(1)));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(Map(p) - QPointF(h, h), QSizeF(2 * h, 2 * h)));
+    }
+
+    // Lines of text in a dark box whose lower left corner sits a little up and right of `anchor`, moved
+    // inside the picture where there is room.
+    void Label(Point anchor, const std::vector<std::string>& lines) {
+        if (lines.empty()) {
+            return;
+        }
+        QFont font = painter.font();
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(Size(kFontPixels)))));
+        painter.setFont(font);
+        const QFontMetricsF metrics(font);
+        double width = 0;
+        for (const std::string& line : lines) {
+            width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)));
+        }
+        const double pad = Size(3);
+        const double lineHeight = metrics.height();
+        QRectF box(0, 0, width + 2 * pad, lineHeight * static_cast<double>(lines.size()) + 2 * pad);
+        const QPointF at = Map(anchor);
+        box.moveBottomLeft(at + QPointF(Size(6), -Size(6)));
+        const QRectF bounds(frame.picture);
+        if (box.right() > bounds.right()) {
+            box.moveRight(std::max(bounds.left(), bounds.right()));
+        }
+        if (box.top() < bounds.top()) {
+            box.moveTop(bounds.top());
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kLabelBox);
+        painter.drawRoundedRect(box, pad, pad);
+        painter.setPen(Qt::white);
+        double y = box.top() + pad + metrics.ascent();
+        for (const std::string& line : lines) {
+            painter.drawText(QPointF(box.left() + pad, y), QString::fromStdString(line));
+            y += lineHeight;
+        }
+    }
+
+    QPainterPath Polyline(const std::vector<Point>& points) const {
+        QPainterPath path;
+        for (size_t i = 0; i < points.size(); ++i) {
+            i == 0 ? path.moveTo(Map(points[i])) : path.lineTo(Map(points[i]));
+        }
+        return path;
+    }
+
+    QPainterPath CirclePath(const Circle& circle) const {
+        QPainterPath path;
+        const double r = circle.radius * frame.scale;
+        path.addEllipse(Map(circle.centre), r, r);
+        return path;
+    }
+
+private:
+    QPainter& painter;
+    const PaintFrame& frame;
+};
+
+// Circles and arcs drawn as curves (crisp at any zoom); the rest from the outline's polylines.
+QPainterPath ShapeOf(const Canvas& canvas, const Unit& unit) {
+    const bool complete = Problem(unit).empty();
+    QPainterPath path;
+    if (complete &&
+        (unit.kind == Kind::Circle2 || unit.kind == Kind::Circle3 || unit.kind == Kind::CircleDiameter)) {
+        path = canvas.CirclePath(*CircleOf(unit));
+        if (unit.kind == Kind::CircleDiameter) {
+            path.addPath(canvas.Polyline(unit.points));
+        }
+        return path;
+    }
+    if (unit.kind == Kind::Concentric) {
+        for (size_t i = 1; i < unit.points.size(); ++i) {
+            path.addPath(canvas.CirclePath({unit.points[0], Distance(unit.points[0], unit.points[i])}));
+        }
+        return path;
+    }
+    for (const std::vector<Point>& line : Outline(unit)) {
+        path.addPath(canvas.Polyline(line));
+    }
+    return path;
+}
+
+void PaintUnit(Canvas& canvas, const Unit& unit, bool selected, bool pending, const Calibration& calibration,
+               int precision) {
+    const QColor& ink = selected ? kSelectedInk : kInk;
+    canvas.Stroke(ShapeOf(canvas, unit), ink, pending);
+    if (unit.kind == Kind::PointCount || unit.kind == Kind::Mark || unit.kind == Kind::Concentric) {
+        for (size_t i = 0; i < unit.points.size(); ++i) {
+            canvas.Dot(unit.points[i], ink, unit.kind == Kind::Concentric ? 2 : 3);
+        }
+    }
+    if (selected) {
+        for (const Point& p : unit.points) {
+            canvas.Handle(p);
+        }
+    }
+    const std::vector<std::vector<Value>> rows = Measure(unit);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        std::vector<Value> calibrated;
+        for (const Value& value : rows[row]) {
+            calibrated.push_back({value.quantity, Calibrated(value, calibration)});
+        }
+        canvas.Label(LabelAnchor(unit, row), LabelLines(calibrated, calibration, precision));
+    }
+}
+
+// "10 µm", "0.5 mm": the bar's length without trailing zeros.
+std::string LengthText(double length, const std::string& unit) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g %s", length, unit.c_str());
+    return text;
+}
+
+}  // namespace
+
+void PaintUnits(QPainter& painter, const PaintFrame& frame, const Editor& editor,
+                const Calibration& calibration, int precision) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    Canvas canvas(painter, frame);
+    const std::vector<Unit>& units = editor.Units();
+    for (size_t i = 0; i < units.size(); ++i) {
+        PaintUnit(canvas, units[i], editor.Selected() == i, false, calibration, precision);
+    }
+    if (editor.Pending()) {
+        PaintUnit(canvas, *editor.Pending(), false, true, calibration, precision);
+    }
+    painter.restore();
+}
+
+void PaintScaleBar(QPainter& painter, const PaintFrame& frame, const Calibration& calibration) {
+    if (frame.picture.isEmpty() || frame.scale <= 0) {
+        return;
+    }
+    // About a fifth of the picture's width, rounded to 1, 2 or 5 units.
+    const double length = RoundLength(frame.picture.width() / 5.0 / frame.scale * calibration.unitsPerPixel);
+    const double barPixels = length / calibration.unitsPerPixel * frame.scale;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(kFontPixels * frame.decoration))));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QString text = QString::fromStdString(LengthText(length, calibration.unit));
+    const double pad = 6 * frame.decoration;
+    const double barHeight = 4 * frame.decoration;
+    const double width = std::max(barPixels, metrics.horizontalAdvance(text)) + 2 * pad;
+    const double height = metrics.height() + barHeight + 3 * pad;
+    QRectF box(0, 0, width, height);
+    box.moveBottomRight(QPointF(frame.picture.right() + 1, frame.picture.bottom() + 1) -
+                        QPointF(2 * pad, 2 * pad));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kLabelBox);
+    painter.drawRoundedRect(box, pad / 2, pad / 2);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(box.left(), box.top() + pad, box.width(), metrics.height()), Qt::AlignHCenter,
+                     text);
+    painter.setBrush(Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.drawRect(
+        QRectF(box.center().x() - barPixels / 2, box.bottom() - pad - barHeight, barPixels, barHeight));
+    painter.restore();
+}
+
+}  // namespace measurelib
