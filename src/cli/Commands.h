@@ -3,4 +3,6 @@
 
 #include <QStringList>
 
-namespace cli {}  // namespace cli
+namespace cli {
+int MeasureCommand(const QStringList& arguments);
+}  // namespace cli

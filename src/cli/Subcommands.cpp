@@ -7,7 +7,9 @@
 namespace cli {
 
 std::span<const Subcommand> Subcommands() {
-    static const std::vector<Subcommand> table = {};
+    static const std::vector<Subcommand> table = {
+        {"measure", "Measure lines, shapes, angles and counts on a picture; CSV and a burnt-in copy", MeasureCommand},
+    };
     return table;
 }
 

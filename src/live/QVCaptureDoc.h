@@ -38,6 +38,10 @@ public:
 Q_SIGNALS:
     // After every open, with or without a picture: the panels that show picture data follow it.
     void Opened();
+    // The measurement tool bar shows the measurement object's tool afresh (mouse released, move button).
+    void MeasureRefresh();
+    // The picture changed under the units (a crop): the measurement tool bar resets.
+    void MeasureReset();
 
 private:
     picture::CImageProcessor& processor;

@@ -1,11 +1,13 @@
 #include "live/QVCaptureView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "appcore/AppMessages.h"
 #include "live/QVCaptureDoc.h"
+#include "measurelib/QVMeasure.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
 #include "ui/SkinMenu.h"
@@ -26,6 +28,9 @@ CQVCaptureView::CQVCaptureView(CQVCaptureDoc& document, QWidget* parent)
     setMouseTracking(true);
     document.AddView(this);
     Processor().viewWindow = this;
+    Processor().CreateMeasure(this);
+    // Escape reaches the view once it has been clicked.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 CQVCaptureView::~CQVCaptureView() {
@@ -107,6 +112,7 @@ void CQVCaptureView::CropToSelection() {
     }
     RefreshPictureView();
     Q_EMIT Cropped();
+    Q_EMIT document.MeasureReset();
     update();
 }
 
@@ -150,6 +156,8 @@ void CQVCaptureView::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) {
         if (document.mouseMode == CQVCaptureDoc::kModeCrop) {
             popup->TrackPopupMenu(e->globalPosition().toPoint(), this);
+        } else if (document.mouseMode == CQVCaptureDoc::kModeMeasure) {
+            CancelMeasureUnit();
         }
         return;
     }
@@ -165,6 +173,7 @@ void CQVCaptureView::mousePressEvent(QMouseEvent* e) {
             update();
             break;
         case CQVCaptureDoc::kModeMeasure:
+            MeasureMouse(picture::CImageProcessor::MeasureMouse::Down, point);
             break;
     }
 }
@@ -173,6 +182,7 @@ void CQVCaptureView::mouseMoveEvent(QMouseEvent* e) {
     const QPoint point = e->position().toPoint();
     const bool leftHeld = (e->buttons() & Qt::LeftButton) != 0;
     if (document.mouseMode == CQVCaptureDoc::kModeMeasure) {
+        MeasureMouse(picture::CImageProcessor::MeasureMouse::Move, point);
         return;
     }
     if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
@@ -185,6 +195,11 @@ void CQVCaptureView::mouseMoveEvent(QMouseEvent* e) {
 
 void CQVCaptureView::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
+        return;
+    }
+    if (document.mouseMode == CQVCaptureDoc::kModeMeasure) {
+        MeasureMouse(picture::CImageProcessor::MeasureMouse::Up, e->position().toPoint());
+        Q_EMIT document.MeasureRefresh();
         return;
     }
     if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
@@ -200,7 +215,33 @@ void CQVCaptureView::mouseDoubleClickEvent(QMouseEvent* e) {
     }
     if (document.mouseMode == CQVCaptureDoc::kModeCrop) {
         CropToSelection();
+    } else if (document.mouseMode == CQVCaptureDoc::kModeMeasure) {
+        MeasureMouse(picture::CImageProcessor::MeasureMouse::DoubleClick, e->position().toPoint());
+        update();
+        Q_EMIT document.MeasureRefresh();
     }
+}
+
+// The measurement object repaints the view itself while a unit is drawn; the cursor shows its tool.
+void CQVCaptureView::MeasureMouse(picture::CImageProcessor::MeasureMouse event, const QPoint& point) {
+    Processor().MeasureMouseEvent(event, *this, point);
+    if (Processor().measure) {
+        setCursor(Processor().measure->Cursor());
+    }
+}
+
+void CQVCaptureView::CancelMeasureUnit() {
+    if (Processor().measure) {
+        Processor().measure->CancelUnit();
+    }
+}
+
+void CQVCaptureView::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && document.mouseMode == CQVCaptureDoc::kModeMeasure) {
+        CancelMeasureUnit();
+        return;
+    }
+    platform::Window::keyPressEvent(e);
 }
 
 void CQVCaptureView::wheelEvent(QWheelEvent* e) {

@@ -59,8 +59,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void MeasureMouse(picture::CImageProcessor::MeasureMouse event, const QPoint& point);
+    void CancelMeasureUnit();
     void SetScrollSizes(const QSize& size);
     void LayoutScrollBars();
 

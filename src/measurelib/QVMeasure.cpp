@@ -154,8 +154,8 @@ void CQVMeasure::SetInfoFrmZoom(int on, float value) {
 }
 
 void CQVMeasure::DrawAllUnit(QPainter& painter, const QRect& picture) {
-    // Paper and saved pictures are drawn at other scales; the mouse keeps following the screen's.
-    if (paperScale == 0 && painter.device() && painter.device()->devType() == QInternal::Widget) {
+    // Paper is drawn at its own scale; the mouse keeps following the screen's.
+    if (paperScale == 0) {
         viewScale = scale;
     }
     const PaintFrame frame{picture, scale,

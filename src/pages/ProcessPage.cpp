@@ -12,7 +12,7 @@
 namespace pages {
 
 CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent) : CPanelPage(parent) {
-    measure = new measure::CMeasureToolBar(this);
+    measure = new measure::CMeasureToolBar(peers.document, this);
     adjust = new processing::CAdjustDlg(this);
     channels = new processing::CChannelPanel(this);
     hdr = new processing::CHdrPanel(this);

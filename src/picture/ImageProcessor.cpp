@@ -11,6 +11,7 @@
 
 #include "kit/DeepTiff.h"
 #include "kit/FormatCodes.h"
+#include "measurelib/QVMeasure.h"
 #include "picture/NoteStore.h"
 #include "picture/PrinterSettings.h"
 #include "platform/Environment.h"
@@ -214,7 +215,9 @@ QRect CImageProcessor::Print(QPainter& painter, const QSize& page, const QPoint&
     copy.Draw(painter, placement);
     const float shownZoom = zoom;
     zoom = static_cast<float>(placement.width()) / static_cast<float>(copy.GetWidth());
+    printingOverlays = true;
     DrawOverlays(painter, placement, zoom);
+    printingOverlays = false;
     zoom = shownZoom;
     return placement;
 }

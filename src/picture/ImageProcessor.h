@@ -22,6 +22,10 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
+namespace measurelib {
+class CQVMeasure;
+}
+
 namespace picture {
 
 // A copy of the open picture's identity and details for the panels that show them.
@@ -200,6 +204,24 @@ public:
     bool WriteNote(const QString& name = {});
     void DeleteNoteFile(const QString& name = {}, std::time_t time = 0);
 
+    // Measurement (ImageProcessorMeasure.cpp). The object is made with the picture view; the operations
+    // do nothing without a picture or without it, DeleteAllUnits works without a picture.
+    enum class MeasureMouse { Down, Move, Up, DoubleClick };
+    std::unique_ptr<measurelib::CQVMeasure> measure;
+    int lastMeasureCode = 10;
+    int selectedUnit = 0;
+    int scaleLineShown = 0;
+    bool unitsLocked = false;
+    void CreateMeasure(QWidget* view);
+    bool MeasureCommand(int code);
+    bool MeasureSelect();
+    bool ToggleUnitLock();
+    void ShowScaleLine(int flag);
+    void DeleteAllUnits();
+    int CurrentTool();
+    // A mouse event at a view client point, forwarded when it falls on the drawn picture.
+    void MeasureMouseEvent(MeasureMouse event, const PictureViewport& view, const QPoint& point);
+
     // "a.b.jpg" → "a.b_bak.jpg"; empty when the file name has no '.'.
     static QString BakPathFor(const QString& path);
     static QString SizeText(qint64 bytes);
@@ -224,6 +246,8 @@ private:
     OverlayPainter measureOverlay;
     quint64 pixelsVersion = 0;
     ReducedCopy reduced;
+    // True while the overlays go onto paper.
+    bool printingOverlays = false;
 };
 
 }  // namespace picture

@@ -129,7 +129,10 @@ void CImageToolBar::OnCommand(int controlId, int notifyCode) {
             RefreshView(true);
             break;
         case kMove:
+            // Leaves measurement: the measurement object goes back to selecting.
             peers.document.mouseMode = live::CQVCaptureDoc::kModePan;
+            Processor().MeasureSelect();
+            Q_EMIT peers.document.MeasureRefresh();
             break;
         case kCrop:
             SetCropMode(IsChecked(kCrop));

@@ -49,7 +49,7 @@ TEST_F(Drawing, TheScaleBarShowsOnlyWhenAsked) {
 }
 
 TEST_F(Drawing, MouseInDisplayPixelsBecomesPicturePixels) {
-    // The mouse follows the scale of the last drawing on screen; a QImage stands for paper here.
+    // Nothing drawn yet: display pixels are picture pixels.
     CQVMeasure::MenuItemEvent(2, &measure);
     measure.OnLButtonDown(QPoint(20, 20));
     measure.OnLButtonUp(QPoint(60, 20));

@@ -53,6 +53,7 @@ public:
 
     // Display pixels per picture pixel for the next drawing.
     void SetScale(float scale);
+    float Scale() const { return scale; }
     // On (1, s) for paper: lines and labels grow with the print scale s; (0, 1.0) back to the screen's.
     void SetInfoFrmZoom(int on, float scale);
     // Draws every unit, the one being drawn and the scale bar over the picture that lies at `picture` on the

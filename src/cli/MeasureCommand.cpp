@@ -1,0 +1,194 @@
+// halvicap-cli measure: the measurement library's units on a picture given by coordinates, its table as CSV
+// and the picture saved with the units drawn in, as the program saves it.
+#include <QCommandLineParser>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "measurelib/QVMeasure.h"
+#include "measurelib/Table.h"
+#include "picture/ImageProcessor.h"
+#include "platform/AtomicFile.h"
+#include "platform/ScriptedPrompts.h"
+
+namespace cli {
+
+namespace {
+
+const QString kCommand = QStringLiteral("measure");
+
+// The unit options: their kind and how many numbers they take (0: pairs, at least `least`).
+struct UnitOption {
+    const char* name;
+    measurelib::Kind kind;
+    int numbers;
+    int least;
+    const char* help;
+};
+
+const UnitOption kUnitOptions[] = {
+    {"line", measurelib::Kind::Line, 4, 4, "A line from X1,Y1 to X2,Y2."},
+    {"rect", measurelib::Kind::Rectangle, 4, 4, "A rectangle X,Y,W,H."},
+    {"circle2", measurelib::Kind::Circle2, 4, 4, "A circle by its centre CX,CY and a rim point X,Y."},
+    {"circle3", measurelib::Kind::Circle3, 6, 6, "A circle through X1,Y1,X2,Y2,X3,Y3."},
+    {"angle", measurelib::Kind::Angle, 6, 6, "An angle X1,Y1,X2,Y2,X3,Y3 with its vertex at the second point."},
+    {"polygon", measurelib::Kind::Polygon, 0, 6, "A polygon X,Y,X,Y,... of three vertices or more."},
+    {"count", measurelib::Kind::PointCount, 0, 2, "Points X,Y,X,Y,... counted together."},
+};
+
+// The unit an option's value describes, or a reason why it describes none.
+std::optional<measurelib::Unit> ParseUnit(const UnitOption& option, const QString& value, const QSize& picture,
+                                          QString* error) {
+    const QStringList parts = value.split(QLatin1Char(','));
+    const auto fail = [&](const QString& reason) {
+        *error = QStringLiteral("--%1 %2: %3").arg(QString::fromLatin1(option.name), value, reason);
+        return std::nullopt;
+    };
+    const bool countOk = option.numbers != 0 ? parts.size() == option.numbers
+                                             : parts.size() >= option.least && parts.size() % 2 == 0;
+    if (!countOk) {
+        return fail(option.numbers != 0 ? QStringLiteral("takes %1 numbers").arg(option.numbers)
+                                        : QStringLiteral("takes pairs of numbers, at least %1").arg(option.least));
+    }
+    std::vector<double> numbers;
+    for (const QString& part : parts) {
+        bool ok = false;
+        numbers.push_back(part.trimmed().toDouble(&ok));
+        if (!ok || !std::isfinite(numbers.back())) {
+            return fail(QStringLiteral("'%1' is not a number").arg(part));
+        }
+    }
+    measurelib::Unit unit{option.kind, {}};
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        unit.points.push_back({numbers[i], numbers[i + 1]});
+    }
+    if (option.kind == measurelib::Kind::Rectangle) {
+        unit.points[1] = unit.points[0] + unit.points[1];
+    }
+    for (const measurelib::Point& p : unit.points) {
+        if (p.x < 0 || p.y < 0 || p.x > picture.width() || p.y > picture.height()) {
+            return fail(QStringLiteral("(%1, %2) lies outside the %3 × %4 picture")
+                            .arg(p.x)
+                            .arg(p.y)
+                            .arg(picture.width())
+                            .arg(picture.height()));
+        }
+    }
+    if (const std::string problem = measurelib::Problem(unit); !problem.empty()) {
+        return fail(QString::fromStdString(problem));
+    }
+    return unit;
+}
+
+bool WriteCsv(const QString& target, const std::string& csv, QString* error) {
+    if (target == QLatin1String("-")) {
+        std::fwrite(csv.data(), 1, csv.size(), stdout);
+        return std::fflush(stdout) == 0;
+    }
+    std::string reason;
+    if (!platform::WriteFileAtomically(target.toStdString(), csv, &reason)) {
+        *error = QString::fromStdString(reason);
+        return false;
+    }
+    return true;
+}
+
+int Run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The picture to measure on."));
+    parser.addOption({QStringLiteral("calibration"),
+                      QStringLiteral("Length per pixel, for example 0.25um/px (default: pixels)."),
+                      QStringLiteral("SCALE")});
+    for (const UnitOption& option : kUnitOptions) {
+        parser.addOption({QString::fromLatin1(option.name), QString::fromLatin1(option.help), QStringLiteral("XY")});
+    }
+    parser.addOption({QStringLiteral("precision"), QStringLiteral("Decimal places (default 2)."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("csv"), QStringLiteral("Where the table goes (default -: standard output)."),
+                      QStringLiteral("OUT")});
+    parser.addOption(
+        {QStringLiteral("burn"), QStringLiteral("Save the picture with the units drawn in."), QStringLiteral("OUT")});
+    if (const std::optional<int> done = Parse(parser, kCommand,
+                                              QStringLiteral("Measure on a picture; units are given in picture "
+                                                             "pixels and may be repeated."),
+                                              arguments)) {
+        return *done;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        return UsageError(kCommand, QStringLiteral("give exactly one picture"));
+    }
+    const std::optional<double> precision =
+        NumberOption(parser, QStringLiteral("precision"), 2, 0, 6, kCommand);
+    if (!precision) {
+        return kExitUsage;
+    }
+    measurelib::Calibration calibration = measurelib::PixelCalibration();
+    if (parser.isSet(QStringLiteral("calibration"))) {
+        std::string error;
+        const auto parsed = measurelib::ParseCalibration(parser.value(QStringLiteral("calibration")).toStdString(), &error);
+        if (!parsed) {
+            return UsageError(kCommand, QString::fromStdString(error));
+        }
+        calibration = *parsed;
+    }
+
+    // Nothing here may wait for a person: the program's message boxes are recorded, not shown.
+    platform::InstallScriptedPrompts();
+    picture::CImageProcessor processor;
+    const QString in = parser.positionalArguments().front();
+    if (!processor.OpenPicture(in, false)) {
+        return Fail(QStringLiteral("cannot read the picture %1").arg(in));
+    }
+    int width = 0;
+    int height = 0;
+    processor.GetImageSize(&width, &height);
+    // The user's own calibrations stay out of it: the scale is the command line's.
+    processor.CreateMeasure(nullptr);
+    processor.measure->Calibrations() = measurelib::CalibrationTable();
+    if (calibration.unit != "px" || calibration.unitsPerPixel != 1) {
+        processor.measure->Calibrations().Add(calibration, nullptr);
+    }
+    processor.measure->SetPrecision(static_cast<int>(*precision));
+
+    std::map<QString, int> used;
+    for (const QString& name : parser.optionNames()) {
+        const auto option = std::find_if(std::begin(kUnitOptions), std::end(kUnitOptions),
+                                         [&](const UnitOption& o) { return name == QLatin1String(o.name); });
+        if (option == std::end(kUnitOptions)) {
+            continue;
+        }
+        const QString value = parser.values(name).at(used[name]++);
+        QString error;
+        const std::optional<measurelib::Unit> unit = ParseUnit(*option, value, QSize(width, height), &error);
+        if (!unit) {
+            return UsageError(kCommand, error);
+        }
+        processor.measure->Units().Add(*unit, nullptr);
+    }
+
+    const auto rows = measurelib::TableRows(processor.measure->Units().Units(), processor.measure->CurrentCalibration());
+    const std::string csv =
+        measurelib::TableText(rows, processor.measure->CurrentCalibration(), processor.measure->Precision());
+    const QString csvTarget = parser.isSet(QStringLiteral("csv")) ? parser.value(QStringLiteral("csv")) : QStringLiteral("-");
+    QString error;
+    if (!WriteCsv(csvTarget, csv, &error)) {
+        return Fail(QStringLiteral("cannot write the table %1: %2").arg(csvTarget, error));
+    }
+    if (parser.isSet(QStringLiteral("burn"))) {
+        const QString out = parser.value(QStringLiteral("burn"));
+        processor.FlattenOverlays();
+        if (!processor.SaveImageAs(*processor.currentImage, out)) {
+            return Fail(processor.lastError.isEmpty() ? QStringLiteral("cannot save %1").arg(out) : processor.lastError);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int MeasureCommand(const QStringList& arguments) {
+    return Run(arguments);
+}
+
+}  // namespace cli

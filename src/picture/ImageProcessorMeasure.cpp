@@ -1,0 +1,100 @@
+// The image processor's side of measurement: the measurement object of the picture view, the tool
+// commands it records, mouse input on the drawn picture and the units drawn over the picture.
+#include <QPainter>
+
+#include "measurelib/QVMeasure.h"
+#include "picture/ImageProcessor.h"
+
+namespace picture {
+
+void CImageProcessor::CreateMeasure(QWidget* view) {
+    measure = std::make_unique<measurelib::CQVMeasure>(view);
+    measurelib::CQVMeasure::CreateCursor();
+    SetOverlay(Overlay::Measure, [this](QPainter& painter, const QRect& rect, float scale) {
+        if (!measure) {
+            return;
+        }
+        // Screen and saved pictures pass the scale on; paper also makes lines and labels grow with it.
+        measure->SetScale(scale);
+        if (printingOverlays) {
+            measure->SetInfoFrmZoom(1, scale);
+        }
+        measure->DrawAllUnit(painter, rect);
+        if (printingOverlays) {
+            measure->SetInfoFrmZoom(0, 1.0f);
+        }
+    });
+}
+
+bool CImageProcessor::MeasureCommand(int code) {
+    if (!HasImage() || !measure || !measurelib::CQVMeasure::MenuItemEvent(code, measure.get())) {
+        return false;
+    }
+    lastMeasureCode = code;
+    selectedUnit = measurelib::CQVMeasure::GetCurSelItem();
+    return true;
+}
+
+bool CImageProcessor::MeasureSelect() {
+    return MeasureCommand(measurelib::CQVMeasure::kSelect);
+}
+
+bool CImageProcessor::ToggleUnitLock() {
+    if (!HasImage() || !measure ||
+        !measurelib::CQVMeasure::MenuItemEvent(measurelib::CQVMeasure::kLock, measure.get())) {
+        return false;
+    }
+    lastMeasureCode = measurelib::CQVMeasure::kLock;
+    unitsLocked = !unitsLocked;
+    return true;
+}
+
+void CImageProcessor::ShowScaleLine(int flag) {
+    if (!HasImage() || !measure) {
+        return;
+    }
+    scaleLineShown = flag;
+    measure->ScaleLine(flag);
+}
+
+void CImageProcessor::DeleteAllUnits() {
+    if (measure) {
+        measure->DeleteAllUnit();
+    }
+}
+
+int CImageProcessor::CurrentTool() {
+    if (!HasImage() || !measure) {
+        return 0;
+    }
+    selectedUnit = measurelib::CQVMeasure::GetCurSelItem();
+    return selectedUnit;
+}
+
+void CImageProcessor::MeasureMouseEvent(MeasureMouse event, const PictureViewport& view,
+                                        const QPoint& point) {
+    if (!HasImage() || !measure) {
+        return;
+    }
+    const QPoint scrolled = point + view.ScrollPosition();
+    if (!imageRect.contains(scrolled)) {
+        return;
+    }
+    const QPoint onPicture = scrolled - imageRect.topLeft();
+    switch (event) {
+        case MeasureMouse::Down:
+            measure->OnLButtonDown(onPicture);
+            break;
+        case MeasureMouse::Move:
+            measure->OnMouseMove(onPicture);
+            break;
+        case MeasureMouse::Up:
+            measure->OnLButtonUp(onPicture);
+            break;
+        case MeasureMouse::DoubleClick:
+            measure->OnLButtonDblClk(onPicture);
+            break;
+    }
+}
+
+}  // namespace picture
