@@ -1,6 +1,7 @@
 // halvicap-cli measure: the measurement library's units on a picture given by coordinates, its table as CSV
 // and the picture saved with the units drawn in, as the program saves it.
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -33,14 +34,15 @@ const UnitOption kUnitOptions[] = {
     {"rect", measurelib::Kind::Rectangle, 4, 4, "A rectangle X,Y,W,H."},
     {"circle2", measurelib::Kind::Circle2, 4, 4, "A circle by its centre CX,CY and a rim point X,Y."},
     {"circle3", measurelib::Kind::Circle3, 6, 6, "A circle through X1,Y1,X2,Y2,X3,Y3."},
-    {"angle", measurelib::Kind::Angle, 6, 6, "An angle X1,Y1,X2,Y2,X3,Y3 with its vertex at the second point."},
+    {"angle", measurelib::Kind::Angle, 6, 6,
+     "An angle X1,Y1,X2,Y2,X3,Y3 with its vertex at the second point."},
     {"polygon", measurelib::Kind::Polygon, 0, 6, "A polygon X,Y,X,Y,... of three vertices or more."},
     {"count", measurelib::Kind::PointCount, 0, 2, "Points X,Y,X,Y,... counted together."},
 };
 
 // The unit an option's value describes, or a reason why it describes none.
-std::optional<measurelib::Unit> ParseUnit(const UnitOption& option, const QString& value, const QSize& picture,
-                                          QString* error) {
+std::optional<measurelib::Unit> ParseUnit(const UnitOption& option, const QString& value,
+                                          const QSize& picture, QString* error) {
     const QStringList parts = value.split(QLatin1Char(','));
     const auto fail = [&](const QString& reason) {
         *error = QStringLiteral("--%1 %2: %3").arg(QString::fromLatin1(option.name), value, reason);
@@ -49,8 +51,9 @@ std::optional<measurelib::Unit> ParseUnit(const UnitOption& option, const QStrin
     const bool countOk = option.numbers != 0 ? parts.size() == option.numbers
                                              : parts.size() >= option.least && parts.size() % 2 == 0;
     if (!countOk) {
-        return fail(option.numbers != 0 ? QStringLiteral("takes %1 numbers").arg(option.numbers)
-                                        : QStringLiteral("takes pairs of numbers, at least %1").arg(option.least));
+        return fail(option.numbers != 0
+                        ? QStringLiteral("takes %1 numbers").arg(option.numbers)
+                        : QStringLiteral("takes pairs of numbers, at least %1").arg(option.least));
     }
     std::vector<double> numbers;
     for (const QString& part : parts) {
@@ -102,17 +105,23 @@ int Run(const QStringList& arguments) {
                       QStringLiteral("Length per pixel, for example 0.25um/px (default: pixels)."),
                       QStringLiteral("SCALE")});
     for (const UnitOption& option : kUnitOptions) {
-        parser.addOption({QString::fromLatin1(option.name), QString::fromLatin1(option.help), QStringLiteral("XY")});
+        parser.addOption(
+            {QString::fromLatin1(option.name), QString::fromLatin1(option.help), QStringLiteral("XY")});
     }
-    parser.addOption({QStringLiteral("precision"), QStringLiteral("Decimal places (default 2)."), QStringLiteral("N")});
-    parser.addOption({QStringLiteral("csv"), QStringLiteral("Where the table goes (default -: standard output)."),
+    parser.addOption(
+        {QStringLiteral("precision"), QStringLiteral("Decimal places (default 2)."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("csv"),
+                      QStringLiteral("Where the table goes (default -: standard output)."),
+                      QStringLiteral("OUT")});
+    parser.addOption({QStringLiteral("burn"), QStringLiteral("Save the picture with the units drawn in."),
                       QStringLiteral("OUT")});
     parser.addOption(
-        {QStringLiteral("burn"), QStringLiteral("Save the picture with the units drawn in."), QStringLiteral("OUT")});
-    if (const std::optional<int> done = Parse(parser, kCommand,
-                                              QStringLiteral("Measure on a picture; units are given in picture "
-                                                             "pixels and may be repeated."),
-                                              arguments)) {
+        {QStringLiteral("scale-bar"), QStringLiteral("Draw the scale bar into the burnt picture.")});
+    if (const std::optional<int> done =
+            Parse(parser, kCommand,
+                  QStringLiteral("Measure on a picture; units are given in picture "
+                                 "pixels and may be repeated."),
+                  arguments)) {
         return *done;
     }
     if (parser.positionalArguments().size() != 1) {
@@ -126,7 +135,8 @@ int Run(const QStringList& arguments) {
     measurelib::Calibration calibration = measurelib::PixelCalibration();
     if (parser.isSet(QStringLiteral("calibration"))) {
         std::string error;
-        const auto parsed = measurelib::ParseCalibration(parser.value(QStringLiteral("calibration")).toStdString(), &error);
+        const auto parsed =
+            measurelib::ParseCalibration(parser.value(QStringLiteral("calibration")).toStdString(), &error);
         if (!parsed) {
             return UsageError(kCommand, QString::fromStdString(error));
         }
@@ -150,6 +160,7 @@ int Run(const QStringList& arguments) {
         processor.measure->Calibrations().Add(calibration, nullptr);
     }
     processor.measure->SetPrecision(static_cast<int>(*precision));
+    processor.measure->ScaleLine(parser.isSet(QStringLiteral("scale-bar")) ? 1 : 0);
 
     std::map<QString, int> used;
     for (const QString& name : parser.optionNames()) {
@@ -167,10 +178,12 @@ int Run(const QStringList& arguments) {
         processor.measure->Units().Add(*unit, nullptr);
     }
 
-    const auto rows = measurelib::TableRows(processor.measure->Units().Units(), processor.measure->CurrentCalibration());
+    const auto rows =
+        measurelib::TableRows(processor.measure->Units().Units(), processor.measure->CurrentCalibration());
     const std::string csv =
         measurelib::TableText(rows, processor.measure->CurrentCalibration(), processor.measure->Precision());
-    const QString csvTarget = parser.isSet(QStringLiteral("csv")) ? parser.value(QStringLiteral("csv")) : QStringLiteral("-");
+    const QString csvTarget =
+        parser.isSet(QStringLiteral("csv")) ? parser.value(QStringLiteral("csv")) : QStringLiteral("-");
     QString error;
     if (!WriteCsv(csvTarget, csv, &error)) {
         return Fail(QStringLiteral("cannot write the table %1: %2").arg(csvTarget, error));
@@ -179,7 +192,8 @@ int Run(const QStringList& arguments) {
         const QString out = parser.value(QStringLiteral("burn"));
         processor.FlattenOverlays();
         if (!processor.SaveImageAs(*processor.currentImage, out)) {
-            return Fail(processor.lastError.isEmpty() ? QStringLiteral("cannot save %1").arg(out) : processor.lastError);
+            return Fail(processor.lastError.isEmpty() ? QStringLiteral("cannot save %1").arg(out)
+                                                      : processor.lastError);
         }
     }
     return 0;

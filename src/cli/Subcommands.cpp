@@ -8,7 +8,8 @@ namespace cli {
 
 std::span<const Subcommand> Subcommands() {
     static const std::vector<Subcommand> table = {
-        {"measure", "Measure lines, shapes, angles and counts on a picture; CSV and a burnt-in copy", MeasureCommand},
+        {"measure", "Measure lines, shapes, angles and counts on a picture; CSV and a burnt-in copy",
+         MeasureCommand},
     };
     return table;
 }

@@ -1,5 +1,8 @@
 #include "measure/MeasureToolBar.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "live/QVCaptureDoc.h"
 #include "measurelib/QVMeasure.h"
 #include "picture/ImageProcessor.h"

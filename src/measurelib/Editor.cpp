@@ -95,6 +95,7 @@ std::optional<Kind> KindOf(Tool tool) {
 }
 
 void Editor::SetTool(Tool next) {
+    ++revision;
     if (pending && IsOpenEnded(pending->kind)) {
         Finish();
     }
@@ -112,10 +113,12 @@ bool Editor::Add(const Unit& unit, std::string* error) {
         return false;
     }
     units.push_back(unit);
+    ++revision;
     return true;
 }
 
 void Editor::DeleteAll() {
+    ++revision;
     units.clear();
     pending.reset();
     selected.reset();
@@ -153,6 +156,7 @@ std::optional<size_t> Editor::UnitAt(Point p) const {
 }
 
 bool Editor::Press(Point p) {
+    ++revision;
     refusal.clear();
     switch (tool) {
         case Tool::Select: {
@@ -221,6 +225,7 @@ bool Editor::PressDrawing(Kind kind, Point p) {
 
 bool Editor::Move(Point p) {
     if (drag) {
+        ++revision;
         Unit& unit = units[drag->unit];
         if (drag->handle) {
             unit.points[*drag->handle] = p;
@@ -241,6 +246,7 @@ bool Editor::Move(Point p) {
 }
 
 bool Editor::Release(Point p) {
+    ++revision;
     if (drag) {
         Move(p);
         // A handle dragged onto its partner would leave a unit of no size: it springs back.
@@ -272,6 +278,7 @@ bool Editor::Release(Point p) {
 }
 
 bool Editor::DoubleClick(Point p) {
+    ++revision;
     if (pending && IsOpenEnded(pending->kind)) {
         // The first click of the double click placed the last vertex already.
         pending->points.back() = p;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "measurelib/Dialogs.h"
 #include "platform/AtomicFile.h"

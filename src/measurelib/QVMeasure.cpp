@@ -22,6 +22,8 @@ bool cursorsReady = false;
 constexpr double kGrabPixels = 6.0;
 constexpr int kMaxPrecision = 6;
 constexpr const char* kSection = "Measure";
+// Screens up to 4K keep a layer of the units.
+constexpr qint64 kLayerLimit = 3840 * 2160;
 
 // The line to calibrate with: the selected unit when it is a line, else the newest line.
 const Unit* CalibrationLine(const Editor& editor) {
@@ -160,7 +162,31 @@ void CQVMeasure::DrawAllUnit(QPainter& painter, const QRect& picture) {
     }
     const PaintFrame frame{picture, scale,
                            paperScale > 0 ? std::max(1.0, static_cast<double>(paperScale)) : 1.0};
-    PaintUnits(painter, frame, editor, CurrentCalibration(), precision);
+    const QPaintDevice* device = painter.device();
+    // Screens only: paper and full-size saved pictures are drawn once.
+    const bool cached = paperScale == 0 && device && painter.transform().isIdentity() &&
+                        static_cast<qint64>(device->width()) * device->height() <= kLayerLimit;
+    if (cached) {
+        const LayerKey key{editor.Revision(),
+                           picture,
+                           scale,
+                           QSize(device->width(), device->height()),
+                           device->devicePixelRatioF(),
+                           CurrentCalibration(),
+                           precision};
+        if (layer.isNull() || !(key == layerKey)) {
+            layer = QImage(key.device * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            layer.setDevicePixelRatio(key.pixelRatio);
+            layer.fill(Qt::transparent);
+            QPainter onLayer(&layer);
+            PaintUnits(onLayer, frame, editor, CurrentCalibration(), precision);
+            layerKey = key;
+        }
+        painter.drawImage(QPointF(0, 0), layer);
+    } else {
+        PaintUnits(painter, frame, editor, CurrentCalibration(), precision);
+    }
+    PaintPending(painter, frame, editor, CurrentCalibration(), precision);
     if (scaleLine) {
         PaintScaleBar(painter, frame, CurrentCalibration());
     }

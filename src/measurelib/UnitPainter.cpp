@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "measurelib/Table.h"
 
@@ -174,9 +176,18 @@ void PaintUnits(QPainter& painter, const PaintFrame& frame, const Editor& editor
     for (size_t i = 0; i < units.size(); ++i) {
         PaintUnit(canvas, units[i], editor.Selected() == i, false, calibration, precision);
     }
-    if (editor.Pending()) {
-        PaintUnit(canvas, *editor.Pending(), false, true, calibration, precision);
+    painter.restore();
+}
+
+void PaintPending(QPainter& painter, const PaintFrame& frame, const Editor& editor,
+                  const Calibration& calibration, int precision) {
+    if (!editor.Pending()) {
+        return;
     }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    Canvas canvas(painter, frame);
+    PaintUnit(canvas, *editor.Pending(), false, true, calibration, precision);
     painter.restore();
 }
 

@@ -17,8 +17,12 @@ struct PaintFrame {
     double decoration;  // how much thicker lines and larger labels are than on screen (paper)
 };
 
+// The finished units, the selected one with its handles.
 void PaintUnits(QPainter& painter, const PaintFrame& frame, const Editor& editor,
                 const Calibration& calibration, int precision);
+// The unit being drawn, dashed.
+void PaintPending(QPainter& painter, const PaintFrame& frame, const Editor& editor,
+                  const Calibration& calibration, int precision);
 void PaintScaleBar(QPainter& painter, const PaintFrame& frame, const Calibration& calibration);
 
 }  // namespace measurelib

@@ -8,7 +8,12 @@
 namespace picture {
 
 void CImageProcessor::CreateMeasure(QWidget* view) {
+    // A new object starts with no tool, no scale bar and no lock; what the processor records follows it.
     measure = std::make_unique<measurelib::CQVMeasure>(view);
+    lastMeasureCode = measurelib::CQVMeasure::kSelect;
+    selectedUnit = 0;
+    scaleLineShown = 0;
+    unitsLocked = false;
     measurelib::CQVMeasure::CreateCursor();
     SetOverlay(Overlay::Measure, [this](QPainter& painter, const QRect& rect, float scale) {
         if (!measure) {

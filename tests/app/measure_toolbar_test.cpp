@@ -2,8 +2,14 @@
 // id, the mouse on the picture view, and what the processor and its measurement object show afterwards.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 #include "frame_fixture.h"
@@ -21,9 +27,9 @@ using namespace res::ids::measure;
 using librarytest::Pattern;
 using librarytest::WritePicture;
 
-constexpr int kToolBoxes[] = {kSelect, kDelete, kLine,     kParallel,   kPerpendicular, kRectangle,
-                              kCircle2, kCircle3, kCircleDiameter, kConcentric, kPolygon, kArc,
-                              kAngle,  kPointCount, kMark};
+constexpr int kToolBoxes[] = {kSelect,    kDelete,  kLine,    kParallel,       kPerpendicular,
+                              kRectangle, kCircle2, kCircle3, kCircleDiameter, kConcentric,
+                              kPolygon,   kArc,     kAngle,   kPointCount,     kMark};
 
 class MeasureTest : public frametest::FrameTest {
 protected:
@@ -39,7 +45,7 @@ protected:
     void OpenPicture(const char* name, int width, int height) {
         const QString path = WritePicture(Folder() + QString::fromLatin1(name), Pattern(width, height));
         ASSERT_TRUE(view->Document().OnOpenDocument(path));
-        view->repaint();
+        view->grab();
     }
 
     // Checks or clears a box as a click on it would.
@@ -60,7 +66,7 @@ protected:
 
     // A picture pixel as a point of the view's client area.
     QPoint OnView(double x, double y) {
-        view->repaint();
+        view->grab();
         const QRect& rect = Processor().imageRect;
         const float zoom = Processor().GetZoom();
         return QPoint(rect.left() + static_cast<int>(x * zoom), rect.top() + static_cast<int>(y * zoom)) -
@@ -87,10 +93,11 @@ TEST_F(MeasureTest, EveryToolBoxSendsItsCodeAndShowsItsTool) {
         int code;
         int tool;
     };
-    const Case cases[] = {{kLine, 2, 1},          {kRectangle, 3, 2},  {kCircle2, 4, 10},        {kCircle3, 5, 3},
-                          {kPolygon, 6, 4},       {kAngle, 7, 5},      {kPointCount, 8, 6},      {kMark, 9, 7},
-                          {kDelete, 15, 8},       {kArc, 18, 9},       {kParallel, 20, 11},      {kCircleDiameter, 21, 12},
-                          {kConcentric, 22, 13},  {kPerpendicular, 23, 14}};
+    const Case cases[] = {{kLine, 2, 1},         {kRectangle, 3, 2},      {kCircle2, 4, 10},
+                          {kCircle3, 5, 3},      {kPolygon, 6, 4},        {kAngle, 7, 5},
+                          {kPointCount, 8, 6},   {kMark, 9, 7},           {kDelete, 15, 8},
+                          {kArc, 18, 9},         {kParallel, 20, 11},     {kCircleDiameter, 21, 12},
+                          {kConcentric, 22, 13}, {kPerpendicular, 23, 14}};
     for (const Case& c : cases) {
         Set(c.id, true);
         EXPECT_EQ(view->Document().mouseMode, live::CQVCaptureDoc::kModeMeasure);
@@ -113,9 +120,10 @@ TEST_F(MeasureTest, ClearingALineGoesBackToSelect) {
 
 TEST_F(MeasureTest, AToolWithoutAPictureOnlyEntersMeasurement) {
     view->Document().OpenNoFile();
+    const int before = Processor().lastMeasureCode;
     Set(kRectangle, true);
     EXPECT_EQ(view->Document().mouseMode, live::CQVCaptureDoc::kModeMeasure);
-    EXPECT_EQ(Processor().lastMeasureCode, 10);
+    EXPECT_EQ(Processor().lastMeasureCode, before);
     EXPECT_EQ(CheckedTools(), std::vector<int>{kSelect});
 }
 
@@ -157,7 +165,7 @@ TEST_F(MeasureTest, UnitsSurviveZoomAndScrollAndAreGrabbedWhereTheyAreDrawn) {
 
 TEST_F(MeasureTest, AVerySmallZoomDrawsAtTheTenthScale) {
     Processor().zoom = 0.05f;
-    view->repaint();
+    view->grab();
     EXPECT_FLOAT_EQ(Measure().Scale(), 0.1f);
 }
 
@@ -173,11 +181,11 @@ TEST_F(MeasureTest, PrintingDrawsUnitsAtThePrintScaleAndGoesBackToTheScreen) {
     const QImage plain = print();
     Measure().Units().Add({measurelib::Kind::Line, {{10, 50}, {190, 50}}}, nullptr);
     const QImage measured = print();
-    // Picture y = 50 lies at 100 + 2 × 50 on the page; the line is there, and only there.
-    EXPECT_NE(measured.pixel(400, 200), plain.pixel(400, 200));
-    EXPECT_EQ(measured.pixel(400, 150), plain.pixel(400, 150));
+    // The picture lies at (200, 200) on the page, twice its size: picture y = 50 is page y = 300.
+    EXPECT_NE(measured.pixel(400, 300), plain.pixel(400, 300));
+    EXPECT_EQ(measured.pixel(300, 250), plain.pixel(300, 250));
     EXPECT_FLOAT_EQ(Measure().Scale(), 2.0f);
-    view->repaint();
+    view->grab();
     EXPECT_FLOAT_EQ(Measure().Scale(), 1.0f) << "the screen draws at its own zoom again";
 }
 
@@ -200,8 +208,9 @@ TEST_F(MeasureTest, OpeningAnotherPictureRemovesUnitsHidesTheScaleBarAndUnlocks)
 
 TEST_F(MeasureTest, CroppingRemovesTheUnits) {
     Measure().Units().Add({measurelib::Kind::Line, {{10, 10}, {90, 10}}}, nullptr);
-    Processor().cropTracker.rect = QRect(OnView(10, 10), OnView(60, 60));
+    Processor().SetCropSelection(*view, QRect(OnView(10, 10), OnView(60, 60)));
     view->CropToSelection();
+    ASSERT_LT(Processor().currentImage->GetWidth(), 200) << "cropped";
     EXPECT_TRUE(Units().empty());
 }
 
@@ -235,7 +244,8 @@ TEST_F(MeasureTest, CalibratingAndExportingTheTable) {
     });
     tools->Command(kCalibrate);
     EXPECT_EQ(Measure().CurrentCalibration(), (measurelib::Calibration{"10x", 0.25, "µm"}));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(measurelib::CQVMeasure::DefaultSettingsFile().string())));
+    EXPECT_TRUE(
+        QFile::exists(QString::fromStdString(measurelib::CQVMeasure::DefaultSettingsFile().string())));
 
     const QString csv = Folder() + QStringLiteral("table.csv");
     prompts.QueuePath(platform::PromptKind::SaveFile, csv);

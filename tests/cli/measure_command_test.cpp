@@ -40,7 +40,8 @@ TEST_F(MeasureCommand, PrintsTheTableInTheCalibratedUnit) {
 TEST_F(MeasureCommand, WritesTheCsvAndBurnsTheUnitsIn) {
     const QString csv = Path("table.csv");
     const QString burnt = Path("burnt.png");
-    const auto outcome = RunCli({"measure", in, "--polygon", "20,20,180,20,180,80", "--csv", csv, "--burn", burnt});
+    const auto outcome =
+        RunCli({"measure", in, "--polygon", "20,20,180,20,180,80", "--csv", csv, "--burn", burnt});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));

@@ -59,6 +59,8 @@ public:
     bool Cancel();
 
     const std::vector<Unit>& Units() const { return units; }
+    // Grows whenever the finished units or the selection may have changed (not the unit being drawn).
+    unsigned long Revision() const { return revision; }
     // The unit being drawn, its last point following the mouse.
     const std::optional<Unit>& Pending() const { return pending; }
     std::optional<size_t> Selected() const { return selected; }
@@ -89,6 +91,7 @@ private:
     };
     std::optional<Drag> drag;
     std::string refusal;
+    unsigned long revision = 0;
 };
 
 }  // namespace measurelib

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <filesystem>
@@ -91,6 +92,21 @@ private:
     float scale = 1.0f;
     float viewScale = 1.0f;   // the scale of the last drawing on screen, which the mouse follows
     float paperScale = 0.0f;  // 0 on screen
+
+    // The finished units drawn once for the screen and reused until they, the view or the scale change:
+    // repainting the view then costs one blend, however many units there are.
+    struct LayerKey {
+        unsigned long revision = 0;
+        QRect picture;
+        float scale = 0;
+        QSize device;
+        qreal pixelRatio = 1;
+        Calibration calibration;
+        int precision = 0;
+        bool operator==(const LayerKey&) const = default;
+    };
+    LayerKey layerKey;
+    QImage layer;
 };
 
 }  // namespace measurelib
