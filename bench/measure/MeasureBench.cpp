@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <opencv2/core.hpp>
 #include <random>
@@ -100,6 +102,28 @@ BENCHMARK(RepaintWithThousandUnits)->Unit(benchmark::kMillisecond)->MinTime(1.0)
 
 }  // namespace
 
+// This machine is shared and noisy: the figure compares the two repaints taken in turns, by their medians.
+double InterleavedRatio(int rounds) {
+    Scene none(0);
+    Scene many(1000);
+    std::vector<double> plain;
+    std::vector<double> measured;
+    const auto time = [](Scene& scene) {
+        const auto start = std::chrono::steady_clock::now();
+        scene.Repaint();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < rounds; ++i) {
+        plain.push_back(time(none));
+        measured.push_back(time(many));
+    }
+    const auto median = [](std::vector<double>& values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    return median(measured) / median(plain);
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -107,7 +131,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::FigureReporter reporter;
     bench::RunBenchmarks(argc, argv, reporter);
-    std::printf("figure measure_redraw_vs_repaint %.3f\n",
-                reporter.Ratio("RepaintWithThousandUnits", "RepaintWithoutUnits"));
+    std::printf("figure measure_redraw_vs_repaint %.3f\n", InterleavedRatio(2000));
     return 0;
 }

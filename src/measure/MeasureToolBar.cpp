@@ -102,7 +102,8 @@ void CMeasureToolBar::RefreshTools() {
 void CMeasureToolBar::ResetTools() {
     Processor().DeleteAllUnits();
     Processor().ShowScaleLine(0);
-    if (IsChecked(kLock)) {
+    // By the processor's record rather than the box: the two must not drift apart.
+    if (Processor().unitsLocked) {
         Processor().ToggleUnitLock();
     }
     for (int id : kBoxOfTool) {
@@ -168,6 +169,8 @@ void CMeasureToolBar::OnCommand(int controlId, int notifyCode) {
             if (hasPicture) {
                 Processor().ToggleUnitLock();
             }
+            // Without a picture nothing is locked, and the box says so.
+            SetChecked(kLock, Processor().unitsLocked);
             break;
         case kScaleBar:
             if (hasPicture) {

@@ -174,15 +174,20 @@ void CQVMeasure::DrawAllUnit(QPainter& painter, const QRect& picture) {
                            device->devicePixelRatioF(),
                            CurrentCalibration(),
                            precision};
-        if (layer.isNull() || !(key == layerKey)) {
-            layer = QImage(key.device * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        // Only where the picture shows: units are not drawn beyond it.
+        const QRect shown = picture.intersected(QRect(QPoint(0, 0), key.device));
+        if (!shown.isEmpty() && (layer.isNull() || !(key == layerKey))) {
+            layer = QImage(shown.size() * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
             layer.setDevicePixelRatio(key.pixelRatio);
             layer.fill(Qt::transparent);
             QPainter onLayer(&layer);
+            onLayer.translate(-shown.topLeft());
             PaintUnits(onLayer, frame, editor, CurrentCalibration(), precision);
             layerKey = key;
         }
-        painter.drawImage(QPointF(0, 0), layer);
+        if (!shown.isEmpty()) {
+            painter.drawImage(shown.topLeft(), layer);
+        }
     } else {
         PaintUnits(painter, frame, editor, CurrentCalibration(), precision);
     }

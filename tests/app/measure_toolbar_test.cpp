@@ -206,6 +206,15 @@ TEST_F(MeasureTest, OpeningAnotherPictureRemovesUnitsHidesTheScaleBarAndUnlocks)
     EXPECT_FALSE(tools->IsChecked(kLock));
 }
 
+TEST_F(MeasureTest, TheLockBoxFollowsTheLock) {
+    view->Document().OpenNoFile();
+    Set(kLock, true);
+    EXPECT_FALSE(tools->IsChecked(kLock)) << "nothing to lock without a picture";
+    OpenPicture("again.png", 50, 50);
+    EXPECT_FALSE(Processor().unitsLocked);
+    EXPECT_FALSE(Measure().Units().Locked());
+}
+
 TEST_F(MeasureTest, CroppingRemovesTheUnits) {
     Measure().Units().Add({measurelib::Kind::Line, {{10, 10}, {90, 10}}}, nullptr);
     Processor().SetCropSelection(*view, QRect(OnView(10, 10), OnView(60, 60)));
