@@ -148,7 +148,9 @@ int Run(const QStringList& arguments) {
     picture::CImageProcessor processor;
     const QString in = parser.positionalArguments().front();
     if (!processor.OpenPicture(in, false)) {
-        return Fail(QStringLiteral("cannot read the picture %1").arg(in));
+        const QString reason =
+            processor.lastError.isEmpty() ? QString() : QStringLiteral(": ") + processor.lastError;
+        return Fail(QStringLiteral("cannot read the picture %1%2").arg(in, reason.simplified()));
     }
     int width = 0;
     int height = 0;

@@ -30,7 +30,9 @@ CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent) : CPanelPage
     });
 }
 
-void CProcessPage::RefreshProcessPanels() {}
+void CProcessPage::RefreshProcessPanels() {
+    measure->RefreshTools();
+}
 
 platform::LResult CProcessPage::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     if (msg == appcore::kMsgAdjustNeutral) {

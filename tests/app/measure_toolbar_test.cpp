@@ -2,6 +2,8 @@
 // id, the mouse on the picture view, and what the processor and its measurement object show afterwards.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -259,10 +261,12 @@ TEST_F(MeasureTest, CalibratingAndExportingTheTable) {
     const QString csv = Folder() + QStringLiteral("table.csv");
     prompts.QueuePath(platform::PromptKind::SaveFile, csv);
     prompts.QueueModal([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(measurelib::names::kCopy)->click();
         dialog.findChild<QPushButton*>(measurelib::names::kExport)->click();
         return int(platform::IDOK);
     });
     tools->Command(kMeasureTable);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("No.\tKind\tLength (µm)\t")));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
