@@ -237,9 +237,15 @@ void CQVCaptureView::CancelMeasureUnit() {
 }
 
 void CQVCaptureView::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && document.mouseMode == CQVCaptureDoc::kModeMeasure) {
-        CancelMeasureUnit();
-        return;
+    if (document.mouseMode == CQVCaptureDoc::kModeMeasure && Processor().measure) {
+        if (e->key() == Qt::Key_Escape) {
+            CancelMeasureUnit();
+            return;
+        }
+        if (e->key() == Qt::Key_Delete) {
+            Processor().measure->DeleteSelectedUnit();
+            return;
+        }
     }
     platform::Window::keyPressEvent(e);
 }

@@ -117,6 +117,18 @@ bool Editor::Add(const Unit& unit, std::string* error) {
     return true;
 }
 
+bool Editor::DeleteSelected() {
+    if (locked || !selected || *selected >= units.size()) {
+        return false;
+    }
+    units.erase(units.begin() + static_cast<std::ptrdiff_t>(*selected));
+    selected.reset();
+    counting.reset();
+    drag.reset();
+    ++revision;
+    return true;
+}
+
 void Editor::DeleteAll() {
     ++revision;
     units.clear();

@@ -147,6 +147,10 @@ void CQVMeasure::CancelUnit() {
     Changed(editor.Cancel());
 }
 
+void CQVMeasure::DeleteSelectedUnit() {
+    Changed(editor.DeleteSelected());
+}
+
 void CQVMeasure::SetScale(float value) {
     scale = value > 0 ? value : 1.0f;
 }

@@ -98,6 +98,29 @@ public:
         return path;
     }
 
+    // A small arc at the vertex between the arms, as a protractor shows the angle it measures.
+    QPainterPath AngleMark(Point vertex, Point a, Point b) const {
+        const QPointF centre = Map(vertex);
+        const double radius = Size(18);
+        const auto degrees = [&](Point p) {
+            return std::atan2(-(p.y - vertex.y), p.x - vertex.x) * 180.0 / kPi;  // Qt counts upward
+        };
+        double start = degrees(a);
+        double sweep = degrees(b) - start;
+        // The inner angle: never the long way round.
+        while (sweep > 180) {
+            sweep -= 360;
+        }
+        while (sweep < -180) {
+            sweep += 360;
+        }
+        const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        QPainterPath path;
+        path.arcMoveTo(box, start);
+        path.arcTo(box, start, sweep);
+        return path;
+    }
+
     QPainterPath CirclePath(const Circle& circle) const {
         QPainterPath path;
         const double r = circle.radius * frame.scale;
@@ -130,6 +153,9 @@ QPainterPath ShapeOf(const Canvas& canvas, const Unit& unit) {
     }
     for (const std::vector<Point>& line : Outline(unit)) {
         path.addPath(canvas.Polyline(line));
+    }
+    if (unit.kind == Kind::Angle && unit.points.size() == 3 && Problem(unit).empty()) {
+        path.addPath(canvas.AngleMark(unit.points[1], unit.points[0], unit.points[2]));
     }
     return path;
 }

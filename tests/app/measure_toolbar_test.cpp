@@ -137,6 +137,19 @@ TEST_F(MeasureTest, ALineDrawnOnTheViewMeasuresInPicturePixels) {
     EXPECT_EQ(CheckedTools(), std::vector<int>{kLine}) << "the tool stays after the mouse is released";
 }
 
+TEST_F(MeasureTest, EscapeDropsAHalfDrawnUnitAndDeleteTheSelectedOne) {
+    Set(kAngle, true);
+    QTest::mouseClick(view, Qt::LeftButton, {}, OnView(10, 10));
+    QTest::mouseClick(view, Qt::LeftButton, {}, OnView(50, 50));
+    ASSERT_TRUE(Measure().Units().Pending());
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(Measure().Units().Pending());
+    Set(kLine, true);
+    Drag(OnView(20, 30), OnView(120, 30));
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_TRUE(Units().empty());
+}
+
 TEST_F(MeasureTest, AClickOutsideThePictureReachesNoUnit) {
     Set(kMark, true);
     const QPoint left = OnView(0, 50) - QPoint(10, 0);

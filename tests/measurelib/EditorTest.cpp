@@ -163,6 +163,21 @@ TEST(Editor, LockedUnitsNeitherMoveNorGetDeleted) {
     EXPECT_TRUE(editor.Units().empty());
 }
 
+TEST(Editor, TheSelectedUnitCanBeDeletedUnlessLocked) {
+    Editor editor;
+    editor.SetTool(Tool::Line);
+    Play(editor, {{'p', {0, 0}}, {'r', {100, 0}}});
+    Play(editor, {{'p', {0, 50}}, {'r', {100, 50}}});
+    ASSERT_EQ(editor.Selected(), 1u) << "a new unit is selected";
+    editor.SetLocked(true);
+    EXPECT_FALSE(editor.DeleteSelected());
+    editor.SetLocked(false);
+    EXPECT_TRUE(editor.DeleteSelected());
+    ASSERT_EQ(editor.Units().size(), 1u);
+    EXPECT_EQ(editor.Units()[0].points[1], (Point{100, 0}));
+    EXPECT_FALSE(editor.DeleteSelected()) << "nothing selected any more";
+}
+
 TEST(Editor, DeleteHitsOnlyWhatIsUnderTheMouse) {
     Editor editor;
     editor.SetTool(Tool::Line);

@@ -6,7 +6,8 @@
 // goes. Three-point circle, arc and angle: three clicks (the angle's vertex is the second). Polygon and
 // concentric circles: a click per vertex or ring, a double click ends them. Point count: every click counts
 // a point until another tool is chosen. Mark: a click. Select: drag a handle to reshape a unit or its body
-// to move it. Delete: click a unit. Cancel (Escape, right click) drops the unit being drawn.
+// to move it; the Delete key removes the selected unit. Delete: click a unit. Cancel (Escape, right click)
+// drops the unit being drawn.
 #pragma once
 
 #include <optional>
@@ -67,6 +68,8 @@ public:
     // Why the last unit was refused (three points on one line, zero size), empty when none was.
     const std::string& LastRefusal() const { return refusal; }
 
+    // Removes the selected unit unless the units are locked; false when nothing was removed.
+    bool DeleteSelected();
     // Adds a finished unit (the command line's way in). False with the reason in *error.
     bool Add(const Unit& unit, std::string* error);
     void DeleteAll();

@@ -51,6 +51,8 @@ public:
     void OnLButtonDblClk(const QPoint& point);
     // Drops the unit being drawn (Escape, right click).
     void CancelUnit();
+    // Removes the selected unit (the Delete key) unless the units are locked.
+    void DeleteSelectedUnit();
 
     // Display pixels per picture pixel for the next drawing.
     void SetScale(float scale);
