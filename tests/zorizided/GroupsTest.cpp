@@ -72,6 +72,55 @@ TEST_F(Groups, CaptureConfigurationIsKept) {
     EXPECT_EQ(7, mgr.frameCount);
 }
 
+TEST_F(Groups, AnHourOfLongExposureSurvivesAGroupAndARestart) {
+    UseModel(7);
+    ASSERT_EQ(1, ZORIzidedSetLongExposureState(1));
+    int value = 0;
+    ASSERT_EQ(1, ZORIzidedTimeToValue(&value, 3600000));
+    ASSERT_EQ(1, ZORIzidedSetExposureValue(value));
+    ASSERT_EQ(1, ZORIzidedAddParamterTeam("overnight"));
+    ASSERT_EQ(1, ZORIzidedSaveParamterTeam(0));
+    zorizided::testseam::ReloadSettings();
+    ASSERT_EQ(1, ZORIzidedParameterDefault(0));
+    ASSERT_EQ(1, ZORIzidedReadParamterTeam(0));
+    EXPECT_EQ(3600000, Cur().exposureTimeMs) << "whole microseconds would have overflowed";
+}
+
+TEST_F(Groups, AGroupFromAnotherModelIsBroughtIntoThisOnesRanges) {
+    UseModel(10);
+    ASSERT_EQ(1, ZORIzidedSetAnalogGain(80));
+    ASSERT_EQ(1, ZORIzidedSetDataWide(1));
+    ASSERT_EQ(1, ZORIzidedAddParamterTeam("fluorescence"));
+    ASSERT_EQ(1, ZORIzidedSaveParamterTeam(0));
+
+    UseModel(7);  // analog gain 1 to 8, 8-bit only
+    ASSERT_EQ(1, ZORIzidedReadParamterTeam(0));
+    const CameraCurParameter current = Cur();
+    EXPECT_EQ(Info().analogGainMax, current.analogGain);
+    EXPECT_EQ(0, current.dataWide16);
+}
+
+TEST_F(Groups, GarbageInTheSettingsFileGivesTheDefaults) {
+    UseModel(7);
+    const CameraCurParameter defaults = Cur();
+    ZORIzidedUnInit();
+    zorizided::testseam::UnplugAllSimCameras();
+    QVCReflashCamera();
+    std::ofstream(zorizided::SettingsFilePath())
+        << "[startup.7]\nexposureUs=-2147483000\nexposureMs=-5\naeTarget=banana\nanalogGain=500\n"
+           "gammaValue=99999999999\n";
+    zorizided::testseam::ReloadSettings();
+    zorizided::testseam::PlugSimCamera(7);
+    ASSERT_EQ(1, QVCReflashCamera());
+    ASSERT_EQ(1, QVCSetCamera(7));
+    const CameraCurParameter current = Cur();
+    EXPECT_EQ(defaults.exposureTimeMs, current.exposureTimeMs);
+    EXPECT_EQ(defaults.aeTarget, current.aeTarget);
+    EXPECT_EQ(Info().analogGainMax, current.analogGain);
+    EXPECT_GE(current.gammaValue, Info().gammaMin);
+    EXPECT_LE(current.gammaValue, Info().gammaMax);
+}
+
 TEST(SaveFolder, IsThePicturesFolderPlusHalvicap) {
     const std::string home = std::getenv("HOME");
     const std::filesystem::path dirs =
