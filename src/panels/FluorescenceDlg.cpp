@@ -7,6 +7,7 @@
 #include "camera/ZORIzided.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/LongExposure.h"
+#include "platform/Prompts.h"
 #include "res/ControlIds.h"
 #include "ui/KitMessages.h"
 #include "ui/SkinNumberEdit.h"
@@ -262,9 +263,15 @@ void CFluorescenceDlg::SetCaptureMode(int mode) {
     CameraMgrParameter mgr = appcore::ReadMgr();
     CameraCaptureConfig config = mgr;
     config.captureMode = std::uint8_t(mode);
-    ZORIzidedSetCameraCaptureConfig(&config);
+    if (ZORIzidedSetCameraCaptureConfig(&config) != 1) {
+        // The configuration as a whole was refused (its save folder is gone, say): the user learns why, and
+        // the radios go back to the mode the library keeps.
+        platform::Prompts().MessageBox(QString::fromStdString(ZORIzidedGetLastError()),
+                                       platform::MB_OK | platform::MB_ICONWARNING, this);
+    }
     UpdateControlStates();
     LoadCurrentValues();
+    UpdateModeStates();
 }
 
 void CFluorescenceDlg::OnTimer(int id) {

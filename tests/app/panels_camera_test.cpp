@@ -3,6 +3,8 @@
 // brightness follows exposure and gain.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +28,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "saving/RecordDlg.h"
 #include "ui/SectionDlg.h"
 #include "ui/SkinNumberEdit.h"
 #include "ui/SkinRangeSlider.h"
@@ -96,6 +99,14 @@ protected:
     panels::CFluorescenceDlg& Fluorescence() const { return *CapturePage().FluorescencePanel(); }
     panels::CParamGroupDlg& Groups() const { return *CapturePage().GroupsPanel(); }
     panels::CBasicControlDlg& Basic() const { return *CapturePage().BasicPanel(); }
+    // The record panel's exposure progress restarts with the exposure time of every announcement (0xB00).
+    int AnnouncedProgressMax() const {
+        Settle();
+        return CapturePage()
+            .RecordPanel()
+            ->ItemAs<ui::CSkinSlider>(res::ids::record::kExposureProgress)
+            ->GetRangeMax();
+    }
 
     int model = 0;
 };
@@ -111,6 +122,9 @@ TEST_F(CameraPanelsTest, ManualExposureAndGainChangeTheLiveBrightness) {
     MoveSlider(Exposure(), kExposure, 20);
     ASSERT_EQ(appcore::ReadCur().exposureTimeMs, 20);
     EXPECT_EQ(Exposure().TimeEditor()->GetValue(), 20) << "the editor follows the camera";
+    MoveSlider(Exposure(), kExposure, 300);
+    EXPECT_EQ(AnnouncedProgressMax(), 300 / 15 + 1) << "the record panel was told";
+    MoveSlider(Exposure(), kExposure, 20);
     const double at20 = Brightness();
     MoveSlider(Exposure(), kExposure, 10);
     ASSERT_EQ(appcore::ReadCur().exposureTimeMs, 10);
@@ -206,6 +220,14 @@ TEST_F(CameraPanelsTest, LongExposureWaitsForItsApplyButton) {
     EXPECT_EQ(appcore::ReadCur().exposureTimeMs, before) << "nothing is sent before the apply button";
     Exposure().Command(kApplyLong);
     EXPECT_EQ(appcore::ReadCur().exposureTimeMs, 2000);
+    EXPECT_EQ(AnnouncedProgressMax(), 2000 / 15 + 1);
+    cv::Mat display;
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display));
+    QElapsedTimer apart;
+    apart.start();
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display));
+    // No frame can come sooner than its exposure; how much later depends on the machine's load.
+    EXPECT_GE(apart.elapsed(), 1800) << "frames come at least one long exposure apart";
 
     Exposure().SetChecked(kLongExposure, false);
     Exposure().Command(kLongExposure);
@@ -397,11 +419,27 @@ TEST_F(CameraPanelsTest, FluorescenceControlsReachTheCamera) {
     EXPECT_EQ(appcore::ReadCur().exposureTimeMs, 30);
     EXPECT_EQ(Fluorescence().ItemText(kExposureText), QStringLiteral("00:00:030"));
 
+    CameraCaptureConfig config = appcore::ReadMgr();
+    config.folderPath = Folder().toStdString();
+    ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&config), 1);
     for (auto [radio, mode] :
          {std::pair{kModeBest, 2}, std::pair{kModeOptimised, 1}, std::pair{kModeCurrent, 0}}) {
         Fluorescence().Command(radio);
         EXPECT_EQ(appcore::ReadMgr().captureMode, mode) << "into the capture configuration";
     }
+
+    // A capture configuration the library refuses as a whole is reported, and the radios keep its mode.
+    const QString gone = Folder() + QStringLiteral("gone");
+    ASSERT_TRUE(QDir().mkpath(gone));
+    config.folderPath = gone.toStdString();
+    ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&config), 1);
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    Fluorescence().Command(kModeBest);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_TRUE(MessageBoxes().front().text.contains(gone)) << MessageBoxes().front().text.toStdString();
+    EXPECT_EQ(appcore::ReadMgr().captureMode, 0);
+    EXPECT_TRUE(Fluorescence().IsChecked(kModeCurrent));
+    EXPECT_FALSE(Fluorescence().IsChecked(kModeBest));
 }
 
 TEST_F(CameraPanelsTest, GroupsAreSavedLoadedAndDeletedWithThePartsMessages) {
