@@ -54,6 +54,15 @@ TEST_F(Groups, AtMostFourAndRenameDelete) {
     EXPECT_EQ((std::vector<std::string>{"b", "C", "d"}), Mgr().groupNames);
 }
 
+TEST_F(Groups, LongAndOddNamesSurviveARestart) {
+    const std::string names[] = {std::string(1000, 'x'), "细胞 = [明场]; #1", " padded "};
+    for (const std::string& name : names) {
+        ASSERT_EQ(1, ZORIzidedAddParamterTeam(name));
+    }
+    zorizided::testseam::ReloadSettings();
+    EXPECT_EQ(std::vector<std::string>(std::begin(names), std::end(names)), Mgr().groupNames);
+}
+
 TEST_F(Groups, CaptureConfigurationIsKept) {
     const std::string folder = std::filesystem::temp_directory_path() / "halvicap-groups";
     std::filesystem::create_directories(folder);
