@@ -111,6 +111,8 @@ void CameraSettings::Read(const platform::IniFile& file, const std::string& sect
     const double ms = std::strtod(text.c_str(), &end);
     if (!text.empty() && end != nullptr && *end == '\0' && std::isfinite(ms) && ms > 0) {
         exposureMs = ms;
+    } else if (const int us = file.GetInt(section, "exposureUs", 0); text.empty() && us > 0) {
+        exposureMs = us / 1000.0;  // a file written before: whole microseconds, good below 35 minutes
     }
 }
 

@@ -26,6 +26,7 @@
 #include "panels/RegionPicker.h"
 #include "platform/ModalDialog.h"
 #include "platform/ScriptedPrompts.h"
+#include "processing/CaptureToolBar.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "saving/RecordDlg.h"
@@ -283,7 +284,7 @@ TEST_F(CameraPanelsTest, CropPicksARegionOfTheLiveImageAndAStopTakesItBack) {
     ZORIzidedGetShowRect(&full);
     const QPoint centre = image->mapToGlobal(image->rect().center());
     QueuePick(*prompts, centre);
-    Basic().CropPreview();
+    frame->CaptureToolBar()->Command(res::ids::capturetools::kCrop);
     ASSERT_EQ(prompts->RecordsOf(platform::PromptKind::Modal).size(), 1u);
     EXPECT_EQ(prompts->RecordsOf(platform::PromptKind::Modal).front().dialogId, 152);
     EXPECT_TRUE(Basic().IsCropped());
@@ -292,6 +293,15 @@ TEST_F(CameraPanelsTest, CropPicksARegionOfTheLiveImageAndAStopTakesItBack) {
     EXPECT_LT(cropped.width(), full.width()) << "an 80-pixel square of the shown image";
     EXPECT_TRUE(Basic().Item(res::ids::basic::kRestore)->isEnabled());
 
+    frame->CaptureToolBar()->Command(res::ids::capturetools::kRestore);
+    EXPECT_FALSE(Basic().IsCropped()) << "the tool bar's restore";
+    QRect restored;
+    ZORIzidedGetShowRect(&restored);
+    EXPECT_EQ(restored.size(), full.size());
+
+    QueuePick(*prompts, centre);
+    frame->CaptureToolBar()->Command(res::ids::capturetools::kCrop);
+    ASSERT_TRUE(Basic().IsCropped());
     frame->Preview().Toggle();
     EXPECT_FALSE(Basic().IsCropped());
     frame->Preview().Toggle();

@@ -109,25 +109,36 @@ TEST_F(Groups, AGroupFromAnotherModelIsBroughtIntoThisOnesRanges) {
     EXPECT_EQ(0, current.dataWide16);
 }
 
-TEST_F(Groups, GarbageInTheSettingsFileGivesTheDefaults) {
-    UseModel(7);
-    const CameraCurParameter defaults = Cur();
+// Model 7 opened afresh with `startup` as its start-up settings in the settings file.
+CameraCurParameter OpenModel7With(const std::string& startup) {
     ZORIzidedUnInit();
     zorizided::testseam::UnplugAllSimCameras();
     QVCReflashCamera();
-    std::ofstream(zorizided::SettingsFilePath())
-        << "[startup.7]\nexposureUs=-2147483000\nexposureMs=-5\naeTarget=banana\nanalogGain=500\n"
-           "gammaValue=99999999999\n";
+    std::ofstream(zorizided::SettingsFilePath()) << "[startup.7]\n" << startup;
     zorizided::testseam::ReloadSettings();
     zorizided::testseam::PlugSimCamera(7);
-    ASSERT_EQ(1, QVCReflashCamera());
-    ASSERT_EQ(1, QVCSetCamera(7));
-    const CameraCurParameter current = Cur();
+    EXPECT_EQ(1, QVCReflashCamera());
+    EXPECT_EQ(1, QVCSetCamera(7));
+    CameraCurParameter current;
+    ZORIzidedGetCurParameter(&current);
+    return current;
+}
+
+TEST_F(Groups, GarbageInTheSettingsFileGivesTheDefaults) {
+    UseModel(7);
+    const CameraCurParameter defaults = Cur();
+    const CameraCurParameter current = OpenModel7With(
+        "exposureUs=-2147483000\nexposureMs=-5\naeTarget=banana\nanalogGain=500\ngammaValue=99999999999\n");
     EXPECT_EQ(defaults.exposureTimeMs, current.exposureTimeMs);
     EXPECT_EQ(defaults.aeTarget, current.aeTarget);
     EXPECT_EQ(Info().analogGainMax, current.analogGain);
     EXPECT_GE(current.gammaValue, Info().gammaMin);
     EXPECT_LE(current.gammaValue, Info().gammaMax);
+}
+
+TEST_F(Groups, AnEarlierFilesMicrosecondsAreStillRead) {
+    UseModel(7);
+    EXPECT_EQ(45, OpenModel7With("exposureUs=45000\n").exposureTimeMs);
 }
 
 TEST(SaveFolder, IsThePicturesFolderPlusHalvicap) {
