@@ -22,6 +22,7 @@
 #include "pages/ProcessPage.h"
 #include "panels/BasicControlDlg.h"
 #include "panels/FluorescenceDlg.h"
+#include "panels/RegionPicker.h"
 #include "picture/ImageProcessor.h"
 #include "picture/PrinterSettings.h"
 #include "platform/Environment.h"
@@ -99,7 +100,10 @@ void CMainFrame::CreateClient() {
     // Laid over the picture area, above the splitters.
     livePreview = new live::CLivePreviewDlg(*this, this);
 
-    manageView = new pages::CManageView({preview, *livePreview, *document, *Strip()}, mainSplitter);
+    manageView = new pages::CManageView(
+        {preview, *livePreview, *document, *Strip(),
+         [this](const QRect& allowed) { return panels::PickScreenRegion(allowed, this); }},
+        mainSplitter);
     manageView->stackUnder(rightSplitter);
     connect(manageView, &pages::CManageView::TabChanged, this, &CMainFrame::OnTabChanged);
     mainSplitter->SetPane(0, 0, manageView, {100, 100});
@@ -264,16 +268,13 @@ void CMainFrame::SetFullScreen(bool on) {
     RecalcLayout();
 }
 
+// The top bar keeps the maximised state: its button image, its dragging and the window move together.
 bool CMainFrame::IsMaximized() const {
-    return isMaximized();
+    return topBar->IsMaximized();
 }
 
 void CMainFrame::ToggleMaximize() {
-    if (isMaximized()) {
-        showNormal();
-    } else {
-        showMaximized();
-    }
+    topBar->ToggleMaximize();
 }
 
 void CMainFrame::SetCompareMode(bool on) {
@@ -403,6 +404,10 @@ void CMainFrame::OnCommand(int controlId, int notifyCode) {
 void CMainFrame::resizeEvent(QResizeEvent* e) {
     platform::Window::resizeEvent(e);
     RecalcLayout();
+    // However the window was resized (window manager, edge drag, snapping), the live image follows it.
+    if (livePreview != nullptr && captureToolBar != nullptr && appcore::CameraPreviewing()) {
+        RefitLive();
+    }
 }
 
 bool CMainFrame::ReleaseCameraForClose() {

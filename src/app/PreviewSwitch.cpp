@@ -83,7 +83,7 @@ void PreviewSwitch::Stop() {
     const QString start = res::LoadString(res::kStrStart);
     basic.SetItemText(res::ids::basic::kStart, start);
     if (basic.IsCropped()) {
-        basic.RestorePreview();
+        basic.UndoCrop();
     }
     basic.UpdateControlStates();
     page.RefreshAllPanels();

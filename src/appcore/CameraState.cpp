@@ -35,6 +35,16 @@ QString GainText(int position, const CameraMgrParameter& mgr) {
     return QString::number(position);
 }
 
+QString ApplyGain(int position) {
+    const CameraMgrParameter mgr = ReadMgr();
+    if (GainIsValue(mgr)) {
+        ZORIzidedSetGainValue(position);
+    } else if (mgr.gainMode == 1) {
+        ZORIzidedSetAnalogGain(position);
+    }
+    return GainText(position, mgr);
+}
+
 QString GainLabelFor(const QString& label, int cameraType) {
     const bool decibels = cameraType == 4 || IsDecibelModel(cameraType);
     const int bracket = label.indexOf(QLatin1Char('('));

@@ -35,6 +35,9 @@ inline bool IsDecibelModel(int cameraType) {
 }
 // The gain slider's text: "%d", or "%.1fdB" of position × 0.3 for analog gain on the decibel models.
 QString GainText(int position, const CameraMgrParameter& mgr);
+// Sends a gain slider's position to the camera as gain value or analog gain, by the model's gain mode;
+// the text to show for it.
+QString ApplyGain(int position);
 // The gain label with its "(dB)" suffix for models 4, 9, 10 and 11 and without it for the others.
 QString GainLabelFor(const QString& label, int cameraType);
 

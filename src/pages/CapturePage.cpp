@@ -37,13 +37,13 @@ CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage
     progress->move(kMargin, kFirstTop);
     progress->hide();
 
-    color = new panels::CColorControlDlg(this);
-    // The region picker comes with its own window; until then the live image is not cropped.
-    basic = new panels::CBasicControlDlg({peers.preview, peers.livePanel, *color, *record, *this, {}}, this);
+    color = new panels::CColorControlDlg({peers.livePanel, *this, peers.regionPicker}, this);
+    basic = new panels::CBasicControlDlg(
+        {peers.preview, peers.livePanel, *color, *record, *this, peers.regionPicker}, this);
     fileSave = new saving::CFileSaveDlg(peers.preview, this);
-    exposure = new panels::CExposureControlDlg(this);
-    fluorescence = new panels::CFluorescenceDlg(this);
-    groups = new panels::CParamGroupDlg(this);
+    exposure = new panels::CExposureControlDlg({*record, *basic}, this);
+    fluorescence = new panels::CFluorescenceDlg({*record, *basic, *color}, this);
+    groups = new panels::CParamGroupDlg(*this, this);
     // The camera's frame reports reach the record panel (frame rate) and the fluorescence panel (levels).
     connect(&peers.livePanel, &live::CLivePreviewDlg::FrameReported, this, [this](qintptr report) {
         record->PostMessage(appcore::kMsgRecordFrameRate, 1, report);

@@ -1,5 +1,8 @@
 #include "pages/ManageView.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "pages/CapturePage.h"
 #include "pages/ManagePage.h"
 #include "pages/ProcessPage.h"
@@ -26,8 +29,19 @@ CManageView::CManageView(const PagePeers& peers, QWidget* parent) : platform::Wi
     processPage = new CProcessPage(peers, this);
     managePage = new CManagePage(peers, *processPage, this);
     // In tab order for keyboard and accessibility navigation, although the manage page is made last.
-    managePage->stackUnder(processPage);
     pages = {capturePage, managePage, processPage};
+    const int titles[] = {res::kStrTabCapture, res::kStrTabManage, res::kStrTabProcess};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto* scroller = new QScrollArea(this);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(pages[i]);
+        scroller->setAccessibleName(res::LoadString(titles[i]));
+        scroller->verticalScrollBar()->setAccessibleName(res::LoadString(titles[i]));
+        scrollers[i] = scroller;
+    }
+    scrollers[1]->stackUnder(scrollers[2]);
     ShowOnlyPage(0);
 }
 
@@ -42,6 +56,7 @@ int CManageView::CurrentTab() const {
 
 void CManageView::ShowOnlyPage(int index) {
     for (int i = 0; i < int(pages.size()); ++i) {
+        scrollers[i]->setVisible(i == index);
         pages[i]->setVisible(i == index);
     }
 }
@@ -55,8 +70,8 @@ void CManageView::OnCommand(int controlId, int notifyCode) {
 void CManageView::resizeEvent(QResizeEvent* e) {
     platform::Window::resizeEvent(e);
     tabs->setGeometry(rect());
-    for (CPanelPage* page : pages) {
-        page->setGeometry(0, kPageTop, qMax(0, tabs->width() - 2), qMax(0, tabs->height() - kPageTop));
+    for (QScrollArea* scroller : scrollers) {
+        scroller->setGeometry(0, kPageTop, qMax(0, tabs->width() - 2), qMax(0, tabs->height() - kPageTop));
     }
 }
 

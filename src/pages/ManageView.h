@@ -10,6 +10,8 @@ namespace ui {
 class CSkinTabCtrl;
 }
 
+class QScrollArea;
+
 namespace pages {
 
 class CCapturePage;
@@ -51,6 +53,8 @@ private:
     CManagePage* managePage = nullptr;
     CProcessPage* processPage = nullptr;
     std::array<CPanelPage*, 3> pages{};
+    // Each page scrolls when its open sections are taller than the column (a small screen).
+    std::array<QScrollArea*, 3> scrollers{};
 };
 
 }  // namespace pages

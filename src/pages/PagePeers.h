@@ -2,6 +2,8 @@
 // the pages, so every panel gets them when it is built.
 #pragma once
 
+#include "panels/LiveRegion.h"
+
 namespace appcore {
 class PreviewControl;
 }
@@ -20,6 +22,7 @@ struct PagePeers {
     live::CLivePreviewDlg& livePanel;
     live::CQVCaptureDoc& document;  // the picture of the picture view
     library::CThumbStripDlg& strip;
+    panels::RegionPicker regionPicker;  // picks a region of the screen for crop and area white balance
 };
 
 }  // namespace pages

@@ -1,6 +1,7 @@
 #include "pages/PanelPage.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "res/Strings.h"
@@ -49,6 +50,14 @@ void CPanelPage::Relayout() {
     for (ui::CSectionDlg* section : sections) {
         section->move(kMargin, top);
         top += section->height() + kMargin;
+    }
+    // The page is as tall as its sections need; the scroller holding it scrolls what the column lacks.
+    setMinimumHeight(top);
+    if (height() < top) {
+        resize(width(), top);
+    } else if (const QWidget* viewport = parentWidget();
+               viewport != nullptr && height() > viewport->height()) {
+        resize(width(), std::max(top, viewport->height()));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "panels/BasicControlDlg.h"
 
 #include <QLabel>
-#include <QStyle>
 
 #include "appcore/AppMessages.h"
 #include "appcore/CameraState.h"
@@ -147,16 +146,9 @@ void CBasicControlDlg::ApplySlider(int sliderId) {
         return;
     }
     switch (sliderId) {
-        case kGain: {
-            const CameraMgrParameter mgr = appcore::ReadMgr();
-            if (appcore::GainIsValue(mgr)) {
-                ZORIzidedSetGainValue(position);
-            } else if (mgr.gainMode == 1) {
-                ZORIzidedSetAnalogGain(position);
-            }
-            SetItemText(kGainText, appcore::GainText(position, mgr));
+        case kGain:
+            SetItemText(kGainText, appcore::ApplyGain(position));
             break;
-        }
         case kExposure:
             if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
                 ZORIzidedSetExposureTimeMS(position, 0);
@@ -200,6 +192,10 @@ void CBasicControlDlg::SelectResolutions(const CameraMgrParameter& mgr) {
     if (platform::ListControl* list = platform::AsListControl(Item(kCaptureResolution))) {
         list->SetCurSel(mgr.resCaptureIndex);
     }
+}
+
+void CBasicControlDlg::ShowResolutions() {
+    SelectResolutions(appcore::ReadMgr());
 }
 
 void CBasicControlDlg::RestartPreview() {
@@ -256,32 +252,13 @@ void CBasicControlDlg::ToggleMirrorVertical() {
     ZORIzidedSetMirror(1, mirrorVertical ? 1 : 0);
 }
 
-QRect CBasicControlDlg::VisibleLiveRect() const {
-    const live::CLivePreviewDlg* livePanel = &peers.livePanel;
-    const QWidget* image = livePanel->ImageControl();
-    const QRect imageRect(image->mapToGlobal(QPoint(0, 0)), image->size());
-    const QRect panelRect(livePanel->mapToGlobal(QPoint(0, 0)), livePanel->size());
-    QRect visible = imageRect & panelRect;
-    int horizontalBar = 0;
-    int verticalBar = 0;
-    livePanel->GetScrollState(&horizontalBar, &verticalBar);
-    const int barExtent = livePanel->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (verticalBar != 0) {
-        visible.setWidth(std::min(visible.width(), livePanel->width() - barExtent));
-    }
-    if (horizontalBar != 0) {
-        visible.setHeight(std::min(visible.height(), livePanel->height() - barExtent));
-    }
-    return visible;
-}
-
 void CBasicControlDlg::CropPreview() {
     if (!appcore::IsPreviewing(appcore::ReadMgr()) || !CanCrop()) {
         return;
     }
     cropped = true;
     EnableItem(kCrop, false);
-    const std::optional<QRect> picked = peers.regionPicker(VisibleLiveRect());
+    const std::optional<QRect> picked = PickLiveRegion(peers.regionPicker, peers.livePanel);
     if (!picked) {
         cropped = false;
         EnableItem(kCrop, true);
@@ -294,9 +271,12 @@ void CBasicControlDlg::CropPreview() {
 }
 
 void CBasicControlDlg::RestorePreview() {
-    if (!appcore::IsPreviewing(appcore::ReadMgr())) {
-        return;
+    if (appcore::IsPreviewing(appcore::ReadMgr())) {
+        UndoCrop();
     }
+}
+
+void CBasicControlDlg::UndoCrop() {
     ZORIzidedRestoreImage();
     peers.livePanel.LayoutShowRect();
     peers.livePanel.update();

@@ -3,11 +3,8 @@
 // crop, mirrors, exposure, gain, gamma, contrast and saturation).
 #pragma once
 
-#include <QRect>
-#include <functional>
-#include <optional>
-
 #include "camera/CameraRecords.h"
+#include "panels/LiveRegion.h"
 #include "ui/SkinPanel.h"
 
 namespace appcore {
@@ -21,23 +18,11 @@ namespace panels {
 
 class CColorControlDlg;
 
-// The page that holds the camera panels: every panel reads the camera afresh.
-class CameraPanelsPage {
-public:
-    virtual void RefreshAllPanels() = 0;
-
-protected:
-    ~CameraPanelsPage() = default;
-};
-
 class CBasicControlDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kExposureRepeatTimer = 11;  // one shot, 200 ms: models 9 to 11 apply twice
     static constexpr int kExposureRepeatMs = 200;
-
-    // Lets the user pick a region inside `allowed` (screen coordinates); nothing when cancelled.
-    using RegionPicker = std::function<std::optional<QRect>(const QRect& allowed)>;
 
     // What the panel acts on beside the camera.
     struct Peers {
@@ -46,8 +31,7 @@ public:
         CColorControlDlg& colorPanel;      // white balance and flat-field calibration are its own
         platform::Window& recordPanel;     // exposure changes are announced to it (0xB00)
         CameraPanelsPage& page;            // the defaults refresh every panel of the page
-        // Absent until the program has its screen region picker; cropping is disabled without it.
-        RegionPicker regionPicker;
+        RegionPicker regionPicker;         // an empty one disables cropping
     };
 
     CBasicControlDlg(Peers peers, QWidget* parent = nullptr);
@@ -67,6 +51,13 @@ public:
     void CropPreview();
     void RestorePreview();
     bool IsCropped() const { return cropped; }
+    // Takes back a crop whatever the preview does (a stop takes it back after the camera stopped).
+    void UndoCrop();
+
+    // Both resolution lists select the library's current entries.
+    void ShowResolutions();
+    // Stops and starts the preview again (a new preview resolution).
+    void RestartPreview();
 
 protected:
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
@@ -80,9 +71,7 @@ private:
     void SelectResolutions(const CameraMgrParameter& mgr);
     void ChangePreviewResolution();
     void ChangeCaptureResolution();
-    void RestartPreview();
     void AnnounceExposure();
-    QRect VisibleLiveRect() const;
 
     Peers peers;
     bool mirrorHorizontal = false;

@@ -19,7 +19,8 @@ constexpr std::initializer_list<int> kSaturationGroup = {kSaturationLabel, kSatu
 
 }  // namespace
 
-CColorControlDlg::CColorControlDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
+CColorControlDlg::CColorControlDlg(Peers peers, QWidget* parent)
+    : CSkinPanel(kDialog, parent), peers(std::move(peers)) {
     SkinButtons({kWhiteBalance, kAreaWhiteBalance, kBlackBalance, kFlatField, kDefault},
                 res::kSkinPushButton);
     SkinButtons({kColorEnhancement, kMonochrome, kFlatFieldApply}, res::kSkinCheckBox, 0);
@@ -49,7 +50,8 @@ void CColorControlDlg::UpdateControlStates() {
     }
     const bool whiteBalance = info.whiteBalanceSupported != 0;
     EnableItems(kGainGroup, whiteBalance);
-    EnableItems({kWhiteBalance, kBlackBalance, kAreaWhiteBalance}, whiteBalance);
+    EnableItems({kWhiteBalance, kBlackBalance}, whiteBalance);
+    EnableItem(kAreaWhiteBalance, whiteBalance && bool(peers.regionPicker));
     EnableItems(kSaturationGroup, info.saturationSupported != 0 && current.colorEnhancement != 0);
     EnableItems({kGammaLabel, kGamma, kGammaText, kContrastLabel, kContrast, kContrastText}, true);
     const bool enhancement = info.colorEnhancementSupported != 0;
@@ -139,14 +141,27 @@ bool CColorControlDlg::WhiteBalance() {
 }
 
 bool CColorControlDlg::CalibrateFlatField() {
-    const bool done = ZORIzidedCalcFlatFielding() == 1;
-    if (!done) {
+    if (ZORIzidedCalcFlatFielding() != 1) {
         platform::Prompts().MessageBox(res::kStrFlatFieldInvalid, platform::MB_OK, this);
+        return false;
     }
     const bool valid = appcore::ReadInfo().flatFieldingValid != 0;
     EnableItem(kFlatFieldApply, valid);
     EnableItem(kFlatFieldApplyLabel, valid);
-    return done;
+    // The library may switch the correction on with a new calibration: the apply box follows it.
+    LoadCurrentValues();
+    return true;
+}
+
+void CColorControlDlg::AreaWhiteBalance() {
+    const std::optional<QRect> region = PickLiveRegion(peers.regionPicker, peers.livePanel);
+    if (!region) {
+        return;
+    }
+    if (ZORIzidedSetAreaWBState(&*region) != 1) {
+        platform::Prompts().MessageBox(res::kStrWhiteBalanceOverexposed, platform::MB_OK, this);
+    }
+    ShowCameraGains();
 }
 
 platform::LResult CColorControlDlg::OnMessage(unsigned msg, platform::WParam wParam,
@@ -191,8 +206,17 @@ void CColorControlDlg::OnCommand(int controlId, int notifyCode) {
         case kWhiteBalance:
             WhiteBalance();
             break;
+        case kAreaWhiteBalance:
+            AreaWhiteBalance();
+            break;
         case kBlackBalance:
             ZORIzidedSetABBState();
+            LoadCurrentValues();
+            ShowValueTexts();
+            break;
+        case kDefault:
+            ZORIzidedParameterDefault(2);
+            peers.page.RefreshAllPanels();
             break;
         case kFlatField:
             CalibrateFlatField();

@@ -2,6 +2,7 @@
 // green and blue gains, white and black balance and flat-field calibration.
 #pragma once
 
+#include "panels/LiveRegion.h"
 #include "ui/SkinPanel.h"
 
 namespace panels {
@@ -9,7 +10,13 @@ namespace panels {
 class CColorControlDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
-    explicit CColorControlDlg(QWidget* parent = nullptr);
+    struct Peers {
+        live::CLivePreviewDlg& livePanel;  // area white balance picks a region of its image
+        CameraPanelsPage& page;            // the defaults refresh every panel of the page
+        RegionPicker regionPicker;
+    };
+
+    explicit CColorControlDlg(Peers peers, QWidget* parent = nullptr);
 
     void UpdateControlStates();
     void LoadCurrentValues();
@@ -30,6 +37,9 @@ private:
     void ApplyColorGains();
     void ShowCameraGains();
     void UpdateSaturationGroup();
+    void AreaWhiteBalance();
+
+    Peers peers;
 };
 
 }  // namespace panels

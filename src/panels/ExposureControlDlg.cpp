@@ -1,7 +1,9 @@
 #include "panels/ExposureControlDlg.h"
 
+#include "appcore/AppMessages.h"
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
+#include "panels/LongExposure.h"
 #include "res/ControlIds.h"
 #include "ui/KitMessages.h"
 #include "ui/TimeEditor.h"
@@ -23,7 +25,8 @@ int TimeOfValue(int value) {
 
 }  // namespace
 
-CExposureControlDlg::CExposureControlDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
+CExposureControlDlg::CExposureControlDlg(Peers peers, QWidget* parent)
+    : CSkinPanel(kDialog, parent), peers(peers) {
     SkinButton(kApplyLong, res::kSkinPushButton);
     SkinButton(kLongExposure, res::kSkinPushButton);
     SkinButton(kLock, res::kSkinCheckBox, 0);
@@ -123,16 +126,147 @@ void CExposureControlDlg::UpdateExposureModeStates() {
         EnableItems({kTarget, kLock}, automatic);
         EnableItems({kLongExposure, kApplyLong}, info.longExposureSupported != 0 && !automatic);
     }
-    if (timeEditor != nullptr) {
-        timeEditor->SetValue(current.exposureTimeMs);
-    }
+    UpdateExposureEditor();
     SetItemText(kGainText, appcore::GainText(SliderPos(kGain), mgr));
     update();
+}
+
+void CExposureControlDlg::UpdateExposureEditor() {
+    if (timeEditor != nullptr) {
+        timeEditor->SetValue(appcore::ReadCur().exposureTimeMs);
+    }
+    if (appcore::ReadMgr().longExposureState == 0) {
+        peers.recordPanel.PostMessage(appcore::kMsgPreviewStarted);
+    }
+}
+
+void CExposureControlDlg::Reload() {
+    LoadCurrentValues();
+    UpdateExposureModeStates();
 }
 
 void CExposureControlDlg::ReapplySliderValues() {
     for (int id : {kExposure, kGain, kTarget}) {
         PostMessage(ui::kMsgSliderDragging, id);
+    }
+}
+
+void CExposureControlDlg::ApplySlider(int sliderId) {
+    const int position = SliderPos(sliderId);
+    switch (sliderId) {
+        case kTarget:
+            ZORIzidedSetAeTarget(position);
+            break;
+        case kGain:
+            SetItemText(kGainText, appcore::ApplyGain(position));
+            break;
+        case kExposure:
+            if (IsChecked(kLongExposure)) {
+                // Long exposures wait for the apply button.
+                if (timeEditor != nullptr) {
+                    timeEditor->SetValue(TimeOfValue(position));
+                }
+                break;
+            }
+            if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
+                ZORIzidedSetExposureTimeMS(position, 0);
+                SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
+            } else {
+                ZORIzidedSetExposureTimeMS(position, 1);
+            }
+            UpdateExposureEditor();
+            break;
+        default:
+            break;
+    }
+}
+
+void CExposureControlDlg::ApplyEditedTime() {
+    if (timeEditor == nullptr) {
+        return;
+    }
+    const int ms = timeEditor->GetValue();
+    if (IsChecked(kLongExposure)) {
+        int value = 0;
+        ZORIzidedTimeToValue(&value, ms);
+        SetSliderPos(kExposure, value);
+        return;
+    }
+    SetSliderPos(kExposure, ms);
+    ZORIzidedSetExposureTimeMS(ms, 1);
+}
+
+void CExposureControlDlg::OnTimer(int id) {
+    if (id == kExposureRepeatTimer) {
+        KillTimer(id);
+        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
+    }
+}
+
+platform::LResult CExposureControlDlg::OnMessage(unsigned msg, platform::WParam wParam,
+                                                 platform::LParam lParam) {
+    switch (msg) {
+        case ui::kMsgSliderDragging:
+        case ui::kMsgSliderReleased:
+            ApplySlider(int(wParam));
+            return 0;
+        case ui::kMsgTimeEdited:
+            ApplyEditedTime();
+            return 0;
+        default:
+            return CSkinPanel::OnMessage(msg, wParam, lParam);
+    }
+}
+
+void CExposureControlDlg::OnCommand(int controlId, int notifyCode) {
+    if (notifyCode != platform::kClicked) {
+        return;
+    }
+    switch (controlId) {
+        case kAuto:
+            ZORIzidedSetAeState(1);
+            Reload();
+            break;
+        case kManual:
+            ZORIzidedSetAeState(0);
+            SetChecked(kLock, false);
+            ZORIzidedSetAELock(0);
+            Reload();
+            break;
+        case kLock: {
+            const bool lock = IsChecked(kLock);
+            ZORIzidedSetAeState(lock ? 0 : 1);
+            ZORIzidedSetAELock(lock ? 1 : 0);
+            Reload();
+            break;
+        }
+        case kApplyLong:
+            if (timeEditor != nullptr) {
+                ZORIzidedSetExposureTimeMS(timeEditor->GetValue(), 1);
+            }
+            ZORIzidedReStartLongExpTime();
+            UpdateExposureEditor();
+            peers.recordPanel.PostMessage(appcore::kMsgPreviewStarted);
+            break;
+        case kLongExposure:
+            SwitchLongExposure(IsChecked(kLongExposure), SliderPos(kExposure), peers.basicPanel);
+            UpdateControlStates();
+            Reload();
+            break;
+        case kSpeedNormal:
+        case kSpeedHigh:
+            ZORIzidedSetFrameSpeed(controlId == kSpeedHigh ? 1 : 2);
+            UpdateControlStates();
+            Reload();
+            break;
+        case kDepth8:
+        case kDepth16:
+            ZORIzidedSetDataWide(controlId == kDepth16 ? 1 : 0);
+            UpdateControlStates();
+            Reload();
+            break;
+        default:
+            break;
     }
 }
 

@@ -10,12 +10,21 @@ class CTimeEditor;
 
 namespace panels {
 
+class CBasicControlDlg;
+
 class CExposureControlDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kTimeEditorMaxMs = 10000;
+    static constexpr int kExposureRepeatTimer = 11;  // one shot: models 9 to 11 apply an exposure twice
+    static constexpr int kExposureRepeatMs = 200;
 
-    explicit CExposureControlDlg(QWidget* parent = nullptr);
+    struct Peers {
+        platform::Window& recordPanel;  // told of every exposure applied outside long exposure (0xB00)
+        CBasicControlDlg& basicPanel;   // restarts the preview when long exposure needs another resolution
+    };
+
+    explicit CExposureControlDlg(Peers peers, QWidget* parent = nullptr);
 
     void UpdateControlStates();
     void LoadCurrentValues();
@@ -24,7 +33,18 @@ public:
 
     ui::CTimeEditor* TimeEditor() const { return timeEditor; }
 
+protected:
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+    void OnCommand(int controlId, int notifyCode) override;
+    void OnTimer(int id) override;
+
 private:
+    void UpdateExposureEditor();
+    void ApplySlider(int sliderId);
+    void ApplyEditedTime();
+    void Reload();
+
+    Peers peers;
     ui::CTimeEditor* timeEditor = nullptr;
 };
 

@@ -5,7 +5,11 @@
 #include "appcore/AppMessages.h"
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
+#include "panels/ColorControlDlg.h"
+#include "panels/LongExposure.h"
+#include "platform/Prompts.h"
 #include "res/ControlIds.h"
+#include "ui/KitMessages.h"
 #include "ui/SkinNumberEdit.h"
 #include "ui/SkinRangeSlider.h"
 
@@ -22,9 +26,20 @@ constexpr std::initializer_list<int> kCameraControls = {
     kBlackBalance,  kModeLabel,    kModeCurrent,  kModeCurrentLabel, kModeOptimised, kModeOptimisedLabel,
     kModeBest,      kModeBestLabel};
 
+constexpr double kLevelPerPosition = 1.356391997287216;  // 1 / 0.73725
+constexpr double kPositionPerLevel = 0.73725;
+
 }  // namespace
 
-CFluorescenceDlg::CFluorescenceDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
+int CFluorescenceDlg::LevelOfPosition(int position) {
+    return int(position * kLevelPerPosition);
+}
+
+int CFluorescenceDlg::PositionOfLevel(int level) {
+    return std::clamp(int(level * kPositionPerLevel), 0, kLevelsSliderMax);
+}
+
+CFluorescenceDlg::CFluorescenceDlg(Peers peers, QWidget* parent) : CSkinPanel(kDialog, parent), peers(peers) {
     if (QWidget* place = Item(kLevelsPlace)) {
         levelsSlider = new ui::CSkinRangeSlider(this);
         levelsSlider->Create(this, place->geometry(), kLevelsPlace, res::kBmpRangeBarFluorescence,
@@ -129,7 +144,7 @@ void CFluorescenceDlg::UpdateModeStates() {
         EnableItem(kLongExposure, info.longExposureSupported != 0 && manual);
         EnableItem(kApplyLong, info.longExposureSupported != 0 && manual && mgr.longExposureState != 0);
     }
-    UpdateExposureText();
+    UpdateExposureText(true);
     SetItemText(kGainText, appcore::GainText(SliderPos(kGain), mgr));
     SetItemText(kBlackLevelText, QString::number(current.blackLevel));
     const int modes[] = {kModeCurrent, kModeOptimised, kModeBest};
@@ -141,20 +156,187 @@ void CFluorescenceDlg::UpdateModeStates() {
     update();
 }
 
-void CFluorescenceDlg::UpdateExposureText() {
+void CFluorescenceDlg::UpdateExposureText(bool notify) {
     SetItemText(kExposureText, appcore::ExposureTimeText(unsigned(appcore::ReadCur().exposureTimeMs)));
+    if (notify && appcore::ReadMgr().longExposureState == 0) {
+        peers.recordPanel.PostMessage(appcore::kMsgPreviewStarted);
+    }
+}
+
+void CFluorescenceDlg::Reload() {
+    UpdateControlStates();
+    LoadCurrentValues();
+    UpdateModeStates();
+}
+
+void CFluorescenceDlg::RepaintHistogram() {
+    if (QWidget* histogram = Item(kHistogram)) {
+        update(histogram->geometry());
+    }
+}
+
+void CFluorescenceDlg::ApplySlider(int sliderId) {
+    const int position = SliderPos(sliderId);
+    switch (sliderId) {
+        case kGain:
+            SetItemText(kGainText, appcore::ApplyGain(position));
+            break;
+        case kExposure:
+            if (IsChecked(kLongExposure)) {
+                // Unlike the exposure panel, a long exposure is sent at once.
+                int ms = 1;
+                ZORIzidedValueToTime(&ms, position);
+                ZORIzidedSetExposureTimeMS(ms, 0);
+                UpdateExposureText(false);
+            } else {
+                if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
+                    ZORIzidedSetExposureTimeMS(position, 0);
+                    SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
+                } else {
+                    ZORIzidedSetExposureTimeMS(position, 1);
+                }
+                UpdateExposureText(true);
+            }
+            UpdateExposureText(true);
+            break;
+        case kBlackLevel:
+            ZORIzidedSetBlackLevel(position);
+            SetItemText(kBlackLevelText, QString::number(position));
+            break;
+        default:
+            break;
+    }
+}
+
+void CFluorescenceDlg::LevelsMoved() {
+    if (levelsSlider == nullptr) {
+        return;
+    }
+    const int low = LevelOfPosition(levelsSlider->GetLower());
+    const int high = LevelOfPosition(levelsSlider->GetUpper());
+    ZORIzidedSetLevelsValues(low, high);
+    SetItemInt(kLevelsLow, low);
+    SetItemInt(kLevelsHigh, high);
+    RepaintHistogram();
+}
+
+void CFluorescenceDlg::FrameReported() {
+    int low = 0;
+    int high = 255;
+    ZORIzidedGetLevelsValues(&low, &high);
+    if (IsChecked(kAutoLevels) && levelsSlider != nullptr) {
+        levelsSlider->SetValues(PositionOfLevel(low), PositionOfLevel(high));
+        SetItemInt(kLevelsLow, low);
+        SetItemInt(kLevelsHigh, high);
+    }
+    RepaintHistogram();
+}
+
+void CFluorescenceDlg::ApplyTypedLevels() {
+    const int low = std::clamp(GetItemInt(kLevelsLow), 0, 255);
+    const int high = std::clamp(GetItemInt(kLevelsHigh), 0, 255);
+    if (levelsSlider != nullptr) {
+        // The slider limits the positions to its range (0 gives -2, 255 gives 189).
+        const int lower = std::clamp((low * 3) / 4 - 2, 0, kLevelsSliderMax);
+        const int upper = std::clamp((high * 3) / 4 - 2, 0, kLevelsSliderMax);
+        levelsSlider->SetValues(std::min(lower, upper), std::max(lower, upper));
+    }
+    ZORIzidedSetLevelsValues(low, high);
+    RepaintHistogram();
+}
+
+void CFluorescenceDlg::DefaultLevels() {
+    SetChecked(kAutoLevels, false);
+    ZORIzidedSetAutoLevelsState(0);
+    if (levelsSlider != nullptr) {
+        // 255 converts to 187.99875: the handle goes to the end itself.
+        levelsSlider->SetValues(0, kLevelsSliderMax);
+    }
+    ZORIzidedSetLevelsValues(0, 255);
+    SetItemInt(kLevelsLow, 0);
+    SetItemInt(kLevelsHigh, 255);
+    RepaintHistogram();
+}
+
+// The capture mode travels in the capture configuration that goes with the next capture or group save.
+void CFluorescenceDlg::SetCaptureMode(int mode) {
+    CameraMgrParameter mgr = appcore::ReadMgr();
+    CameraCaptureConfig config = mgr;
+    config.captureMode = std::uint8_t(mode);
+    if (ZORIzidedSetCameraCaptureConfig(&config) != 1) {
+        // The configuration as a whole was refused (its save folder is gone, say): the user learns why, and
+        // the radios go back to the mode the library keeps.
+        platform::Prompts().MessageBox(QString::fromStdString(ZORIzidedGetLastError()),
+                                       platform::MB_OK | platform::MB_ICONWARNING, this);
+    }
+    UpdateControlStates();
+    LoadCurrentValues();
+    UpdateModeStates();
+}
+
+void CFluorescenceDlg::OnTimer(int id) {
+    if (id == kExposureRepeatTimer) {
+        KillTimer(id);
+        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
+    }
 }
 
 platform::LResult CFluorescenceDlg::OnMessage(unsigned msg, platform::WParam wParam,
                                               platform::LParam lParam) {
-    if (msg == appcore::kMsgLevelsRefresh) {
-        // The histogram area is repainted with every frame report; the levels follow in their issue.
-        if (QWidget* histogram = Item(kHistogram)) {
-            update(histogram->geometry());
-        }
-        return 0;
+    switch (msg) {
+        case appcore::kMsgLevelsRefresh:
+            FrameReported();
+            return 0;
+        case ui::kMsgRangeSliderMoved:
+            LevelsMoved();
+            return 0;
+        case ui::kMsgSliderDragging:
+        case ui::kMsgSliderReleased:
+            ApplySlider(int(wParam));
+            return 0;
+        default:
+            return CSkinPanel::OnMessage(msg, wParam, lParam);
     }
-    return CSkinPanel::OnMessage(msg, wParam, lParam);
+}
+
+void CFluorescenceDlg::OnCommand(int controlId, int notifyCode) {
+    if (notifyCode != platform::kClicked) {
+        return;
+    }
+    switch (controlId) {
+        case kApply:
+            ApplyTypedLevels();
+            break;
+        case kDefault:
+            DefaultLevels();
+            break;
+        case kAutoLevels:
+            ZORIzidedSetAutoLevelsState(IsChecked(kAutoLevels) ? 1 : 0);
+            break;
+        case kLongExposure:
+            SwitchLongExposure(IsChecked(kLongExposure), SliderPos(kExposure), peers.basicPanel);
+            Reload();
+            break;
+        case kApplyLong:
+            ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
+            UpdateExposureText(true);
+            peers.recordPanel.PostMessage(appcore::kMsgPreviewStarted);
+            break;
+        case kModeCurrent:
+            SetCaptureMode(0);
+            break;
+        case kModeOptimised:
+            SetCaptureMode(1);
+            break;
+        case kModeBest:
+            SetCaptureMode(2);
+            break;
+        case kBlackBalance:
+            peers.colorPanel.Command(res::ids::color::kBlackBalance);
+            break;
+        default:
+            break;
+    }
 }
 
 void CFluorescenceDlg::paintEvent(QPaintEvent* e) {

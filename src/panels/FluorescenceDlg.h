@@ -10,26 +10,53 @@ class CSkinRangeSlider;
 
 namespace panels {
 
+class CBasicControlDlg;
+class CColorControlDlg;
+
 class CFluorescenceDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kLevelsSliderMax = 188;
+    static constexpr int kExposureRepeatTimer = 11;  // one shot: models 9 to 11 apply an exposure twice
+    static constexpr int kExposureRepeatMs = 200;
 
-    explicit CFluorescenceDlg(QWidget* parent = nullptr);
+    struct Peers {
+        platform::Window& recordPanel;  // told of every exposure applied outside long exposure (0xB00)
+        CBasicControlDlg& basicPanel;   // restarts the preview when long exposure needs another resolution
+        CColorControlDlg& colorPanel;   // black balance is its own
+    };
+
+    explicit CFluorescenceDlg(Peers peers, QWidget* parent = nullptr);
 
     void UpdateControlStates();
     void LoadCurrentValues();
     void UpdateModeStates();
+    // Writes the exposure time; with `notify` tells the record panel unless long exposure is on.
+    void UpdateExposureText(bool notify);
 
     ui::CSkinRangeSlider* LevelsSlider() const { return levelsSlider; }
 
+    // Levels slider positions (0..188) and camera levels (0..255).
+    static int LevelOfPosition(int position);
+    static int PositionOfLevel(int level);
+
 protected:
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+    void OnCommand(int controlId, int notifyCode) override;
+    void OnTimer(int id) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void UpdateExposureText();
+    void ApplySlider(int sliderId);
+    void LevelsMoved();
+    void FrameReported();
+    void ApplyTypedLevels();
+    void DefaultLevels();
+    void SetCaptureMode(int mode);
+    void RepaintHistogram();
+    void Reload();
 
+    Peers peers;
     ui::CSkinRangeSlider* levelsSlider = nullptr;
 };
 

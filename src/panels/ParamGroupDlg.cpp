@@ -1,16 +1,30 @@
 #include "panels/ParamGroupDlg.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+
 #include "appcore/CameraState.h"
+#include "camera/ZORIzided.h"
 #include "platform/ListControl.h"
+#include "platform/Prompts.h"
 #include "res/ControlIds.h"
+#include "res/StringIds.h"
 #include "ui/KitMessages.h"
 
 namespace panels {
 
 using namespace res::ids::paramgroups;
 
-CParamGroupDlg::CParamGroupDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
+CParamGroupDlg::CParamGroupDlg(CameraPanelsPage& page, QWidget* parent)
+    : CSkinPanel(kDialog, parent), page(page) {
     SkinButtons({kSave, kLoad, kDelete}, res::kSkinPushButton);
+    // A new group's name is typed into the box; stored names are picked from its list.
+    if (auto* name = ItemAs<QComboBox>(kName)) {
+        name->setEditable(true);
+        name->setInsertPolicy(QComboBox::NoInsert);
+        name->lineEdit()->setAccessibleName(name->accessibleName());
+    }
     UpdateGroupButtons();
     LoadGroupList();
 }
@@ -52,6 +66,103 @@ platform::LResult CParamGroupDlg::OnMessage(unsigned msg, platform::WParam wPara
         return 0;
     }
     return CSkinPanel::OnMessage(msg, wParam, lParam);
+}
+
+std::optional<std::string> CParamGroupDlg::TypedName() {
+    const std::string name = ItemText(kName).toStdString();
+    if (name.empty()) {
+        platform::Prompts().MessageBox(res::kStrGroupNameEmpty, platform::MB_OK, this);
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<int> CParamGroupDlg::FindGroup(const std::string& name) {
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const std::size_t count = std::min<std::size_t>(mgr.groupCount, mgr.groupNames.size());
+    // Exact comparison: a name differing only in letter case is another group.
+    const auto found = std::find(mgr.groupNames.begin(), mgr.groupNames.begin() + count, name);
+    if (found == mgr.groupNames.begin() + count) {
+        return std::nullopt;
+    }
+    return int(found - mgr.groupNames.begin());
+}
+
+void CParamGroupDlg::SaveGroup() {
+    const std::optional<std::string> name = TypedName();
+    if (!name) {
+        return;
+    }
+    int index = 0;
+    if (const std::optional<int> found = FindGroup(*name)) {
+        index = *found;
+        ZORIzidedSetParamterTeamName(index, *name);
+    } else {
+        if (appcore::ReadMgr().groupCount >= 4) {
+            platform::Prompts().MessageBox(res::kStrGroupFull, platform::MB_OK, this);
+            return;
+        }
+        ZORIzidedAddParamterTeam(*name);
+        index = std::max(0, int(appcore::ReadMgr().groupCount) - 1);
+    }
+    ZORIzidedSaveParamterTeam(index);
+    ZORIzidedParameterApply();
+    ZORIzidedReadParamterTeam(index);
+    // The group carries the file-save settings too.
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    const CameraCaptureConfig config = mgr;
+    ZORIzidedSetCameraCaptureConfig(&config);
+    UpdateGroupButtons();
+    LoadGroupList();
+    platform::Prompts().MessageBox(res::kStrGroupSaved, platform::MB_OK, this);
+}
+
+void CParamGroupDlg::LoadGroup() {
+    const std::optional<std::string> name = TypedName();
+    if (!name) {
+        return;
+    }
+    const std::optional<int> found = FindGroup(*name);
+    if (!found) {
+        platform::Prompts().MessageBox(res::kStrGroupNotFoundLoad, platform::MB_OK, this);
+        return;
+    }
+    ZORIzidedReadParamterTeam(*found);
+    page.RefreshAllPanels();
+}
+
+void CParamGroupDlg::DeleteGroup() {
+    const std::optional<std::string> name = TypedName();
+    if (!name) {
+        return;
+    }
+    const std::optional<int> found = FindGroup(*name);
+    if (!found) {
+        platform::Prompts().MessageBox(res::kStrGroupNotFoundDelete, platform::MB_OK, this);
+        return;
+    }
+    ZORIzidedDelParamterTeam(*found);
+    UpdateGroupButtons();
+    LoadGroupList();
+}
+
+void CParamGroupDlg::OnCommand(int controlId, int notifyCode) {
+    if (notifyCode != platform::kClicked) {
+        return;
+    }
+    switch (controlId) {
+        case kSave:
+            SaveGroup();
+            break;
+        case kLoad:
+            LoadGroup();
+            break;
+        case kDelete:
+            DeleteGroup();
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace panels

@@ -1,6 +1,7 @@
 #include "picture/Tracker.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace picture {
 
@@ -92,6 +93,17 @@ void CRectTracker::TrackTo(const QPoint& point) {
             break;
         }
     }
+    if (!limit.isEmpty()) {
+        const Edges bound = Edges::Of(limit);
+        if (dragging == kHitMiddle) {
+            const int dx = std::max(bound.left - e.left, 0) + std::min(bound.right - e.right, 0);
+            const int dy = std::max(bound.top - e.top, 0) + std::min(bound.bottom - e.bottom, 0);
+            e = {e.left + dx, e.top + dy, e.right + dx, e.bottom + dy};
+        } else {
+            e = {std::clamp(e.left, bound.left, bound.right), std::clamp(e.top, bound.top, bound.bottom),
+                 std::clamp(e.right, bound.left, bound.right), std::clamp(e.bottom, bound.top, bound.bottom)};
+        }
+    }
     // Width and height may be negative while the user drags past the anchor; normalized() undoes it.
     tracked = e.ToRect();
 }
@@ -107,7 +119,7 @@ bool CRectTracker::EndTrack() {
 }
 
 void CRectTracker::Draw(QPainter& painter) const {
-    const QRect shown = tracking ? tracked.normalized() : rect;
+    const QRect shown = tracking ? tracked.normalized() : rect.normalized();
     if (shown.isEmpty()) {
         return;
     }
@@ -119,7 +131,7 @@ void CRectTracker::Draw(QPainter& painter) const {
     painter.drawRect(shown.adjusted(0, 0, -1, -1));
     if (!tracking) {
         for (int handle = kHitTopLeft; handle <= kHitLeft; ++handle) {
-            painter.fillRect(HandleRect(handle, shown), Qt::black);
+            painter.fillRect(HandleRect(handle, shown), handleColor);
         }
     }
     painter.restore();

@@ -3,6 +3,7 @@
 // those of the window it is drawn in.
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 
@@ -29,6 +30,10 @@ public:
 
     // Normalised; an empty rectangle means there is no selection.
     QRect rect;
+    // While tracking, every moved edge stays inside it and a moved rectangle keeps its size inside it; an
+    // empty one sets no limit.
+    QRect limit;
+    QColor handleColor = Qt::black;
 
     Hit HitTest(const QPoint& point) const;
     // Starts a drag at `point`: a move or resize when it hits the tracker, a new rubber band otherwise.

@@ -98,6 +98,10 @@ void TimeRange::ApplyTyped(Field field, int number) {
         SetValue(maximumMs);
         return;
     }
+    if (total < minimumMs) {
+        SetValue(minimumMs);
+        return;
+    }
     fields = typed;
     if (total == 0) {
         fields[kMilliseconds] = 1;

@@ -174,6 +174,7 @@ void CameraManager::OpenCamera(int index) {
     const CameraModel& m = opened->Model();
     CameraSettings settings = CameraSettings::Defaults(m);
     parameters.ReadStartup(m.code, &settings);
+    settings.FitTo(m);
     std::shared_ptr<const FlatField> flat = flats.Load(m.code);
     settings.processing.flatField = settings.processing.flatField && flat != nullptr;
     std::lock_guard<std::mutex> guard(state.lock);

@@ -33,8 +33,12 @@ struct CameraSettings {
     // Linear sensor gain of the current gain control.
     double SensorGain(const CameraModel& model) const;
 
+    // Brings every value into `model`'s ranges (a group saved on another model, an edited file): numbers
+    // are clamped, what the model lacks is switched off, an exposure that cannot be one takes the default.
+    void FitTo(const CameraModel& model);
+
     void Write(platform::IniFile& file, const std::string& section) const;
-    // Values missing from the file keep the ones already here.
+    // Values missing from the file or not numbers keep the ones already here.
     void Read(const platform::IniFile& file, const std::string& section);
 };
 

@@ -162,6 +162,8 @@ bool ParameterStore::ReadGroup(int index) {
         std::lock_guard<std::mutex> guard(state.lock);
         CameraSettings& settings = state.settings;
         settings = groups[index].settings;
+        // The group may come from another model: its values are brought into this one's ranges.
+        settings.FitTo(state.Model());
         settings.processing.flatField = settings.processing.flatField && state.flat != nullptr;
         settings.exposureMs = std::min(settings.exposureMs, MaxExposureMs(state));
     }

@@ -89,7 +89,7 @@ TEST_F(PanelsTest, BasicPanelEnablesCameraButtonsOnlyWhilePreviewing) {
     basic.UpdateControlStates();
     EXPECT_TRUE(basic.Item(kDefault)->isEnabled());
     EXPECT_TRUE(basic.Item(kFlatField)->isEnabled());
-    EXPECT_FALSE(basic.Item(kCrop)->isEnabled()) << "no region picker to crop with yet";
+    EXPECT_TRUE(basic.Item(kCrop)->isEnabled()) << "the main frame gave it the region picker";
     EXPECT_FALSE(basic.Item(kRestore)->isEnabled());
 }
 

@@ -117,6 +117,11 @@ TEST(TimeRange, TypedNumbers) {
     EXPECT_EQ(r.GetValue(), 1) << "all zero gives 1 ms";
     r.ApplyTyped(TimeRange::kMinutes, 2);
     EXPECT_EQ(r.GetValue(), 120'001);
+
+    r.SetRange(1000, 3'600'000);  // long exposure starts at one second
+    r.SetValue(5000);
+    r.ApplyTyped(TimeRange::kSeconds, 0);
+    EXPECT_EQ(r.GetValue(), 1000) << "under the minimum gives the minimum";
 }
 
 class TimeEditorFixture : public ::testing::Test {

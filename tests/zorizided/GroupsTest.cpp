@@ -54,6 +54,15 @@ TEST_F(Groups, AtMostFourAndRenameDelete) {
     EXPECT_EQ((std::vector<std::string>{"b", "C", "d"}), Mgr().groupNames);
 }
 
+TEST_F(Groups, LongAndOddNamesSurviveARestart) {
+    const std::string names[] = {std::string(1000, 'x'), "细胞 = [明场]; #1", " padded "};
+    for (const std::string& name : names) {
+        ASSERT_EQ(1, ZORIzidedAddParamterTeam(name));
+    }
+    zorizided::testseam::ReloadSettings();
+    EXPECT_EQ(std::vector<std::string>(std::begin(names), std::end(names)), Mgr().groupNames);
+}
+
 TEST_F(Groups, CaptureConfigurationIsKept) {
     const std::string folder = std::filesystem::temp_directory_path() / "halvicap-groups";
     std::filesystem::create_directories(folder);
@@ -70,6 +79,66 @@ TEST_F(Groups, CaptureConfigurationIsKept) {
     EXPECT_EQ("slide", mgr.fileName);
     EXPECT_EQ(8, mgr.fileType);
     EXPECT_EQ(7, mgr.frameCount);
+}
+
+TEST_F(Groups, AnHourOfLongExposureSurvivesAGroupAndARestart) {
+    UseModel(7);
+    ASSERT_EQ(1, ZORIzidedSetLongExposureState(1));
+    int value = 0;
+    ASSERT_EQ(1, ZORIzidedTimeToValue(&value, 3600000));
+    ASSERT_EQ(1, ZORIzidedSetExposureValue(value));
+    ASSERT_EQ(1, ZORIzidedAddParamterTeam("overnight"));
+    ASSERT_EQ(1, ZORIzidedSaveParamterTeam(0));
+    zorizided::testseam::ReloadSettings();
+    ASSERT_EQ(1, ZORIzidedParameterDefault(0));
+    ASSERT_EQ(1, ZORIzidedReadParamterTeam(0));
+    EXPECT_EQ(3600000, Cur().exposureTimeMs) << "whole microseconds would have overflowed";
+}
+
+TEST_F(Groups, AGroupFromAnotherModelIsBroughtIntoThisOnesRanges) {
+    UseModel(10);
+    ASSERT_EQ(1, ZORIzidedSetAnalogGain(80));
+    ASSERT_EQ(1, ZORIzidedSetDataWide(1));
+    ASSERT_EQ(1, ZORIzidedAddParamterTeam("fluorescence"));
+    ASSERT_EQ(1, ZORIzidedSaveParamterTeam(0));
+
+    UseModel(7);  // analog gain 1 to 8, 8-bit only
+    ASSERT_EQ(1, ZORIzidedReadParamterTeam(0));
+    const CameraCurParameter current = Cur();
+    EXPECT_EQ(Info().analogGainMax, current.analogGain);
+    EXPECT_EQ(0, current.dataWide16);
+}
+
+// Model 7 opened afresh with `startup` as its start-up settings in the settings file.
+CameraCurParameter OpenModel7With(const std::string& startup) {
+    ZORIzidedUnInit();
+    zorizided::testseam::UnplugAllSimCameras();
+    QVCReflashCamera();
+    std::ofstream(zorizided::SettingsFilePath()) << "[startup.7]\n" << startup;
+    zorizided::testseam::ReloadSettings();
+    zorizided::testseam::PlugSimCamera(7);
+    EXPECT_EQ(1, QVCReflashCamera());
+    EXPECT_EQ(1, QVCSetCamera(7));
+    CameraCurParameter current;
+    ZORIzidedGetCurParameter(&current);
+    return current;
+}
+
+TEST_F(Groups, GarbageInTheSettingsFileGivesTheDefaults) {
+    UseModel(7);
+    const CameraCurParameter defaults = Cur();
+    const CameraCurParameter current = OpenModel7With(
+        "exposureUs=-2147483000\nexposureMs=-5\naeTarget=banana\nanalogGain=500\ngammaValue=99999999999\n");
+    EXPECT_EQ(defaults.exposureTimeMs, current.exposureTimeMs);
+    EXPECT_EQ(defaults.aeTarget, current.aeTarget);
+    EXPECT_EQ(Info().analogGainMax, current.analogGain);
+    EXPECT_GE(current.gammaValue, Info().gammaMin);
+    EXPECT_LE(current.gammaValue, Info().gammaMax);
+}
+
+TEST_F(Groups, AnEarlierFilesMicrosecondsAreStillRead) {
+    UseModel(7);
+    EXPECT_EQ(45, OpenModel7With("exposureUs=45000\n").exposureTimeMs);
 }
 
 TEST(SaveFolder, IsThePicturesFolderPlusHalvicap) {

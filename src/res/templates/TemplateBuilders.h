@@ -104,5 +104,6 @@ DialogTemplate ChannelTemplate();
 DialogTemplate HdrTemplate();
 DialogTemplate ImageToolBarTemplate();
 DialogTemplate ThumbStripTemplate();
+DialogTemplate RegionPickerTemplate();
 
 }  // namespace res::templates

@@ -471,4 +471,10 @@ inline constexpr int kNext = 1111;
 inline constexpr int kStatus = 1112;
 }  // namespace thumbstrip
 
+namespace regionpicker {  // dialog 152
+inline constexpr int kDialog = 152;
+inline constexpr int kOk = 1080;
+inline constexpr int kCancel = 1081;
+}  // namespace regionpicker
+
 }  // namespace res::ids

@@ -1,0 +1,16 @@
+// Dialog 152: the screen region picker. It covers the screen; the buttons are placed under the selection.
+#include "TemplateBuilders.h"
+#include "res/ControlIds.h"
+
+namespace res::templates {
+
+DialogTemplate RegionPickerTemplate() {
+    using namespace ids::regionpicker;
+    return Dialog(kDialog, 100, 20,
+                  {
+                      Button(kOk, QStringLiteral("确定"), {0, 0, 26, 12}),
+                      Button(kCancel, QStringLiteral("取消"), {30, 0, 46, 12}),
+                  });
+}
+
+}  // namespace res::templates
