@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include "frame_fixture.h"
@@ -285,6 +287,44 @@ TEST_F(MeasureTest, CalibratingAndExportingTheTable) {
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("No.,Kind,Length (µm),"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n1,Line,25.00,"))) << text.toStdString();
+}
+
+TEST_F(MeasureTest, TheCalibrationTableChoosesRenamesAndRemovesAndIsKept) {
+    Measure().Calibrations().Add({"10x", 0.5, "µm"}, nullptr);
+    Measure().Calibrations().Add({"40x", 0.125, "µm"}, nullptr);
+    auto& prompts = platform::InstallScriptedPrompts();
+    prompts.QueueModal([](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableWidget*>(measurelib::names::kTable);
+        table->item(2, 0)->setText("40x oil");
+        table->setCurrentCell(1, 0);
+        dialog.findChild<QPushButton*>(measurelib::names::kUse)->click();
+        table->setCurrentCell(2, 0);
+        dialog.findChild<QPushButton*>(measurelib::names::kRemove)->click();
+        table->setCurrentCell(0, 0);
+        dialog.findChild<QPushButton*>(measurelib::names::kRemove)->click();  // the pixel scale stays
+        return int(platform::IDOK);
+    });
+    tools->Command(kCalibrationTable);
+    ASSERT_EQ(Measure().Calibrations().Items().size(), 2u);
+    EXPECT_EQ(Measure().CurrentCalibration().name, "10x");
+    EXPECT_EQ(prompts.RecordsOf(platform::PromptKind::MessageBox).size(), 1u) << "removing pixels is refused";
+    measurelib::CQVMeasure restarted(nullptr);
+    EXPECT_EQ(restarted.Calibrations().Items(), Measure().Calibrations().Items());
+    EXPECT_EQ(restarted.CurrentCalibration().name, "10x");
+}
+
+TEST_F(MeasureTest, PrecisionSetsTheDecimals) {
+    auto& prompts = platform::InstallScriptedPrompts();
+    prompts.QueueModal([](QDialog& dialog) {
+        dialog.findChild<QSpinBox*>(measurelib::names::kDigits)->setValue(0);
+        return int(platform::IDOK);
+    });
+    tools->Command(kPrecision);
+    EXPECT_EQ(Measure().Precision(), 0);
+    EXPECT_EQ(Processor().lastMeasureCode, 19);
+    // A cancelled dialog changes nothing.
+    tools->Command(kPrecision);
+    EXPECT_EQ(Measure().Precision(), 0);
 }
 
 TEST_F(MeasureTest, CalibratingWithoutALineSaysWhatToDo) {

@@ -25,16 +25,18 @@ protected:
 };
 
 TEST_F(MeasureCommand, PrintsTheTableInTheCalibratedUnit) {
-    const auto outcome = RunCli({"measure", in, "--calibration", "0.5um/px", "--line", "0,0,30,40", "--rect",
-                                 "10,10,20,10", "--angle", "50,0,0,0,0,50", "--count", "1,1,2,2,3,3"});
+    const auto outcome =
+        RunCli({"measure", in, "--calibration", "0.5um/px", "--line", "0,0,30,40", "--rect", "10,10,20,10",
+                "--angle", "50,0,0,0,0,50", "--count", "1,1,2,2,3,3", "--line", "0,0,6,8"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     const QStringList lines = outcome.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 5) << outcome.out.toStdString();
+    ASSERT_EQ(lines.size(), 6) << outcome.out.toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("No.,Kind,Length (µm),"))) << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("1,Line,25.00,,,,,,,,,,,,"));
     EXPECT_EQ(lines[2], QStringLiteral("2,Rectangle,,,10.00,5.00,30.00,50.00,,,,,,,"));
     EXPECT_EQ(lines[3], QStringLiteral("3,Angle,,,,,,,,,,90.00,,,"));
     EXPECT_EQ(lines[4], QStringLiteral("4,Point count,,,,,,,,,,,3,,"));
+    EXPECT_EQ(lines[5], QStringLiteral("5,Line,5.00,,,,,,,,,,,,")) << "units keep the command line's order";
 }
 
 TEST_F(MeasureCommand, WritesTheCsvAndBurnsTheUnitsIn) {
