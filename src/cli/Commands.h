@@ -3,4 +3,11 @@
 
 #include <QStringList>
 
-namespace cli {}  // namespace cli
+namespace cli {
+
+int RunProcess(const QStringList& arguments);
+int RunSplit(const QStringList& arguments);
+int RunMerge(const QStringList& arguments);
+int RunHdr(const QStringList& arguments);
+
+}  // namespace cli

@@ -7,7 +7,12 @@
 namespace cli {
 
 std::span<const Subcommand> Subcommands() {
-    static const std::vector<Subcommand> table = {};
+    static const std::vector<Subcommand> table = {
+        {"process", "adjust, level, rotate, crop and stamp a picture", RunProcess},
+        {"split", "save a picture's red, green and blue channels", RunSplit},
+        {"merge", "merge channels of pictures into one colour picture", RunMerge},
+        {"hdr", "merge exposures of one scene", RunHdr},
+    };
     return table;
 }
 

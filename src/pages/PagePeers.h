@@ -8,7 +8,11 @@ class PreviewControl;
 namespace live {
 class CLivePreviewDlg;
 class CQVCaptureDoc;
+class CQVCaptureView;
 }  // namespace live
+namespace processing {
+class CSplitWindow;
+}
 namespace library {
 class CThumbStripDlg;
 }
@@ -20,6 +24,8 @@ struct PagePeers {
     live::CLivePreviewDlg& livePanel;
     live::CQVCaptureDoc& document;  // the picture of the picture view
     library::CThumbStripDlg& strip;
+    live::CQVCaptureView& pictureView;
+    processing::CSplitWindow& splitWindow;  // the channel split shows its channels there
 };
 
 }  // namespace pages

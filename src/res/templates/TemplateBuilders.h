@@ -104,5 +104,6 @@ DialogTemplate ChannelTemplate();
 DialogTemplate HdrTemplate();
 DialogTemplate ImageToolBarTemplate();
 DialogTemplate ThumbStripTemplate();
+DialogTemplate LevelsTemplate();
 
 }  // namespace res::templates
