@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QThread>
 
 #include "WaitFor.h"
 #include "frame_fixture.h"
@@ -239,6 +240,22 @@ TEST_F(AdjustPanel, LevelsDialogFollowsLiveAndCancelRestores) {
     panel->Command(kLevels);
     EXPECT_EQ(Processor().levelsWhite, Processor().autoWhite);
     EXPECT_TRUE(PreviewShows(Mapped(kit::LevelsTable(Processor().autoBlack, Processor().autoWhite))));
+}
+
+TEST_F(Recompute, TheWorkerEndsWithItsViewEvenWhileItWaitsForIt) {
+    Open(Pattern(64, 48));
+    for (int round = 0; round < 20; ++round) {
+        live::CQVCaptureDoc document(p);
+        auto view = std::make_unique<live::CQVCaptureView>(document);
+        ASSERT_TRUE(view->PreviewWorkerRunning());
+        // A request the worker takes up at once; its repaint message is never delivered, as no events run.
+        p.SetBrightness(round % 2 == 0 ? 30 : -30);
+        for (int wait = 0; wait < 1000 && p.AdjustmentPending(); ++wait) {
+            QThread::msleep(1);
+        }
+        view.reset();
+    }
+    EXPECT_FALSE(p.AdjustmentPending());
 }
 
 TEST(LevelsDialog, BarsAndMarkersScaleAsDefined) {
