@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "appcore/CameraState.h"
 #include "frame_fixture.h"
 #include "library/ThumbListCtrl.h"
 #include "live/LivePreviewDlg.h"
@@ -154,6 +155,26 @@ TEST_F(CompareFrame, CompareShowsTheFirstSelectedPictureAndFollowsTheToolBar) {
     tools->Command(kCompare);
     EXPECT_FALSE(pane->isVisible());
     EXPECT_EQ(frame->LivePreview()->width(), 2 * (liveWidth / 2) + 1);
+}
+
+TEST_F(CompareFrame, WhileTheCameraRunsBothHalvesShowTheLiveZoom) {
+    frame.reset();
+    MakeFrame("sim");
+    ASSERT_TRUE(Strip().ShowFolderAndOpenFirst(Folder()));
+    frame->OnTabChanged(0);
+    frame->Preview().Toggle();
+    ASSERT_TRUE(appcore::IsPreviewing(appcore::ReadMgr()));
+    Strip().thumbList->item(ItemOf(QStringLiteral("a.png")))->setSelected(true);
+    processing::CCaptureToolBar* tools = frame->CaptureToolBar();
+    tools->SetChecked(kCompare, true);
+    tools->Command(kCompare);
+    Pane* pane = frame->CompareWindow();
+    EXPECT_EQ(pane->PaneZoom(), frame->LivePreview()->GetZoom());
+    tools->Command(kZoomIn);
+    EXPECT_EQ(pane->PaneZoom(), frame->LivePreview()->GetZoom());
+    tools->Command(kZoomFit);
+    EXPECT_LT(pane->PaneZoom(), 1.0f);  // the compare picture fits its own half
+    frame->Preview().Toggle();
 }
 
 TEST_F(CompareFrame, BlackBackgroundReachesEveryPictureWindow) {
