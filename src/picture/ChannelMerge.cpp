@@ -1,5 +1,6 @@
 #include "picture/ChannelMerge.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <opencv2/core.hpp>
@@ -80,7 +81,15 @@ bool BuildChannelMerge(const MergeRequest& request, kit::CxImage& merged, QStrin
     }
     const int failed = static_cast<int>(std::count(loaded.begin(), loaded.begin() + 3, false));
     if (failed >= 2) {
-        error = QStringLiteral("cannot merge channels: two or more colour sources are missing or unreadable");
+        QStringList unread;
+        for (int role = 0; role < 3; ++role) {
+            if (!loaded[role]) {
+                unread.push_back(request.sources[role].isEmpty() ? QStringLiteral("None")
+                                                                 : request.sources[role]);
+            }
+        }
+        error = QStringLiteral("two or more colour sources are missing or unreadable: %1")
+                    .arg(unread.join(u", "));
         return false;
     }
     if (failed == 1) {
@@ -144,13 +153,18 @@ bool MergeExposures(const QStringList& sources, const QString& output, QString& 
     }
     std::vector<cv::Mat> inputs;
     for (const QString& path : sources) {
-        cv::Mat input;
-        if (!path.isEmpty()) {
-            input = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
+        // Read here and decoded from memory: OpenCV's own reader would print its complaints on stderr.
+        QFile file(path);
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            error = QStringLiteral("cannot read the exposure %1: %2")
+                        .arg(path.isEmpty() ? QStringLiteral("(none)") : path, file.errorString());
+            return false;
         }
+        const QByteArray bytes = file.readAll();
+        const cv::Mat encoded(1, static_cast<int>(bytes.size()), CV_8U, const_cast<char*>(bytes.constData()));
+        const cv::Mat input = bytes.isEmpty() ? cv::Mat() : cv::imdecode(encoded, cv::IMREAD_COLOR);
         if (input.empty()) {
-            error = QStringLiteral("cannot read the exposure %1")
-                        .arg(path.isEmpty() ? QStringLiteral("(none)") : path);
+            error = QStringLiteral("cannot read the exposure %1: not a picture OpenCV can decode").arg(path);
             return false;
         }
         if (!inputs.empty() && input.size() != inputs.front().size()) {

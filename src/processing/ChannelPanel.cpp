@@ -7,7 +7,6 @@
 #include "picture/ChannelMerge.h"
 #include "picture/ImageProcessor.h"
 #include "platform/ListControl.h"
-#include "platform/Prompts.h"
 #include "processing/MergeSources.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
@@ -92,9 +91,10 @@ void CChannelPanel::Merge() {
         }
     }
     request.outputPath = picture::FreeDerivedPath(reference, QStringLiteral("combine"));
-    QString error;
+    QString error =
+        QStringLiteral("%1: no folder or no extension to name the merged picture by").arg(reference);
     if (request.outputPath.isEmpty() || !picture::MergeChannels(request, error)) {
-        platform::Prompts().MessageBox(res::kStrMergeFailed, platform::MB_OK, window());
+        ReportFailure(window(), res::kStrMergeFailed, error);
         return;
     }
     ShowNewPicture(peers.strip, peers.document, request.outputPath);
@@ -114,7 +114,7 @@ void CChannelPanel::Split() {
     if (!peers.splitWindow.ShowChannels(peers.document.Processor())) {
         splitShown = false;
         SetItemText(kSplit, res::LoadString(res::kStrRgbSplit));
-        platform::Prompts().MessageBox(res::kStrSplitFailed, platform::MB_OK, window());
+        ReportFailure(window(), res::kStrSplitFailed, QStringLiteral("no picture is open"));
         return;
     }
     peers.splitWindow.SetShown(true);
@@ -132,7 +132,7 @@ void CChannelPanel::SaveChannels() {
             }
             ShowNewPicture(peers.strip, peers.document, targets.last());
         } else {
-            platform::Prompts().MessageBox(res::kStrSaveChannelFailed, platform::MB_OK, window());
+            ReportFailure(window(), res::kStrSaveChannelFailed, targets.join(u'\n'));
         }
     }
     CloseSplitView();

@@ -3,7 +3,6 @@
 #include "appcore/AppMessages.h"
 #include "picture/ChannelMerge.h"
 #include "platform/ListControl.h"
-#include "platform/Prompts.h"
 #include "processing/MergeSources.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -39,9 +38,10 @@ void CHdrPanel::Merge() {
         sources.push_back(list != nullptr ? ChosenSource(*list, candidates, NoneEntry::kAbsent) : QString());
     }
     const QString output = picture::FreeDerivedPath(sources[0], QStringLiteral("hdr_image"));
-    QString error;
+    QString error =
+        QStringLiteral("%1: no folder or no extension to name the merged picture by").arg(sources[0]);
     if (output.isEmpty() || !picture::MergeExposures(sources, output, error)) {
-        platform::Prompts().MessageBox(res::kStrMergeFailed, platform::MB_OK, window());
+        ReportFailure(window(), res::kStrMergeFailed, error);
         return;
     }
     ShowNewPicture(peers.strip, peers.document, output);

@@ -4,6 +4,7 @@
 #include "library/ThumbStripDlg.h"
 #include "live/QVCaptureDoc.h"
 #include "platform/ListControl.h"
+#include "platform/Prompts.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
 
@@ -44,6 +45,10 @@ void FillSourceList(platform::ListControl& list, const QStringList& candidates, 
 QString ChosenSource(const platform::ListControl& list, const QStringList& candidates, NoneEntry none) {
     const int index = list.GetCurSel() - (none == NoneEntry::kFirst ? 1 : 0);
     return index >= 0 && index < candidates.size() ? candidates[index] : QString();
+}
+
+void ReportFailure(QWidget* owner, int stringId, const QString& reason) {
+    platform::Prompts().MessageBox(res::LoadString(stringId) + u'\n' + reason, platform::MB_OK, owner);
 }
 
 void ShowNewPicture(library::CThumbStripDlg& strip, live::CQVCaptureDoc& document, const QString& path) {

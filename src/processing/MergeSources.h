@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace platform {
 class ListControl;
 }
@@ -30,6 +32,8 @@ void FillSourceList(platform::ListControl& list, const QStringList& candidates, 
                     const QString& remembered, int fallback);
 // The candidate a list shows, or empty for "None".
 QString ChosenSource(const platform::ListControl& list, const QStringList& candidates, NoneEntry none);
+// The panel's failure message (a string table number) with the reason below it, naming the file.
+void ReportFailure(QWidget* owner, int stringId, const QString& reason);
 // The strip takes the file and shows it; the picture view opens it.
 void ShowNewPicture(library::CThumbStripDlg& strip, live::CQVCaptureDoc& document, const QString& path);
 

@@ -154,7 +154,7 @@ TEST_F(ChannelPanels, SplitWithoutAPictureSaysSo) {
     channels->Command(kSplit);
     EXPECT_FALSE(channels->SplitShown());
     ASSERT_FALSE(MessageBoxes().empty());
-    EXPECT_EQ(MessageBoxes().back().stringId, res::kStrSplitFailed);
+    EXPECT_TRUE(MessageBoxes().back().text.startsWith(res::LoadString(res::kStrSplitFailed)));
 }
 
 TEST_F(ChannelPanels, MergeOfOnePictureRebuildsItUnderFreeNames) {
@@ -171,6 +171,19 @@ TEST_F(ChannelPanels, MergeOfOnePictureRebuildsItUnderFreeNames) {
     EXPECT_EQ(Processor().filePath, Folder() + QStringLiteral("combine.png"));
     channels->Command(kMerge);
     EXPECT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("combine1.png")));
+}
+
+TEST_F(ChannelPanels, AMergeThatCannotReadItsSourcesSaysWhichAndWritesNothing) {
+    SelectAll();
+    ASSERT_TRUE(QFile::remove(path));
+    channels->Command(kMerge);
+    ASSERT_FALSE(MessageBoxes().empty());
+    EXPECT_TRUE(MessageBoxes().back().text.startsWith(res::LoadString(res::kStrMergeFailed)));
+    EXPECT_TRUE(MessageBoxes().back().text.contains(QStringLiteral("cell.png")));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("combine.png")));
+    ProcessPage().HdrPanel()->Command(res::ids::hdr::kMerge);
+    EXPECT_TRUE(MessageBoxes().back().text.contains(QStringLiteral("cell.png")));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("hdr_image.png")));
 }
 
 TEST_F(ChannelPanels, ExposurePanelMergesIntoHdrImage) {
