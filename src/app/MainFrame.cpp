@@ -35,6 +35,7 @@
 #include "processing/HdrPanel.h"
 #include "processing/ImageToolBar.h"
 #include "processing/ImageToolView.h"
+#include "processing/MergeSources.h"
 #include "processing/PicturePane.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
@@ -99,10 +100,15 @@ void CMainFrame::CreateClient() {
     viewSplitter->SetPane(0, 0, pictureView, {900, 100});
     // Laid over the picture area, above the splitters.
     livePreview = new live::CLivePreviewDlg(*this, this);
+    compareWindow = new processing::CPicturePane(this);
+    compareWindow->hide();
+    splitWindow = new processing::CSplitWindow(kSplitLayoutFourPanes, this);
+    splitWindow->hide();
 
     manageView = new pages::CManageView(
         {preview, *livePreview, *document, *Strip(),
-         [this](const QRect& allowed) { return panels::PickScreenRegion(allowed, this); }},
+         [this](const QRect& allowed) { return panels::PickScreenRegion(allowed, this); }, *pictureView,
+         *splitWindow},
         mainSplitter);
     manageView->stackUnder(rightSplitter);
     connect(manageView, &pages::CManageView::TabChanged, this, &CMainFrame::OnTabChanged);
@@ -114,6 +120,8 @@ void CMainFrame::CreateClient() {
                                         *managePage.PathPanel(), *manageView->ProcessPage()},
                                        viewSplitter);
     viewSplitter->SetPane(0, 1, imageToolView, {100, 100});
+    connect(manageView->ProcessPage(), &pages::CProcessPage::LabelSaveRequested, imageToolView->ToolBar(),
+            &processing::CImageToolBar::SaveBesideOriginal);
     for (ui::CFixedSplitter* splitter : {mainSplitter, rightSplitter, viewSplitter}) {
         splitter->FixGaps();
     }
@@ -121,16 +129,10 @@ void CMainFrame::CreateClient() {
 
 void CMainFrame::CreateOverlayWindows() {
     captureToolBar = new processing::CCaptureToolBar(
-        {*livePreview, *manageView->CapturePage()->BasicPanel(), *this}, this);
-    compareWindow = new processing::CPicturePane(this);
-    compareWindow->hide();
-    splitWindow = new processing::CSplitWindow(kSplitLayoutFourPanes, this);
-    splitWindow->hide();
+        {*livePreview, *manageView->CapturePage()->BasicPanel(), *this, *compareWindow}, this);
     verticalStrip = new processing::CFillerPanel(this);
-    verticalStrip->SetMiddleColor(149, 149, 149);
-    verticalStrip->SetBottomColor(189, 189, 189);
     horizontalStrip = new processing::CFillerPanel(this);
-    horizontalStrip->SetAllColors(149, 149, 149);
+    ColourStrips(false);
 }
 
 library::CThumbStripDlg* CMainFrame::Strip() const {
@@ -143,6 +145,10 @@ processing::CImageToolBar* CMainFrame::PictureToolBar() const {
 
 int CMainFrame::CurrentTab() const {
     return manageView->CurrentTab();
+}
+
+void CMainFrame::ShowInCompare(const QString& path) {
+    compareWindow->ShowFile(path);
 }
 
 void CMainFrame::ShowProcessingPage() {
@@ -285,11 +291,18 @@ void CMainFrame::SetCompareMode(bool on) {
         const int half = live.width() / 2;
         livePreview->resize(half, live.height());
         compareWindow->setGeometry(live.left() + half, live.top(), half, live.height());
+        compareWindow->LoadFirstSelection(processing::SelectedPictures(*Strip()));
         if (previewing) {
+            // Both halves show the same zoom.
             livePreview->FitToWindow();
+            compareWindow->SetPaneZoom(livePreview->GetZoom());
             captureToolBar->ShowZoom(livePreview->GetZoom());
+        } else {
+            compareWindow->FitPane();
+            captureToolBar->ShowZoom(compareWindow->PaneZoom());
         }
         compareWindow->show();
+        compareWindow->raise();
     } else {
         compareWindow->hide();
         livePreview->resize(2 * live.width() + 1, live.height());
@@ -301,11 +314,35 @@ void CMainFrame::SetCompareMode(bool on) {
     update();
 }
 
+void CMainFrame::SetBlackBackground(bool on) {
+    const QColor colour = on ? QColor(Qt::black) : QColor(189, 189, 189);
+    livePreview->SetBackground(colour.red(), colour.green(), colour.blue());
+    picture::CImageProcessor::Main().SetBackground(colour.red(), colour.green(), colour.blue());
+    pictureView->update();
+    compareWindow->SetBackground(colour);
+    for (processing::CPicturePane* pane : splitWindow->Panes()) {
+        pane->SetBackground(colour);
+    }
+    ColourStrips(on);
+}
+
+void CMainFrame::ColourStrips(bool black) {
+    if (black) {
+        verticalStrip->SetAllColors(0, 0, 0);
+        horizontalStrip->SetAllColors(0, 0, 0);
+        return;
+    }
+    verticalStrip->SetAllColors(189, 189, 189);
+    verticalStrip->SetMiddleColor(149, 149, 149);
+    horizontalStrip->SetAllColors(149, 149, 149);
+}
+
 void CMainFrame::ShowSplitWindow(bool on) {
-    splitWindowShown = on ? 1 : 0;
-    splitWindow->setVisible(on);
-    splitWindow->update();
-    splitWindow->Layout();
+    splitWindow->SetShown(on);
+}
+
+bool CMainFrame::IsSplitWindowShown() const {
+    return splitWindow->IsShown();
 }
 
 void CMainFrame::OnTabChanged(int index) {

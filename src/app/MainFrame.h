@@ -61,8 +61,9 @@ public:
     void ToggleMaximize() override;
     void SetCompareMode(bool on) override;
     bool IsCompareMode() const override { return compareMode != 0; }
+    void SetBlackBackground(bool on) override;
     void ShowSplitWindow(bool on);
-    bool IsSplitWindowShown() const { return splitWindowShown != 0; }
+    bool IsSplitWindowShown() const;
 
     // Fills the top bar's camera list from the camera library.
     void RefreshCameraList();
@@ -82,6 +83,7 @@ public:
     void RefitLive() override;
     void CameraChosen() override;
     int CurrentTab() const override;
+    void ShowInCompare(const QString& path) override;
     void ShowProcessingPage() override;
 
     PreviewSwitch& Preview() { return preview; }
@@ -114,6 +116,8 @@ private:
     // False while the camera refuses to stop; the close is then retried from timer 18.
     bool ReleaseCameraForClose();
     void ShowLiveWindows();
+    // The side strips' grey zones, or black all over.
+    void ColourStrips(bool black);
 
     ui::CFixedSplitter* mainSplitter = nullptr;
     ui::CFixedSplitter* rightSplitter = nullptr;
@@ -132,7 +136,6 @@ private:
     library::CImageListView* imageListView = nullptr;
     int fullScreen = 0;
     int compareMode = 0;
-    int splitWindowShown = 0;
     PreviewSwitch preview{*this};
 };
 

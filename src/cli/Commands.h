@@ -4,5 +4,11 @@
 #include <QStringList>
 
 namespace cli {
-int MeasureCommand(const QStringList& arguments);
+
+int RunMeasure(const QStringList& arguments);
+int RunProcess(const QStringList& arguments);
+int RunSplit(const QStringList& arguments);
+int RunMerge(const QStringList& arguments);
+int RunHdr(const QStringList& arguments);
+
 }  // namespace cli

@@ -203,7 +203,7 @@ int Run(const QStringList& arguments) {
 
 }  // namespace
 
-int MeasureCommand(const QStringList& arguments) {
+int RunMeasure(const QStringList& arguments) {
     return Run(arguments);
 }
 

@@ -8,8 +8,12 @@ namespace cli {
 
 std::span<const Subcommand> Subcommands() {
     static const std::vector<Subcommand> table = {
-        {"measure", "Measure lines, shapes, angles and counts on a picture; CSV and a burnt-in copy",
-         MeasureCommand},
+        {"process", "adjust, level, rotate, crop and stamp a picture", RunProcess},
+        {"split", "save a picture's red, green and blue channels", RunSplit},
+        {"merge", "merge channels of pictures into one colour picture", RunMerge},
+        {"hdr", "merge exposures of one scene", RunHdr},
+        {"measure", "measure lines, shapes, angles and counts on a picture; CSV and a burnt-in copy",
+         RunMeasure},
     };
     return table;
 }

@@ -166,6 +166,15 @@ std::array<std::uint8_t, 256> LevelsTable(int black, int white) {
     return table;
 }
 
+std::array<std::uint8_t, 256> ChainTables(const std::array<std::uint8_t, 256>& first,
+                                          const std::array<std::uint8_t, 256>& second) {
+    std::array<std::uint8_t, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        table[i] = second[first[i]];
+    }
+    return table;
+}
+
 void CxImage::PrepareInPlaceChange() {
     Changed();  // the display form holds a reference too
     for (cv::Mat* m : {&pixels, &alpha}) {
@@ -188,14 +197,22 @@ bool CxImage::Resample(int width, int height) {
     return true;
 }
 
+// Into new buffers: a square picture would otherwise be rotated inside the buffer a caller still shares.
+void CxImage::Rotate(int rotation) {
+    for (cv::Mat* m : {&pixels, &alpha}) {
+        if (!m->empty()) {
+            cv::Mat turned;
+            cv::rotate(*m, turned, rotation);
+            *m = turned;
+        }
+    }
+}
+
 bool CxImage::RotateLeft() {
     if (!IsValid()) {
         return Fail("There is no picture to rotate");
     }
-    cv::rotate(pixels, pixels, cv::ROTATE_90_COUNTERCLOCKWISE);
-    if (HasAlpha()) {
-        cv::rotate(alpha, alpha, cv::ROTATE_90_COUNTERCLOCKWISE);
-    }
+    Rotate(cv::ROTATE_90_COUNTERCLOCKWISE);
     selection = cv::Rect();
     Changed();
     return true;
@@ -205,10 +222,7 @@ bool CxImage::RotateRight() {
     if (!IsValid()) {
         return Fail("There is no picture to rotate");
     }
-    cv::rotate(pixels, pixels, cv::ROTATE_90_CLOCKWISE);
-    if (HasAlpha()) {
-        cv::rotate(alpha, alpha, cv::ROTATE_90_CLOCKWISE);
-    }
+    Rotate(cv::ROTATE_90_CLOCKWISE);
     selection = cv::Rect();
     Changed();
     return true;
@@ -287,6 +301,28 @@ bool CxImage::ApplyLut(const std::array<std::uint8_t, 256>& table) {
             }
         });
     }
+    Changed();
+    return true;
+}
+
+bool CxImage::CopyMapped(const CxImage& source, const std::array<std::uint8_t, 256>& table) {
+    if (!source.IsValid()) {
+        return Fail("There is no picture to adjust");
+    }
+    if (source.IsDeep() || &source == this) {
+        Copy(source);
+        return ApplyLut(table);
+    }
+    Changed();
+    // Writes into this picture's own buffer when it has the size already (no allocation per slider move);
+    // a buffer someone else still holds is let go instead.
+    if (pixels.u != nullptr && pixels.u->refcount > 1) {
+        pixels.release();
+    }
+    cv::LUT(source.pixels, cv::Mat(1, 256, CV_8U, const_cast<std::uint8_t*>(table.data())), pixels);
+    alpha = source.alpha.clone();
+    selection = source.selection;
+    formatCode = source.formatCode;
     Changed();
     return true;
 }

@@ -1,6 +1,7 @@
 // The kit's Qt side: pictures to and from QImage, and drawing into a QPainter.
 #include <QImage>
 #include <QPainter>
+#include <mutex>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -11,9 +12,41 @@ namespace kit {
 // The display form of a picture: a QImage over 8-bit samples. Grey pictures are shared as they
 // are; colour is converted once to Qt's 32-bit layout, which Qt scales and blits several times
 // faster than 24-bit pixels, so repaints while panning stay cheap.
+namespace {
+
+// The buffer of the last display form that went away, for the next one of the same size: a picture
+// changed many times a second (the adjustment preview) would otherwise fault in a fresh buffer of its
+// whole size at every change.
+std::mutex spareLock;
+cv::Mat spare;
+
+void KeepSpare(cv::Mat& samples) {
+    if (samples.u != nullptr && samples.u->refcount == 1 && samples.channels() == 4) {
+        const std::lock_guard guard(spareLock);
+        spare = samples;
+    }
+    samples.release();
+}
+
+cv::Mat TakeSpare(cv::Size size, int type) {
+    const std::lock_guard guard(spareLock);
+    cv::Mat taken;
+    if (spare.size() == size && spare.type() == type) {
+        taken = spare;
+        spare.release();
+    }
+    return taken;
+}
+
+}  // namespace
+
 struct CxImage::DisplayCache {
     cv::Mat samples;  // keeps the memory the image points into alive
     QImage image;
+    ~DisplayCache() {
+        image = QImage();
+        KeepSpare(samples);
+    }
 };
 
 namespace {
@@ -40,7 +73,9 @@ QImage Wrap(const cv::Mat& pixels, const cv::Mat& alpha, cv::Mat& samples) {
         return QImage(samples.data, samples.cols, samples.rows, static_cast<qsizetype>(samples.step),
                       QImage::Format_Grayscale8);
     }
-    cv::cvtColor(samples, samples, cv::COLOR_BGR2BGRA);  // blue, green, red, 255: QImage's RGB32
+    cv::Mat converted = TakeSpare(samples.size(), CV_8UC4);
+    cv::cvtColor(samples, converted, cv::COLOR_BGR2BGRA);  // blue, green, red, 255: QImage's RGB32
+    samples = converted;
     return QImage(samples.data, samples.cols, samples.rows, static_cast<qsizetype>(samples.step),
                   QImage::Format_RGB32);
 }

@@ -174,10 +174,11 @@ void CThumbStripDlg::ClickItem(int item) {
     HighlightCurrent(true);
     QApplication::restoreOverrideCursor();
     if (host.CurrentTab() == 0) {
-        if (!host.IsCompareMode() &&
-            platform::Prompts().MessageBox(
-                res::kStrAskShowPicture, platform::MB_YESNO | platform::MB_ICONQUESTION, window(),
-                res::LoadString(res::kStrAskShowPictureCaption)) == platform::IDYES) {
+        if (host.IsCompareMode()) {
+            host.ShowInCompare(path);
+        } else if (platform::Prompts().MessageBox(
+                       res::kStrAskShowPicture, platform::MB_YESNO | platform::MB_ICONQUESTION, window(),
+                       res::LoadString(res::kStrAskShowPictureCaption)) == platform::IDYES) {
             host.ShowProcessingPage();
         }
     }

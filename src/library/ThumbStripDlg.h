@@ -28,6 +28,8 @@ public:
         // The page tab: 0 capture, 1 manage, 2 process.
         virtual int CurrentTab() const = 0;
         virtual bool IsCompareMode() const = 0;
+        // In compare mode a clicked picture also opens in the compare window.
+        virtual void ShowInCompare(const QString& path) = 0;
         virtual void ShowProcessingPage() = 0;
 
     protected:

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "appcore/AppMessages.h"
+#include "live/PreviewWorker.h"
 #include "live/QVCaptureDoc.h"
 #include "measurelib/QVMeasure.h"
 #include "res/StringIds.h"
@@ -31,9 +32,11 @@ CQVCaptureView::CQVCaptureView(CQVCaptureDoc& document, QWidget* parent)
     Processor().CreateMeasure(this);
     // Escape reaches the view once it has been clicked.
     setFocusPolicy(Qt::ClickFocus);
+    worker = std::make_unique<PreviewWorker>(Processor(), Handle());
 }
 
 CQVCaptureView::~CQVCaptureView() {
+    worker.reset();
     document.RemoveView(this);
     if (Processor().viewWindow == this) {
         Processor().viewWindow = nullptr;
@@ -116,12 +119,23 @@ void CQVCaptureView::CropToSelection() {
     update();
 }
 
+bool CQVCaptureView::PreviewWorkerRunning() const {
+    return worker && worker->Running();
+}
+
 platform::LResult CQVCaptureView::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     if (msg == appcore::kMsgAdjustRepaint) {
-        // The preview worker has recomputed the pixels in place.
-        Processor().PixelsChanged();
+        // The preview worker has recomputed the picture and waits for this message to be taken. The reduced
+        // copy of the screen is made again even when the pixels were changed in place.
+        {
+            std::lock_guard guard(Processor().lock);
+            Processor().PixelsChanged();
+        }
         Q_EMIT ZoomChanged(Processor().GetZoom());
         update();
+        if (worker) {
+            worker->Delivered(wParam);
+        }
         return 0;
     }
     return platform::Window::OnMessage(msg, wParam, lParam);

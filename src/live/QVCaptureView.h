@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 #include "picture/ImageProcessor.h"
 #include "platform/Window.h"
@@ -16,6 +17,7 @@ class CSkinMenu;
 namespace live {
 
 class CQVCaptureDoc;
+class PreviewWorker;
 
 class CQVCaptureView : public platform::Window, public picture::PictureViewport {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
     void OnUpdate();
     // Crop to the selection (command 32773 and a double click in crop mode).
     void CropToSelection();
+    // The adjustment preview worker runs (from the view's creation to its end).
+    bool PreviewWorkerRunning() const;
 
     // PictureViewport.
     QSize ClientSize() const override;
@@ -72,6 +76,7 @@ private:
     QScrollBar* vertical = nullptr;
     QSize scrollSize;
     ui::CSkinMenu* popup = nullptr;
+    std::unique_ptr<PreviewWorker> worker;
 };
 
 }  // namespace live

@@ -10,7 +10,11 @@ class PreviewControl;
 namespace live {
 class CLivePreviewDlg;
 class CQVCaptureDoc;
+class CQVCaptureView;
 }  // namespace live
+namespace processing {
+class CSplitWindow;
+}
 namespace library {
 class CThumbStripDlg;
 }
@@ -23,6 +27,8 @@ struct PagePeers {
     live::CQVCaptureDoc& document;  // the picture of the picture view
     library::CThumbStripDlg& strip;
     panels::RegionPicker regionPicker;  // picks a region of the screen for crop and area white balance
+    live::CQVCaptureView& pictureView;
+    processing::CSplitWindow& splitWindow;  // the channel split shows its channels there
 };
 
 }  // namespace pages

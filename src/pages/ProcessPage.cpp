@@ -2,6 +2,8 @@
 
 #include "appcore/AppMessages.h"
 #include "library/ThumbStripDlg.h"
+#include "live/QVCaptureDoc.h"
+#include "live/QVCaptureView.h"
 #include "measure/MeasureToolBar.h"
 #include "processing/AdjustDlg.h"
 #include "processing/ChannelPanel.h"
@@ -11,12 +13,13 @@
 
 namespace pages {
 
-CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent) : CPanelPage(parent) {
+CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent)
+    : CPanelPage(parent), pictureView(peers.pictureView) {
     measure = new measure::CMeasureToolBar(peers.document, this);
-    adjust = new processing::CAdjustDlg(this);
-    channels = new processing::CChannelPanel(this);
-    hdr = new processing::CHdrPanel(this);
-    label = new processing::CLabelDlg(this);
+    adjust = new processing::CAdjustDlg({peers.document, peers.pictureView}, this);
+    channels = new processing::CChannelPanel({peers.document, peers.strip, peers.splitWindow}, this);
+    hdr = new processing::CHdrPanel({peers.document, peers.strip}, this);
+    label = new processing::CLabelDlg({peers.document, peers.pictureView}, this);
     AddSection(res::kStrSectionMeasure, measure);
     AddSection(res::kStrSectionAdjust, adjust);
     AddSection(res::kStrSectionChannels, channels);
@@ -28,10 +31,21 @@ CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent) : CPanelPage
         channels->PostMessage(appcore::kMsgStripRefreshed);
         hdr->PostMessage(appcore::kMsgStripRefreshed);
     });
+    // A newly opened picture starts without stamp and with the sliders at neutral.
+    connect(&peers.document, &live::CQVCaptureDoc::Opened, this, [this] {
+        label->ResetLabelPanel();
+        adjust->ResetToNeutral();
+    });
+    connect(label, &processing::CLabelDlg::SaveRequested, this, &CProcessPage::LabelSaveRequested);
 }
 
 void CProcessPage::RefreshProcessPanels() {
     measure->RefreshTools();
+    adjust->RefreshAdjustPanel();
+    channels->RefillSourceLists();
+    hdr->RefillSourceLists();
+    label->RefreshLabelPanel();
+    pictureView.RefreshPictureView();
 }
 
 platform::LResult CProcessPage::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {

@@ -32,6 +32,10 @@ public:
     // The processing panels and the picture tool bar show the open picture afresh.
     void RefreshProcessPanels();
 
+Q_SIGNALS:
+    // The label panel's save: a copy with the stamp beside the picture, as the picture tool bar saves.
+    void LabelSaveRequested();
+
 protected:
     void RefreshPanels() override { RefreshProcessPanels(); }
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
@@ -42,6 +46,7 @@ private:
     processing::CChannelPanel* channels = nullptr;
     processing::CHdrPanel* hdr = nullptr;
     processing::CLabelDlg* label = nullptr;
+    live::CQVCaptureView& pictureView;
 };
 
 }  // namespace pages

@@ -105,7 +105,8 @@ void CImageProcessor::ZoomToFit(const QRect& rect) {
     int width = 0;
     int height = 0;
     GetImageSize(&width, &height);
-    if (width <= 0 || height <= 0) {
+    // A view of no size would make the zoom 0, which nothing can step out of and no point divides by.
+    if (width <= 0 || height <= 0 || rect.width() <= 0 || rect.height() <= 0) {
         return;
     }
     const float fx = static_cast<float>(rect.width()) / static_cast<float>(width);
@@ -125,6 +126,9 @@ QRect CImageProcessor::PictureRect(const QSize& clientSize) const {
 }
 
 void CImageProcessor::DrawOverlays(QPainter& painter, const QRect& rect, float scale) {
+    painter.save();
+    DrawLabels(painter, rect);
+    painter.restore();
     for (const OverlayPainter* overlay : {&labelOverlay, &measureOverlay}) {
         if (*overlay) {
             painter.save();
@@ -270,30 +274,32 @@ void CImageProcessor::FlattenOverlays() {
     PixelsChanged();
 }
 
+// The pictures and the requests change together under the lock, so the preview worker never applies
+// requests of before to pixels of after. A request the worker has not reached yet is applied first.
 void CImageProcessor::Commit() {
-    {
-        std::lock_guard guard(lock);
-        if (HasImage()) {
-            baseImage->Copy(*currentImage);
-            committedImage.Copy(*currentImage);
+    std::lock_guard guard(lock);
+    if (HasImage()) {
+        if (AdjustmentPending()) {
+            RecomputePreview();
         }
+        baseImage->Copy(*currentImage);
+        committedImage.Copy(*currentImage);
     }
     ResetAdjustments();
 }
 
 void CImageProcessor::Revert() {
-    {
-        std::lock_guard guard(lock);
-        if (HasImage() && committedImage.IsValid()) {
-            currentImage->Copy(committedImage);
-            baseImage->Copy(committedImage);
-            PixelsChanged();
-        }
+    std::lock_guard guard(lock);
+    if (HasImage() && committedImage.IsValid()) {
+        currentImage->Copy(committedImage);
+        baseImage->Copy(committedImage);
+        PixelsChanged();
     }
     ResetAdjustments();
 }
 
 void CImageProcessor::ResetAdjustments() {
+    std::lock_guard guard(lock);
     brightness = appliedBrightness = 0;
     contrast = appliedContrast = 0;
     saturation = appliedSaturation = 0;
@@ -469,6 +475,9 @@ bool CImageProcessor::OpenPicture(const QString& path, bool withInfo) {
         committedImage.Copy(*currentImage);
         baseImage = std::make_unique<kit::CxImage>(*currentImage);
         PixelsChanged();
+        if (withInfo) {
+            ResetAdjustments();
+        }
     }
     zoom = 1.0f;
     showTime = 0;
@@ -476,7 +485,6 @@ bool CImageProcessor::OpenPicture(const QString& path, bool withInfo) {
     labelText.clear();
     if (withInfo) {
         LoadPictureInfo(path);
-        ResetAdjustments();
     }
     return true;
 }
@@ -535,6 +543,7 @@ bool CImageProcessor::SavePicture(const QString& path) {
     WarnTrueColourGif(*currentImage, code);
     QString error;
     bool saved = false;
+    const float shownZoom = zoom;
     {
         std::lock_guard guard(lock);
         kit::CxImage kept;
@@ -544,13 +553,15 @@ bool CImageProcessor::SavePicture(const QString& path) {
         currentImage->Transfer(kept);
         PixelsChanged();
     }
-    showTime = 0;
-    showDate = 0;
-    labelText.clear();
     if (saved) {
+        showTime = 0;
+        showDate = 0;
+        labelText.clear();
         WriteNote();
         return true;
     }
+    // Nothing was written: the picture stays as the user sees it, stamp and zoom included.
+    zoom = shownZoom;
     // Never an empty or stale text: the user must learn which file failed and why.
     lastError = error.isEmpty() ? QStringLiteral("Cannot save \"%1\".").arg(path) : error;
     platform::Prompts().MessageBox(lastError, platform::MB_OK | platform::MB_ICONERROR, viewWindow);

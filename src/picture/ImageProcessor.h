@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <atomic>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -102,12 +103,13 @@ public:
     CRectTracker cropTracker;
     QBrush backgroundBrush{QColor(189, 189, 189)};
 
-    // Adjustment state: requested and applied values.
+    // Adjustment state: requested and applied values. The user-interface thread writes the requests, the
+    // preview worker reads them and writes the applied twins, so each is a single atomic value.
     int histogram[256] = {};
-    int levelsBlack = 0, levelsWhite = 255, appliedLevelsBlack = 0, appliedLevelsWhite = 255;
+    std::atomic<int> levelsBlack = 0, levelsWhite = 255, appliedLevelsBlack = 0, appliedLevelsWhite = 255;
     int autoBlack = 0, autoWhite = 255;
-    int brightness = 0, appliedBrightness = 0, gammaPercent = 100, appliedGamma = 100;
-    int contrast = 0, appliedContrast = 0, saturation = 0, appliedSaturation = 0;
+    std::atomic<int> brightness = 0, appliedBrightness = 0, gammaPercent = 100, appliedGamma = 100;
+    std::atomic<int> contrast = 0, appliedContrast = 0, saturation = 0, appliedSaturation = 0;
 
     // The label stamp.
     QString labelText;
@@ -161,6 +163,22 @@ public:
     void Revert();
     void ResetAdjustments();
 
+    // Adjustments (Adjustments.cpp). The slider setters change nothing without a picture.
+    void SetBrightness(int value);
+    void SetGammaPercent(int value);
+    void SetContrast(int value);
+    void SetSaturation(int value);
+    void SetLevels(int black, int white);
+    // A requested value differs from its applied twin: the preview is due.
+    bool AdjustmentPending() const;
+    // currentImage := baseImage with every requested adjustment, in the fixed order. False without a picture.
+    bool RecomputePreview();
+    // histogram, autoBlack and autoWhite from baseImage.
+    void ComputeHistogram();
+
+    // The label stamp (LabelStamp.cpp): date, time and text over the picture drawn into `rect` at `zoom`.
+    void DrawLabels(QPainter& painter, const QRect& rect) const;
+
     bool RotateLeft();
     bool RotateRight();
     bool MirrorImage();
@@ -188,7 +206,7 @@ public:
     bool OpenPicture(const QString& path, bool withInfo);
     // Drops the picture (the view becomes empty).
     void CloseImage();
-    bool LoadPictureInto(kit::CxImage& target, const QString& path);
+    static bool LoadPictureInto(kit::CxImage& target, const QString& path);
     // Saves currentImage with the overlays drawn in; a failure is shown with what went wrong.
     bool SavePicture(const QString& path);
     // Saves the image as it is (no overlays, no lock); failures are silent (see lastError).

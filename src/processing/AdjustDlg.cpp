@@ -1,12 +1,17 @@
 #include "processing/AdjustDlg.h"
 
+#include "live/QVCaptureDoc.h"
+#include "live/QVCaptureView.h"
+#include "picture/ImageProcessor.h"
+#include "processing/LevelsDlg.h"
 #include "res/ControlIds.h"
+#include "ui/KitMessages.h"
 
 namespace processing {
 
 using namespace res::ids::adjust;
 
-CAdjustDlg::CAdjustDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
+CAdjustDlg::CAdjustDlg(Peers peers, QWidget* parent) : CSkinPanel(kDialog, parent), peers(peers) {
     SkinButtons({kLevels, kApply, kDefault}, res::kSkinPushButton);
     SkinSliders({kBrightness, kGamma, kContrast, kSaturation});
     SetSliderRange(kBrightness, -255, 255);
@@ -16,15 +21,95 @@ CAdjustDlg::CAdjustDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
     ResetToNeutral();
 }
 
+void CAdjustDlg::ShowValue(int id, int value) {
+    switch (id) {
+        case kBrightness:
+            SetItemText(kBrightnessText, QString::number(value));
+            break;
+        case kGamma:
+            SetItemText(kGammaText, QString::asprintf("%.2f", value * 0.01));
+            break;
+        case kContrast:
+            SetItemText(kContrastText, QString::number(value));
+            break;
+        case kSaturation:
+            SetItemText(kSaturationText, QString::number(value));
+            break;
+        default:
+            break;
+    }
+}
+
 void CAdjustDlg::ResetToNeutral() {
-    SetSliderPos(kBrightness, 0);
-    SetSliderPos(kGamma, 100);
-    SetSliderPos(kContrast, 0);
-    SetSliderPos(kSaturation, 0);
-    SetItemText(kBrightnessText, QStringLiteral("0"));
-    SetItemText(kGammaText, QString::asprintf("%.2f", 100 * 0.01));
-    SetItemText(kContrastText, QStringLiteral("0"));
-    SetItemText(kSaturationText, QStringLiteral("0"));
+    for (const auto& [id, neutral] :
+         {std::pair{kBrightness, 0}, {kGamma, 100}, {kContrast, 0}, {kSaturation, 0}}) {
+        SetSliderPos(id, neutral);
+        ShowValue(id, neutral);
+    }
+}
+
+void CAdjustDlg::RefreshAdjustPanel() {
+    for (int id : {kBrightness, kGamma, kContrast, kSaturation}) {
+        ShowValue(id, SliderPos(id));
+    }
+}
+
+void CAdjustDlg::SliderMoved(int id) {
+    const int value = SliderPos(id);
+    ShowValue(id, value);
+    picture::CImageProcessor& processor = peers.document.Processor();
+    switch (id) {
+        case kBrightness:
+            processor.SetBrightness(value);
+            break;
+        case kGamma:
+            processor.SetGammaPercent(value);
+            break;
+        case kContrast:
+            processor.SetContrast(value);
+            break;
+        case kSaturation:
+            processor.SetSaturation(value);
+            break;
+        default:
+            break;
+    }
+}
+
+platform::LResult CAdjustDlg::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
+    if (msg == ui::kMsgSliderDragging || msg == ui::kMsgSliderReleased) {
+        SliderMoved(static_cast<int>(wParam));
+        return 0;
+    }
+    return CSkinPanel::OnMessage(msg, wParam, lParam);
+}
+
+void CAdjustDlg::AfterCommitOrRevert() {
+    peers.view.RefreshPictureView();
+    peers.view.update();
+    ResetToNeutral();
+}
+
+void CAdjustDlg::OnCommand(int controlId, int notifyCode) {
+    if (notifyCode != platform::kClicked) {
+        return;
+    }
+    switch (controlId) {
+        case kApply:
+            peers.document.Processor().Commit();
+            AfterCommitOrRevert();
+            break;
+        case kDefault:
+            peers.document.Processor().Revert();
+            AfterCommitOrRevert();
+            break;
+        case kLevels:
+            CLevelsDlg::Run(peers.document.Processor(), window());
+            break;
+        default:
+            CSkinPanel::OnCommand(controlId, notifyCode);
+            break;
+    }
 }
 
 }  // namespace processing

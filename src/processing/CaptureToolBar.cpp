@@ -4,6 +4,7 @@
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/BasicControlDlg.h"
+#include "processing/PicturePane.h"
 #include "processing/ToolColumn.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -19,8 +20,6 @@ namespace {
 // Top to bottom.
 constexpr int kColumn[] = {kMirrorHorizontal, kMirrorVertical, kZoomIn,  kZoomOut, kZoomActual,     kZoomFit,
                            kFullScreen,       kCrop,           kRestore, kCompare, kBlackBackground};
-
-const QColor kGreyBackground(189, 189, 189);
 
 }  // namespace
 
@@ -70,9 +69,15 @@ bool CCaptureToolBar::CompareShown() const {
 
 void CCaptureToolBar::AfterZoom() {
     ShowZoom(peers.live.GetZoom());
+    if (CompareShown()) {
+        peers.comparePane.SetPaneZoom(peers.live.GetZoom());
+    }
 }
 
 void CCaptureToolBar::MirrorHorizontal(bool onlyWhilePreviewing) {
+    if (CompareShown()) {
+        peers.comparePane.MirrorPane();
+    }
     if (onlyWhilePreviewing && !appcore::CameraPreviewing()) {
         return;
     }
@@ -81,6 +86,9 @@ void CCaptureToolBar::MirrorHorizontal(bool onlyWhilePreviewing) {
 }
 
 void CCaptureToolBar::MirrorVertical(bool onlyWhilePreviewing) {
+    if (CompareShown()) {
+        peers.comparePane.FlipPane();
+    }
     if (onlyWhilePreviewing && !appcore::CameraPreviewing()) {
         return;
     }
@@ -121,6 +129,9 @@ void CCaptureToolBar::OnCommand(int controlId, int notifyCode) {
         case kZoomFit:
             live.FitToWindow();
             ShowZoom(live.GetZoom());
+            if (CompareShown()) {
+                peers.comparePane.FitPane();
+            }
             break;
         case kFullScreen:
             live.ToggleFullScreen();
@@ -138,11 +149,9 @@ void CCaptureToolBar::OnCommand(int controlId, int notifyCode) {
         case kCompare:
             peers.compare.SetCompareMode(IsChecked(kCompare));
             break;
-        case kBlackBackground: {
-            const QColor color = IsChecked(kBlackBackground) ? QColor(Qt::black) : kGreyBackground;
-            live.SetBackground(color.red(), color.green(), color.blue());
+        case kBlackBackground:
+            peers.compare.SetBlackBackground(IsChecked(kBlackBackground));
             break;
-        }
         default:
             break;
     }

@@ -3,8 +3,6 @@
 // opens the compare window.
 #pragma once
 
-#include <QColor>
-
 #include "ui/SkinPanel.h"
 
 namespace live {
@@ -16,17 +14,21 @@ class CBasicControlDlg;
 
 namespace processing {
 
+class CPicturePane;
+
 class CCaptureToolBar : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kButtonSize = 24;
     static constexpr int kMaxGap = 30;
 
-    // The window that shows the compare pane beside the live image.
+    // The window that shows the compare pane beside the live image and owns the backgrounds around it.
     class CompareHost {
     public:
         virtual bool IsCompareMode() const = 0;
         virtual void SetCompareMode(bool on) = 0;
+        // Black or grey 189 behind the live image, the side strips, the picture view and the panes.
+        virtual void SetBlackBackground(bool on) = 0;
 
     protected:
         ~CompareHost() = default;
@@ -36,6 +38,7 @@ public:
         live::CLivePreviewDlg& live;
         panels::CBasicControlDlg& basic;  // mirrors, crop and restore are the basic panel's
         CompareHost& compare;
+        CPicturePane& comparePane;  // follows the live zoom, fit and mirrors while shown
     };
 
     CCaptureToolBar(Peers peers, QWidget* parent = nullptr);

@@ -1,11 +1,67 @@
 #include "processing/HdrPanel.h"
 
+#include "appcore/AppMessages.h"
+#include "picture/ChannelMerge.h"
+#include "platform/ListControl.h"
+#include "processing/MergeSources.h"
 #include "res/ControlIds.h"
+#include "res/StringIds.h"
 
 namespace processing {
 
-CHdrPanel::CHdrPanel(QWidget* parent) : CSkinPanel(res::ids::hdr::kDialog, parent) {
-    SkinButton(res::ids::hdr::kMerge, res::kSkinPushButton);
+using namespace res::ids::hdr;
+
+namespace {
+constexpr int kSources[] = {kUnder, kOver, kNormal};
+}
+
+CHdrPanel::CHdrPanel(Peers peers, QWidget* parent) : CSkinPanel(kDialog, parent), peers(peers) {
+    SkinButton(kMerge, res::kSkinPushButton);
+}
+
+void CHdrPanel::RefillSourceLists() {
+    candidates = SelectedPictures(peers.strip);
+    for (int i = 0; i < 3; ++i) {
+        if (platform::ListControl* list = platform::AsListControl(Item(kSources[i]))) {
+            FillSourceList(*list, candidates, NoneEntry::kAbsent, remembered[i], 0);
+        }
+    }
+}
+
+void CHdrPanel::Merge() {
+    if (candidates.isEmpty()) {
+        return;
+    }
+    QStringList sources;
+    for (int id : kSources) {
+        const platform::ListControl* list = platform::AsListControl(Item(id));
+        sources.push_back(list != nullptr ? ChosenSource(*list, candidates, NoneEntry::kAbsent) : QString());
+    }
+    const QString output = picture::FreeDerivedPath(sources[0], QStringLiteral("hdr_image"));
+    QString error =
+        QStringLiteral("%1: no folder or no extension to name the merged picture by").arg(sources[0]);
+    if (output.isEmpty() || !picture::MergeExposures(sources, output, error)) {
+        ReportFailure(window(), res::kStrMergeFailed, error);
+        return;
+    }
+    ShowNewPicture(peers.strip, peers.document, output);
+    std::copy(sources.begin(), sources.end(), remembered.begin());
+}
+
+platform::LResult CHdrPanel::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
+    if (msg == appcore::kMsgStripRefreshed) {
+        RefillSourceLists();
+        return 0;
+    }
+    return CSkinPanel::OnMessage(msg, wParam, lParam);
+}
+
+void CHdrPanel::OnCommand(int controlId, int notifyCode) {
+    if (notifyCode == platform::kClicked && controlId == kMerge) {
+        Merge();
+        return;
+    }
+    CSkinPanel::OnCommand(controlId, notifyCode);
 }
 
 }  // namespace processing

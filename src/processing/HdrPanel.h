@@ -1,14 +1,44 @@
-// The high-dynamic-range panel: merges an under-, an over- and a normally exposed picture of one scene.
+// The high-dynamic-range panel: merges an under-, an over- and a normally exposed picture of one scene,
+// chosen from the strip's selection, into "hdr_image" beside the under-exposed one.
 #pragma once
 
+#include <QStringList>
+#include <array>
+
 #include "ui/SkinPanel.h"
+
+namespace live {
+class CQVCaptureDoc;
+}
+namespace library {
+class CThumbStripDlg;
+}
 
 namespace processing {
 
 class CHdrPanel : public ui::CSkinPanel {
     Q_OBJECT
 public:
-    explicit CHdrPanel(QWidget* parent = nullptr);
+    struct Peers {
+        live::CQVCaptureDoc& document;
+        library::CThumbStripDlg& strip;
+    };
+
+    CHdrPanel(Peers peers, QWidget* parent = nullptr);
+
+    // The three lists from the strip's selection (message 0xD00).
+    void RefillSourceLists();
+    void Merge();
+    const QStringList& Candidates() const { return candidates; }
+
+protected:
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
+    void OnCommand(int controlId, int notifyCode) override;
+
+private:
+    Peers peers;
+    QStringList candidates;
+    std::array<QString, 3> remembered;  // under, over, normal of the last merge
 };
 
 }  // namespace processing

@@ -6,9 +6,13 @@
 
 namespace processing {
 
+namespace {
+constexpr int kFourPanes = 2;
+}
+
 CSplitWindow::CSplitWindow(int layout, QWidget* parent)
     : platform::Panel(res::DialogTemplateById(res::ids::split::kDialog), parent),
-      layout(layout == 1 ? 1 : 2) {
+      layout(layout == 1 ? 1 : kFourPanes) {
     const int count = this->layout == 1 ? 2 : 4;
     for (int i = 0; i < count; ++i) {
         panes.push_back(new CPicturePane(this));
@@ -27,7 +31,52 @@ void CSplitWindow::Layout() {
             panes[i]->setGeometry((i % 2) * halfWidth, (i / 2) * halfHeight, halfWidth, halfHeight);
         }
     }
+    for (CPicturePane* pane : panes) {
+        pane->Relayout();
+    }
     update();
+}
+
+bool CSplitWindow::ShowChannels(picture::CImageProcessor& source) {
+    if (layout != kFourPanes) {
+        return false;
+    }
+    bool shown = false;
+    for (int i = 0; i < kChannelPanes; ++i) {
+        shown = panes[i]->ShowChannel(source, i);
+    }
+    return shown;
+}
+
+bool CSplitWindow::SaveChannels(const QStringList& paths) {
+    if (layout != kFourPanes) {
+        return false;
+    }
+    bool saved = false;
+    const int count = std::min<int>(kChannelPanes, static_cast<int>(paths.size()));
+    for (int i = 0; i < count; ++i) {
+        saved = panes[i]->SavePicture(paths[i]);
+    }
+    return saved;
+}
+
+bool CSplitWindow::ClearPanes() {
+    if (layout != kFourPanes) {
+        return false;
+    }
+    for (int i = 0; i < kChannelPanes; ++i) {
+        panes[i]->ShowFile({});
+    }
+    return true;
+}
+
+void CSplitWindow::SetShown(bool on) {
+    shown = on;
+    setVisible(on);
+    if (on) {
+        raise();
+        Layout();
+    }
 }
 
 void CSplitWindow::resizeEvent(QResizeEvent* e) {

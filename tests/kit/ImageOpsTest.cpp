@@ -259,6 +259,38 @@ TEST(ImageOps, InPlaceChangesNeverReachTheCallersMat) {
     EXPECT_FALSE(SameSamples(picture.Pixels(), untouched));
 }
 
+TEST(ImageOps, SquareQuarterTurnsNeverReachTheCallersMat) {
+    // A square picture rotates into a buffer of the same size, which OpenCV would reuse in place.
+    for (bool left : {true, false}) {
+        const cv::Mat source = Gradient(16, 16);
+        const cv::Mat alpha = Gradient(16, 16).reshape(1, 16).colRange(0, 16).clone();
+        const cv::Mat untouched = source.clone();
+        const cv::Mat alphaUntouched = alpha.clone();
+        CxImage picture(source);
+        ASSERT_TRUE(picture.SetAlpha(alpha));
+        ASSERT_TRUE(left ? picture.RotateLeft() : picture.RotateRight());
+        EXPECT_TRUE(SameSamples(source, untouched)) << left;
+        EXPECT_TRUE(SameSamples(alpha, alphaUntouched)) << left;
+        EXPECT_FALSE(SameSamples(picture.Pixels(), untouched)) << left;
+    }
+}
+
+TEST(ImageOps, ChainedTablesMapAsTheTablesOneAfterAnother) {
+    const auto first = kit::BrightnessContrastTable(40, -30);
+    const auto second = kit::GammaTable(1.7f);
+    const auto third = kit::LevelsTable(20, 210);
+    CxImage stepwise(Gradient());
+    ASSERT_TRUE(stepwise.ApplyLut(first));
+    ASSERT_TRUE(stepwise.ApplyLut(second));
+    ASSERT_TRUE(stepwise.ApplyLut(third));
+
+    const CxImage source(Gradient());
+    CxImage chained;
+    ASSERT_TRUE(chained.CopyMapped(source, kit::ChainTables(kit::ChainTables(first, second), third)));
+    EXPECT_TRUE(SameSamples(chained.Pixels(), stepwise.Pixels()));
+    EXPECT_TRUE(SameSamples(source.Pixels(), Gradient()));
+}
+
 TEST(ImageOps, OperationsOnAnEmptyPictureFailWithAReason) {
     CxImage empty;
     EXPECT_FALSE(empty.RotateLeft());

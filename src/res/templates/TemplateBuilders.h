@@ -105,5 +105,6 @@ DialogTemplate HdrTemplate();
 DialogTemplate ImageToolBarTemplate();
 DialogTemplate ThumbStripTemplate();
 DialogTemplate RegionPickerTemplate();
+DialogTemplate LevelsTemplate();
 
 }  // namespace res::templates

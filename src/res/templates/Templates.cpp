@@ -37,7 +37,7 @@ const std::map<int, platform::DialogTemplate>& AllTemplates() {
             LabelTemplate,        FillerTemplate,      RecordTemplate,       FullScreenExitTemplate,
             MeasureTemplate,      ProgressTemplate,    FluorescenceTemplate, CaptureToolBarTemplate,
             CompareTemplate,      SplitTemplate,       ChannelTemplate,      HdrTemplate,
-            ImageToolBarTemplate, ThumbStripTemplate,  RegionPickerTemplate,
+            ImageToolBarTemplate, ThumbStripTemplate,  RegionPickerTemplate, LevelsTemplate,
         };
         std::map<int, platform::DialogTemplate> byId;
         for (Builder build : builders) {

@@ -98,6 +98,8 @@ public:
     // Colour. A table maps every colour sample (never alpha); 16-bit samples go through the table
     // interpolated between its entries.
     bool ApplyLut(const std::array<std::uint8_t, 256>& table);
+    // Copy of `source` (pixels, alpha, selection) with the table applied, in one pass over 8-bit samples.
+    bool CopyMapped(const CxImage& source, const std::array<std::uint8_t, 256>& table);
     bool Light(int brightness, int contrast);
     bool Gamma(float gamma);
     bool Saturate(int delta);  // 16-bit pictures are brought to 8 bits first; grey stays grey
@@ -123,6 +125,7 @@ private:
     void Changed() { display.reset(); }
     // Before changing samples in place: pixels shared with a caller's cv::Mat get their own copy.
     void PrepareInPlaceChange();
+    void Rotate(int rotation);  // a cv::RotateFlags value
 
     cv::Mat pixels;
     cv::Mat alpha;
@@ -138,5 +141,8 @@ private:
 std::array<std::uint8_t, 256> BrightnessContrastTable(int brightness, int contrast);
 std::array<std::uint8_t, 256> GammaTable(float gamma);
 std::array<std::uint8_t, 256> LevelsTable(int black, int white);
+// The table that maps as `first` and then `second` do.
+std::array<std::uint8_t, 256> ChainTables(const std::array<std::uint8_t, 256>& first,
+                                          const std::array<std::uint8_t, 256>& second);
 
 }  // namespace kit

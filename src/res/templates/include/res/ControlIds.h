@@ -74,6 +74,18 @@ inline constexpr int kUnusedSlider1 = 1011;
 inline constexpr int kUnusedSlider2 = 1015;
 }  // namespace adjust
 
+namespace levels {  // dialog 226, the modal levels dialog of the adjustment panel
+inline constexpr int kDialog = 226;
+inline constexpr int kHistogram = 1191;
+inline constexpr int kRangePlace = 1203;
+inline constexpr int kTitle = 1206;
+inline constexpr int kBlack = 1204;
+inline constexpr int kWhite = 1209;
+inline constexpr int kAuto = 1217;
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+}  // namespace levels
+
 namespace basic {  // dialog 145
 inline constexpr int kDialog = 145;
 inline constexpr int kPreviewResolutionLabel = 1138;
