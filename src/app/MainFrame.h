@@ -113,7 +113,6 @@ private:
     void CreateOverlayWindows();
     // False while the camera refuses to stop; the close is then retried from timer 18.
     bool ReleaseCameraForClose();
-    void ShowLiveWindows();
 
     ui::CFixedSplitter* mainSplitter = nullptr;
     ui::CFixedSplitter* rightSplitter = nullptr;

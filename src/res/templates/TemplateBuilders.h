@@ -104,5 +104,7 @@ DialogTemplate ChannelTemplate();
 DialogTemplate HdrTemplate();
 DialogTemplate ImageToolBarTemplate();
 DialogTemplate ThumbStripTemplate();
+DialogTemplate VideoCompressTemplate();
+DialogTemplate CompressorSettingsTemplate();
 
 }  // namespace res::templates

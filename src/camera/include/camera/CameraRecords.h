@@ -23,6 +23,7 @@ struct CameraCaptureConfig {
     int continuousCapture = 0;                    // continuous still capture on
     std::uint32_t compressorFourcc = 0x20424944;  // "DIB " = uncompressed
     int compressorIndex = 0;                      // index in the compressor list (low byte used)
+    int compressorQuality = 90;                   // 1 to 100, for the compressors that have a quality setting
     int captureCount = 10;         // AVI length in frames, or seconds when recordTimeMode is set
     int recordTimeMode = 0;        // captureCount counts seconds
     int captureRequest = 0;        // 1 in every capture request
