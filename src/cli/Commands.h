@@ -3,4 +3,9 @@
 
 #include <QStringList>
 
-namespace cli {}  // namespace cli
+namespace cli {
+
+int RunCapture(const QStringList& arguments);
+int RunRecord(const QStringList& arguments);
+
+}  // namespace cli

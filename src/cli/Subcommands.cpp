@@ -7,7 +7,10 @@
 namespace cli {
 
 std::span<const Subcommand> Subcommands() {
-    static const std::vector<Subcommand> table = {};
+    static const std::vector<Subcommand> table = {
+        {"capture", "Take pictures with the camera into a folder", RunCapture},
+        {"record", "Record an AVI video with the camera", RunRecord},
+    };
     return table;
 }
 

@@ -34,6 +34,12 @@ struct InputCloser {
 }  // namespace
 
 bool ReadVideoInfo(const std::string& path, VideoInfo* info, std::string* error) {
+    // Probing files that are no videos is this function's job: FFmpeg's warnings about them are noise.
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_ERROR);
+        return true;
+    }();
+    (void)quiet;
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return Fail(error, path, std::strerror(errno));

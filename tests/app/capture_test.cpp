@@ -31,7 +31,6 @@ namespace {
 
 namespace filesave = res::ids::filesave;
 namespace record = res::ids::record;
-constexpr const char* kSimCamera = "sim:usb-VID_0547&PID_6004-0001";
 
 enum TypeIndex { kBmp, kJpg, kTif, kRaw, kAvi };
 
@@ -46,6 +45,9 @@ protected:
         defaults.folderPath = shots.toStdString();
         defaults.fileName = "shot";
         ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&defaults), 1);
+        // One ZR-C500 whose device path the test knows, to pull it out and plug it back.
+        zorizided::testseam::UnplugAllSimCameras();
+        camera = zorizided::testseam::PlugSimCamera(4);
         MakeFrame("sim");
         fileSave = CapturePage().FileSavePanel();
         recordPanel = CapturePage().RecordPanel();
@@ -61,12 +63,12 @@ protected:
         if (unplugged) {
             // A lost camera reads as stopped, yet the library still holds it until released.
             EXPECT_TRUE(testsupport::WaitFor([] { return ZORIzidedUnInit() == 1; }));
-            zorizided::testseam::ReplugSimCamera(4, kSimCamera);
+            zorizided::testseam::ReplugSimCamera(4, camera);
         }
         FrameTest::TearDown();
     }
     void Unplug() {
-        ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(kSimCamera));
+        ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(camera));
         unplugged = true;
     }
 
@@ -107,6 +109,7 @@ protected:
     saving::CFileSaveDlg* fileSave = nullptr;
     saving::CRecordDlg* recordPanel = nullptr;
     QString shots;
+    std::string camera;
     bool unplugged = false;
 };
 
@@ -302,7 +305,7 @@ TEST_F(CaptureFromProgram, ACameraThatComesBackOnlyRestartsThePreview) {
     frame->ManageView()->SelectTab(2);
     Unplug();
     ASSERT_TRUE(testsupport::WaitFor([] { return !appcore::CameraPreviewing(); }));
-    zorizided::testseam::ReplugSimCamera(4, kSimCamera);
+    zorizided::testseam::ReplugSimCamera(4, camera);
     unplugged = false;
     ASSERT_TRUE(testsupport::WaitFor([] { return appcore::CameraPreviewing(); }));
     EXPECT_EQ(Processor().filePath, picture);
