@@ -24,6 +24,7 @@ public:
     CFileSaveDlg(appcore::PreviewControl& preview, CaptureDisplay& display, QWidget* parent = nullptr);
 
     appcore::PreviewControl& Preview() const { return preview; }
+    CaptureDisplay& Display() const { return display; }
 
     // The hidden capture and start buttons follow a fresh read of the camera.
     void UpdateCaptureButtons();

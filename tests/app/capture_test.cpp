@@ -3,8 +3,10 @@
 // user is told about.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include "WaitFor.h"
 #include "appcore/CameraState.h"
@@ -76,10 +78,14 @@ protected:
         platform::AsListControl(fileSave->Item(filesave::kFileType))->SetCurSel(index);
         fileSave->SendMessage(ui::kMsgComboSelChange, filesave::kFileType);
     }
-    // A box or push-like button as the user's click leaves it.
+    // A box, radio or push-like button clicked until it is `on`.
     void Tick(int id, bool on) {
-        fileSave->SetChecked(id, on);
-        fileSave->Command(id);
+        auto* button = qobject_cast<QAbstractButton*>(fileSave->Item(id));
+        ASSERT_NE(button, nullptr);
+        if (button->isChecked() != on) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        ASSERT_EQ(button->isChecked(), on);
     }
     // The continuous group: ticked, then count and interval entered with 输入 and committed with 确定.
     void EnterContinuous(int count, int intervalMs) {
