@@ -17,11 +17,11 @@ struct StillType {
     bool sixteenBits;
 };
 constexpr std::array<StillType, 5> kTypes = {{
-    {"bmp", 2, false},
-    {"jpg", 1, false},
-    {"tif", 8, false},
-    {"tif16", 8, true},
-    {"raw", 4, false},
+    {"bmp", camera::kFileBmp, false},
+    {"jpg", camera::kFileJpg, false},
+    {"tif", camera::kFileTif, false},
+    {"tif16", camera::kFileTif, true},
+    {"raw", camera::kFileRaw, false},
 }};
 
 const StillType* TypeNamed(const QString& name) {

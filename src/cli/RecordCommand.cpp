@@ -11,8 +11,6 @@ namespace cli {
 
 namespace {
 
-constexpr std::uint8_t kFileAvi = 0x20;
-
 std::uint32_t FourccOf(const QString& text) {
     const QByteArray code = text.toLatin1().leftJustified(4, ' ', true);
     return std::uint32_t(std::uint8_t(code[0])) | std::uint32_t(std::uint8_t(code[1])) << 8 |
@@ -87,7 +85,7 @@ int RunRecord(const QStringList& arguments) {
     request.folderPath = folder->toStdString();
     request.fileName = parser.value(QStringLiteral("name")).toStdString();
     request.timestampName = 0;
-    request.fileType = kFileAvi;
+    request.fileType = camera::kFileAvi;
     request.compressorFourcc = fourcc;
     request.recordTimeMode = bySeconds ? 1 : 0;
     request.captureCount = int(*length);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -35,11 +36,8 @@ struct InputCloser {
 
 bool ReadVideoInfo(const std::string& path, VideoInfo* info, std::string* error) {
     // Probing files that are no videos is this function's job: FFmpeg's warnings about them are noise.
-    static const bool quiet = [] {
-        av_log_set_level(AV_LOG_ERROR);
-        return true;
-    }();
-    (void)quiet;
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         return Fail(error, path, std::strerror(errno));

@@ -27,8 +27,8 @@ namespace pages {
 
 namespace {
 
-constexpr std::uint8_t kFileTypeRaw = 4;
-constexpr std::uint8_t kFileTypeAvi = 0x20;
+using camera::kFileAvi;
+using camera::kFileRaw;
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void CCapturePage::ShowRecordPanel() {
 
 void CCapturePage::ShowCaptureStarted(const CameraMgrParameter& request, int expected) {
     using namespace res::ids::record;
-    const bool video = request.fileType == kFileTypeAvi;
+    const bool video = request.fileType == kFileAvi;
     if (!video) {
         for (int id : {kFrameRate, kFrameRateLabel, kFpsLabel}) {
             record->ShowItem(id, false);
@@ -136,10 +136,10 @@ void CCapturePage::OnFrameTaken(int index) {
     const CameraMgrParameter mgr = appcore::ReadMgr();
     fileSave->SetItemInt(res::ids::filesave::kFrameCounter, index + 1);
     QString counter;
-    if (mgr.recordTimeMode != 0 && mgr.fileType == kFileTypeAvi) {
+    if (mgr.recordTimeMode != 0 && mgr.fileType == kFileAvi) {
         counter = QStringLiteral("%1S").arg(index);
     } else {
-        const int total = mgr.fileType == kFileTypeAvi ? mgr.captureCount : mgr.frameCount;
+        const int total = mgr.fileType == kFileAvi ? mgr.captureCount : mgr.frameCount;
         counter = QStringLiteral("%1 / %2").arg(index + 1).arg(total);
     }
     record->SetItemText(res::ids::record::kCounter, counter);
@@ -189,7 +189,7 @@ void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
         fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
     }
     if (step != -1) {
-        if (saved && mgr.fileType != kFileTypeRaw) {
+        if (saved && mgr.fileType != kFileRaw) {
             QueueForStrip(QString::fromStdString(name));
         }
         progress->PostMessage(appcore::kMsgProgressStep);

@@ -23,11 +23,11 @@ using namespace res::ids::filesave;
 
 namespace {
 
-constexpr std::uint8_t kFileJpg = 1;
-constexpr std::uint8_t kFileBmp = 2;
-constexpr std::uint8_t kFileRaw = 4;
-constexpr std::uint8_t kFileTif = 8;
-constexpr std::uint8_t kFileAvi = 0x20;
+using camera::kFileAvi;
+using camera::kFileBmp;
+using camera::kFileJpg;
+using camera::kFileRaw;
+using camera::kFileTif;
 // The list's order.
 constexpr std::array<std::uint8_t, 5> kTypes = {kFileBmp, kFileJpg, kFileTif, kFileRaw, kFileAvi};
 constexpr std::array<const char*, 5> kTypeNames = {".bmp", ".jpg", ".tif", ".raw", ".avi"};

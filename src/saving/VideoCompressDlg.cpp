@@ -17,8 +17,6 @@ using namespace res::ids::videocompress;
 
 namespace {
 
-constexpr std::uint32_t kFourccDib = 0x20424944;  // "DIB "
-
 // The quality of an encoder that has one; a new quality, or `current` when the user cancelled.
 int AskQuality(int current, QWidget* owner) {
     namespace ids = res::ids::compressorsettings;
@@ -43,7 +41,7 @@ CVideoCompressDlg::CVideoCompressDlg(int compressorIndex, int quality, QWidget* 
     std::vector<CameraCompressor> all;
     ZORIzidedGetCompressors(&all);
     std::copy_if(all.begin(), all.end(), std::back_inserter(compressors),
-                 [](const CameraCompressor& c) { return c.fourcc != kFourccDib; });
+                 [](const CameraCompressor& c) { return c.fourcc != camera::kFourccDib; });
     if (platform::ListControl* list = platform::AsListControl(Item(kCompressor))) {
         list->ResetContent();
         for (const CameraCompressor& compressor : compressors) {
@@ -63,7 +61,7 @@ int CVideoCompressDlg::SelectedIndex() const {
 
 std::uint32_t CVideoCompressDlg::SelectedCompressorFourcc() const {
     const int index = SelectedIndex();
-    return index < int(compressors.size()) ? compressors[size_t(index)].fourcc : kFourccDib;
+    return index < int(compressors.size()) ? compressors[size_t(index)].fourcc : camera::kFourccDib;
 }
 
 bool CVideoCompressDlg::SelectionConfigurable() const {
