@@ -386,17 +386,12 @@ void CMainFrame::FinishStartup(const QString& picturePath) {
     preview.Toggle();
 }
 
-void CMainFrame::ShowLiveWindows() {
-    livePreview->show();
-    captureToolBar->show();
-    verticalStrip->show();
-    horizontalStrip->show();
-}
-
 platform::LResult CMainFrame::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     if (msg == camera::kMsgCameraStarted) {
-        FinishStartup();
-        ShowLiveWindows();
+        // The lost camera is back: only its preview starts again; the open picture and the page stay.
+        if (!appcore::IsPreviewing(appcore::ReadMgr())) {
+            preview.Toggle();
+        }
         return 0;
     }
     return platform::Window::OnMessage(msg, wParam, lParam);

@@ -115,7 +115,6 @@ private:
     void CreateOverlayWindows();
     // False while the camera refuses to stop; the close is then retried from timer 18.
     bool ReleaseCameraForClose();
-    void ShowLiveWindows();
     // The side strips' grey zones, or black all over.
     void ColourStrips(bool black);
 

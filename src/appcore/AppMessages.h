@@ -4,6 +4,7 @@
 namespace appcore {
 
 inline constexpr unsigned kMsgAdjustNeutral = 0x0621;    // adjustments back to neutral (undo, new picture)
+inline constexpr unsigned kMsgSavedFiles = 0x0625;       // saved captures wait for the picture list
 inline constexpr unsigned kMsgAdjustRepaint = 0x0A00;    // the adjustment preview is ready
 inline constexpr unsigned kMsgPreviewStarted = 0x0B00;   // to the record panel
 inline constexpr unsigned kMsgRecordFrameRate = 0x0B01;  // frame report forwarded to the record panel

@@ -5,6 +5,8 @@
 
 namespace cli {
 
+int RunCapture(const QStringList& arguments);
+int RunRecord(const QStringList& arguments);
 int RunMeasure(const QStringList& arguments);
 int RunProcess(const QStringList& arguments);
 int RunSplit(const QStringList& arguments);

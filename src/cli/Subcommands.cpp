@@ -8,6 +8,8 @@ namespace cli {
 
 std::span<const Subcommand> Subcommands() {
     static const std::vector<Subcommand> table = {
+        {"capture", "take pictures with the camera into a folder", RunCapture},
+        {"record", "record an AVI video with the camera", RunRecord},
         {"process", "adjust, level, rotate, crop and stamp a picture", RunProcess},
         {"split", "save a picture's red, green and blue channels", RunSplit},
         {"merge", "merge channels of pictures into one colour picture", RunMerge},

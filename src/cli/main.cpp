@@ -1,6 +1,6 @@
-// halvicap-cli: picks the subcommand and runs it. Pictures are drawn (labels, measurements) without a
-// screen, so the offscreen platform is the default.
-#include <QGuiApplication>
+// halvicap-cli: picks the subcommand and runs it. Pictures are drawn (labels, measurements, the camera's
+// image window) without a screen, so the offscreen platform is the default.
+#include <QApplication>
 #include <cstdio>
 
 #include "cli/Cli.h"
@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(KeepQtNoticesOffStderr);
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Halvicap"));
+    // Widgets: the camera library draws into a window of the program's kind, even when nobody sees it.
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvicap"));
     QStringList arguments = application.arguments().mid(1);
     if (arguments.isEmpty())
         return cli::Fail(QStringLiteral("no command given (see halvicap-cli --help)"));

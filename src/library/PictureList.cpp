@@ -34,7 +34,8 @@ int GetPictureKind(const QString& path) {
 }
 
 bool IsVideoOrRawFrame(const QString& path) {
-    return path.contains(QStringLiteral(".avi")) || path.contains(QStringLiteral(".raw"));
+    const int kind = GetPictureKind(path);
+    return kind == kit::kKindVideo || kind == kit::kKindRawFrame;
 }
 
 bool PictureList::ListFolder(const QString& folder) {
@@ -55,12 +56,13 @@ bool PictureList::ListFolder(const QString& folder) {
         if (kit::PictureKindOf(name) == 0) {
             continue;
         }
-        bool isDirectory = entry->d_type == DT_DIR;
+        // Only plain files: a named pipe or device with a picture's name would block whoever opens it.
+        bool isFile = entry->d_type == DT_REG;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
             struct stat status {};
-            isDirectory = fstatat(dirfd(dir), name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+            isFile = fstatat(dirfd(dir), name, &status, 0) == 0 && S_ISREG(status.st_mode);
         }
-        if (!isDirectory) {
+        if (isFile) {
             QString path;
             path.reserve(prefix.size() + static_cast<qsizetype>(std::strlen(name)));
             path.append(prefix).append(QString::fromUtf8(name));
@@ -105,6 +107,9 @@ int PictureList::VisibleCount() const {
 }
 
 void PictureList::AddOrReplacePicture(const QString& path) {
+    if (path.isEmpty()) {
+        return;
+    }
     const auto found = std::find(paths.begin(), paths.end(), path);
     if (found != paths.end()) {
         *found = path;

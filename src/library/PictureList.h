@@ -16,12 +16,12 @@ QRect FitRect(int w, int h, int boxWidth = 100, int boxHeight = 80);
 // kit::kKindRawFrame, or 0 for a file that is not a picture.
 int GetPictureKind(const QString& path);
 
-// Whether the view refuses the path: videos and the camera's raw frames (".avi", ".raw" anywhere).
+// Whether the view refuses the path: videos and the camera's raw frames, by kind (".AVI" too).
 bool IsVideoOrRawFrame(const QString& path);
 
 class PictureList {
 public:
-    // Appends every file of `folder` (ending in '/') whose kind is not 0, in the order the file system
+    // Appends every plain file of `folder` (ending in '/') whose kind is not 0, in the order the file system
     // enumerates them; folders are skipped and names keep their real case. False when the folder could
     // not be read (the list is then unchanged).
     bool ListFolder(const QString& folder);
@@ -45,7 +45,8 @@ public:
     // Entries of the visible page: [pageStart, pageStart + VisibleCount()).
     int VisibleCount() const;
 
-    // Replaces the entry equal to path or inserts path at the front; the kind is not tested.
+    // Replaces the entry equal to path or inserts path at the front; the kind is not tested, an empty
+    // path is ignored.
     void AddOrReplacePicture(const QString& path);
     // Erases the entry; false when the index is out of range.
     bool RemoveAt(int index);

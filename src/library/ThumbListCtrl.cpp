@@ -8,6 +8,7 @@
 
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
+#include "kit/VideoFile.h"
 #include "picture/ImageProcessor.h"
 #include "platform/Environment.h"
 #include "res/BitmapIds.h"
@@ -20,16 +21,6 @@ namespace {
 
 const QColor kFrameGrey(149, 149, 149);
 const QColor kFilmBand(44, 44, 44);
-
-// Whether the file starts like an AVI file; enough to tell a video from a file that merely has the name.
-bool OpensAsVideo(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "AVI ";
-}
 
 void DrawFilmStrip(QPainter& painter) {
     constexpr int W = CThumbListCtrl::kThumbWidth;
@@ -52,7 +43,7 @@ QImage RenderThumbnailImage(const QString& path) {
     box.fill(Qt::white);
     QPainter painter(&box);
     if (kind == kit::kKindVideo) {
-        if (!OpensAsVideo(path)) {
+        if (!kit::ReadVideoInfo(path.toStdString(), nullptr)) {
             return res::RenderBitmap(res::kBmpVideoNotFound, box.size());
         }
         DrawFilmStrip(painter);

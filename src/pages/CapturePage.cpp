@@ -15,8 +15,10 @@
 #include "panels/FluorescenceDlg.h"
 #include "panels/ParamGroupDlg.h"
 #include "platform/Panel.h"
+#include "platform/Prompts.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "res/Strings.h"
 #include "saving/FileSaveDlg.h"
 #include "saving/ProgressDlg.h"
 #include "saving/RecordDlg.h"
@@ -25,13 +27,14 @@ namespace pages {
 
 namespace {
 
-constexpr std::uint8_t kFileTypeRaw = 4;
-constexpr std::uint8_t kFileTypeAvi = 0x20;
+using camera::kFileAvi;
+using camera::kFileRaw;
 
 }  // namespace
 
 CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage(parent), strip(peers.strip) {
-    record = new saving::CRecordDlg(peers.preview, this);
+    fileSave = new saving::CFileSaveDlg(peers.preview, *this, this);
+    record = new saving::CRecordDlg(peers.preview, *fileSave, this);
     record->move(kMargin, kFirstTop);
     progress = new saving::CProgressDlg(this);
     progress->move(kMargin, kFirstTop);
@@ -40,7 +43,6 @@ CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage
     color = new panels::CColorControlDlg({peers.livePanel, *this, peers.regionPicker}, this);
     basic = new panels::CBasicControlDlg(
         {peers.preview, peers.livePanel, *color, *record, *this, peers.regionPicker}, this);
-    fileSave = new saving::CFileSaveDlg(peers.preview, this);
     exposure = new panels::CExposureControlDlg({*record, *basic}, this);
     fluorescence = new panels::CFluorescenceDlg({*record, *basic, *color}, this);
     groups = new panels::CParamGroupDlg(*this, this);
@@ -96,6 +98,24 @@ void CCapturePage::ShowRecordPanel() {
     record->show();
 }
 
+void CCapturePage::ShowCaptureStarted(const CameraMgrParameter& request, int expected) {
+    using namespace res::ids::record;
+    const bool video = request.fileType == kFileAvi;
+    if (!video) {
+        for (int id : {kFrameRate, kFrameRateLabel, kFpsLabel}) {
+            record->ShowItem(id, false);
+        }
+        progress->show();
+        progress->raise();
+        progress->PostMessage(appcore::kMsgProgressStart);
+    }
+    record->SetItemText(kCounter, video && request.recordTimeMode != 0
+                                      ? QStringLiteral("0S")
+                                      : QStringLiteral("0 / %1").arg(expected));
+    record->ShowItem(kCounter, true);
+    record->update();
+}
+
 platform::LResult CCapturePage::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     switch (msg) {
         case camera::kMsgCaptureFrame:
@@ -103,6 +123,9 @@ platform::LResult CCapturePage::OnMessage(unsigned msg, platform::WParam wParam,
             return 0;
         case camera::kMsgCaptureSaved:
             OnFileSaved(int(wParam), lParam);
+            return 0;
+        case appcore::kMsgSavedFiles:
+            ListSavedFiles();
             return 0;
         default:
             return CPanelPage::OnMessage(msg, wParam, lParam);
@@ -113,19 +136,49 @@ void CCapturePage::OnFrameTaken(int index) {
     const CameraMgrParameter mgr = appcore::ReadMgr();
     fileSave->SetItemInt(res::ids::filesave::kFrameCounter, index + 1);
     QString counter;
-    if (mgr.recordTimeMode != 0 && mgr.fileType == kFileTypeAvi) {
+    if (mgr.recordTimeMode != 0 && mgr.fileType == kFileAvi) {
         counter = QStringLiteral("%1S").arg(index);
     } else {
-        const int total = mgr.fileType == kFileTypeAvi ? mgr.captureCount : mgr.frameCount;
+        const int total = mgr.fileType == kFileAvi ? mgr.captureCount : mgr.frameCount;
         counter = QStringLiteral("%1 / %2").arg(index + 1).arg(total);
     }
     record->SetItemText(res::ids::record::kCounter, counter);
     record->repaint();
 }
 
+void CCapturePage::QueueForStrip(const QString& path) {
+    if (savedForStrip.isEmpty()) {
+        PostMessage(appcore::kMsgSavedFiles);
+    }
+    savedForStrip.append(path);
+}
+
+void CCapturePage::ListSavedFiles() {
+    for (const QString& path : std::as_const(savedForStrip)) {
+        strip.thumbList->AddOrReplacePicture(path, false);
+    }
+    savedForStrip.clear();
+    strip.thumbList->RebuildPage();
+    strip.RefreshStrip();
+}
+
+void CCapturePage::EndCaptureDisplay(const CameraMgrParameter& mgr) {
+    progress->PostMessage(appcore::kMsgProgressEnd);
+    ShowRecordPanel();
+    for (int id :
+         {res::ids::record::kFrameRate, res::ids::record::kFrameRateLabel, res::ids::record::kFpsLabel}) {
+        record->ShowItem(id, true);
+    }
+    EnableCaptureButtons(appcore::IsPreviewing(mgr));
+    fileSave->EnableItem(res::ids::filesave::kFrameCounter, false);
+    fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
+    record->ShowItem(res::ids::record::kCounter, false);
+}
+
 void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
     std::string name;
-    ZORIzidedGetSaveImageFileName(&name, fileIndex);
+    // An index the library does not know names no file: nothing joins the list.
+    const bool saved = ZORIzidedGetSaveImageFileName(&name, fileIndex) == 1 && !name.empty();
     const CameraMgrParameter mgr = appcore::ReadMgr();
     if (step == 1) {
         record->ShowItem(res::ids::record::kCounter, false);
@@ -136,23 +189,23 @@ void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
         fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
     }
     if (step != -1) {
-        if (mgr.fileType != kFileTypeRaw) {
-            strip.thumbList->AddOrReplacePicture(QString::fromStdString(name), false);
+        if (saved && mgr.fileType != kFileRaw) {
+            QueueForStrip(QString::fromStdString(name));
         }
-        strip.RefreshStrip();
         progress->PostMessage(appcore::kMsgProgressStep);
     }
     if (step == 0 || step == -1) {
-        progress->PostMessage(appcore::kMsgProgressEnd);
-        ShowRecordPanel();
-        for (int id :
-             {res::ids::record::kFrameRate, res::ids::record::kFrameRateLabel, res::ids::record::kFpsLabel}) {
-            record->ShowItem(id, true);
+        EndCaptureDisplay(mgr);
+    }
+    record->update();
+    fileSave->update();
+    if (step == 0 || step == -1 || step == 1) {
+        // The controls are back to idle before the user reads why the capture ended early.
+        if (const std::string reason = ZORIzidedGetCaptureError(); !reason.empty()) {
+            platform::Prompts().MessageBox(
+                res::LoadString(res::kStrCaptureFailed).arg(QString::fromStdString(reason)),
+                platform::MB_OK | platform::MB_ICONERROR, window());
         }
-        EnableCaptureButtons(appcore::IsPreviewing(mgr));
-        fileSave->EnableItem(res::ids::filesave::kFrameCounter, false);
-        fileSave->EnableItem(res::ids::filesave::kFrameCounterLabel, false);
-        record->ShowItem(res::ids::record::kCounter, false);
     }
 }
 

@@ -2,9 +2,12 @@
 // library reports captures to (0x700 saved file, 0x701 frame taken).
 #pragma once
 
+#include <QStringList>
+
 #include "pages/PagePeers.h"
 #include "pages/PanelPage.h"
 #include "panels/BasicControlDlg.h"
+#include "saving/CaptureDisplay.h"
 
 namespace platform {
 class Panel;
@@ -26,7 +29,7 @@ class CRecordDlg;
 
 namespace pages {
 
-class CCapturePage : public CPanelPage, public panels::CameraPanelsPage {
+class CCapturePage : public CPanelPage, public panels::CameraPanelsPage, public saving::CaptureDisplay {
     Q_OBJECT
 public:
     enum Section { kBasic, kFileSave, kExposure, kColor, kFluorescence, kGroups };
@@ -48,7 +51,9 @@ public:
     // Every panel reads the camera afresh, in the fixed order.
     void RefreshAllPanels() override;
     // The capture buttons of the record, basic, file-save and fluorescence panels.
-    void EnableCaptureButtons(bool enable);
+    void EnableCaptureButtons(bool enable) override;
+    platform::Window& CaptureNotifyWindow() override { return *this; }
+    void ShowCaptureStarted(const CameraMgrParameter& request, int expected) override;
     // Record panel shown, progress panel hidden (end of a capture or of the preview).
     void ShowRecordPanel();
 
@@ -60,6 +65,12 @@ protected:
 private:
     void OnFrameTaken(int index);
     void OnFileSaved(int fileIndex, platform::LParam step);
+    // The record panel back to its frame rate, the capture buttons back to idle.
+    void EndCaptureDisplay(const CameraMgrParameter& mgr);
+    // Saved pictures join the list together, and the strip's page is rebuilt once for them, so that the
+    // thumbnails never lag behind the list.
+    void QueueForStrip(const QString& path);
+    void ListSavedFiles();
 
     saving::CRecordDlg* record = nullptr;
     saving::CProgressDlg* progress = nullptr;
@@ -70,6 +81,7 @@ private:
     panels::CFluorescenceDlg* fluorescence = nullptr;
     panels::CParamGroupDlg* groups = nullptr;
     library::CThumbStripDlg& strip;
+    QStringList savedForStrip;
 };
 
 }  // namespace pages

@@ -125,6 +125,11 @@ constexpr StringRow kStrings[] = {
     {kStrNameMilliseconds, "Milliseconds"},
     {kStrNameIncrease, "Increase %1"},
     {kStrNameDecrease, "Decrease %1"},
+    {kStrCaptureRefused, "Cannot capture: %1"},
+    {kStrCaptureFailed, "The capture failed: %1"},
+    {kStrCompressorQuality, "Quality"},
+    {kStrCompressorSettings, "Compressor settings"},
+    {kStrNoCompressor, "No Compressor"},
 };
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
                              [](const StringRow& a, const StringRow& b) { return a.id < b.id; }),

@@ -9,14 +9,15 @@
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "saving/FileSaveDlg.h"
 #include "ui/SkinSlider.h"
 
 namespace saving {
 
 using namespace res::ids::record;
 
-CRecordDlg::CRecordDlg(appcore::PreviewControl& preview, QWidget* parent)
-    : CSkinPanel(kDialog, parent), preview(preview) {
+CRecordDlg::CRecordDlg(appcore::PreviewControl& preview, CFileSaveDlg& fileSave, QWidget* parent)
+    : CSkinPanel(kDialog, parent), preview(preview), fileSave(fileSave) {
     SkinButton(kCapture, res::kSkinPushButton);
     SkinButton(kStart, res::kSkinStartButton);
     RefreshRecordPanel();
@@ -88,6 +89,8 @@ void CRecordDlg::OnCommand(int controlId, int notifyCode) {
     if (controlId == kStart) {
         preview.Toggle();
         RefreshRecordPanel();
+    } else if (controlId == kCapture) {
+        fileSave.Capture();
     }
 }
 

@@ -10,16 +10,19 @@ class PreviewControl;
 
 namespace saving {
 
+class CFileSaveDlg;
+
 class CRecordDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kExposureProgressTimer = 10;
     static constexpr int kExposureProgressMs = 10;
 
-    // The start button starts and stops the preview through `preview`.
-    explicit CRecordDlg(appcore::PreviewControl& preview, QWidget* parent = nullptr);
+    // The start button starts and stops the preview through `preview`; 拍摄 is `fileSave`'s capture.
+    CRecordDlg(appcore::PreviewControl& preview, CFileSaveDlg& fileSave, QWidget* parent = nullptr);
 
     appcore::PreviewControl& Preview() const { return preview; }
+    CFileSaveDlg& FileSave() const { return fileSave; }
 
     // Buttons, captions and the visible fields follow a fresh read of the camera.
     void RefreshRecordPanel();
@@ -34,6 +37,7 @@ protected:
 
 private:
     appcore::PreviewControl& preview;
+    CFileSaveDlg& fileSave;
 };
 
 }  // namespace saving

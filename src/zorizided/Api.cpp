@@ -476,7 +476,7 @@ int ZORIzidedCapture(const CameraCaptureConfig* request) {
         dialog.defaultExtension = extension;
         const QString path = platform::Prompts().GetSaveFileName(dialog);
         if (path.isEmpty()) {
-            Manager().Fail("no file name chosen");
+            Manager().Fail(kCaptureNoNameChosen);
             return 0;
         }
         const QFileInfo info(path);
@@ -497,6 +497,21 @@ int ZORIzidedGetSaveImageFileName(std::string* name, int index) {
         return NullPointer();
     }
     return Result(Manager().Capture().SavedFileName(index, name));
+}
+
+int ZORIzidedGetCompressors(std::vector<CameraCompressor>* list) {
+    if (list == nullptr) {
+        return NullPointer();
+    }
+    list->clear();
+    for (const zorizided::Compressor& compressor : zorizided::CaptureEngine::AvailableCompressors()) {
+        list->push_back({compressor.fourcc, compressor.name, compressor.hasQuality ? 1 : 0});
+    }
+    return 1;
+}
+
+std::string ZORIzidedGetCaptureError() {
+    return Manager().Capture().CaptureError();
 }
 
 int ZORIzidedSetCameraCaptureConfig(const CameraCaptureConfig* config) {

@@ -30,7 +30,11 @@ CameraManager::CameraManager()
     : flats(std::filesystem::path(SettingsFilePath()).parent_path().string()),
       parameters(SettingsFilePath(), state, errors),
       stream(
-          state, [this](Frame&& frame) { worker.Offer(std::move(frame)); }, [this] { stream.MarkLost(); }),
+          state, [this](Frame&& frame) { worker.Offer(std::move(frame)); },
+          [this] {
+              stream.MarkLost();
+              capture.Interrupt("The camera was disconnected during the capture");
+          }),
       view(state, stream, errors),
       exposure(state, errors),
       colour(state, results, flats, faults, errors),

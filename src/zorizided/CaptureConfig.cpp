@@ -24,6 +24,7 @@ void ForEachField(Config& c, Visit&& visit) {
     visit("continuousCapture", c.continuousCapture);
     visit("compressorFourcc", c.compressorFourcc);
     visit("compressorIndex", c.compressorIndex);
+    visit("compressorQuality", c.compressorQuality);
     visit("captureCount", c.captureCount);
     visit("recordTimeMode", c.recordTimeMode);
     visit("captureMode", c.captureMode);
@@ -44,8 +45,9 @@ std::string CaptureConfigProblem(const CameraCaptureConfig& c) {
         c.fileType != kFileRaw && c.fileType != kFileAvi) {
         return "unknown file type";
     }
-    if (c.frameCount < 1 || c.intervalMs < 0 || c.captureCount < 1 || c.captureMode > 2) {
-        return "frame count, interval, length or capture mode out of range";
+    if (c.frameCount < 1 || c.intervalMs < 0 || c.captureCount < 1 || c.captureMode > 2 ||
+        c.compressorQuality < 1 || c.compressorQuality > 100) {
+        return "frame count, interval, length, quality or capture mode out of range";
     }
     if (c.folderPath.empty()) {
         return "no save folder";
@@ -92,11 +94,14 @@ CaptureSettings ToCaptureSettings(const CameraCaptureConfig& request, double fra
     s.folderPath = request.folderPath;
     s.fileName = request.fileName;
     s.timestampName = request.timestampName != 0;
+    // A name the user typed in the save dialog is taken as it is.
+    s.exactName = request.saveDialogEnabled != 0;
     s.fileType = request.fileType;
     s.frameCount = request.continuousCapture ? request.frameCount : 1;
     s.intervalMs = request.intervalMs;
     s.continuousCapture = request.continuousCapture != 0;
     s.compressorFourcc = request.compressorFourcc;
+    s.compressorQuality = request.compressorQuality;
     s.captureCount = request.captureCount;
     s.recordTimeMode = request.recordTimeMode != 0;
     s.captureMode = request.captureMode;

@@ -33,6 +33,14 @@ bool CaptureControl::Busy() const {
     return engine->Busy();
 }
 
+std::string CaptureControl::CaptureError() const {
+    return engine->LastError();
+}
+
+void CaptureControl::Interrupt(const std::string& reason) {
+    engine->Interrupt(reason);
+}
+
 bool CaptureControl::Capture(const CameraCaptureConfig& configuration, const CameraCaptureConfig& request,
                              std::uint32_t notifyWindow) {
     if (!state.HasCamera() || !stream.Previewing() || stream.Lost()) {

@@ -33,6 +33,10 @@ public:
     bool Release();
     bool SavedFileName(int index, std::string* name);
     bool Busy() const;
+    // Why the last capture failed or ended early; empty when it completed.
+    std::string CaptureError() const;
+    // Ends a running capture early, naming why; does not wait. Any thread.
+    void Interrupt(const std::string& reason);
     // True when no capture runs. Otherwise lets it finish its files on a thread of its own without blocking
     // the caller, who asks again later (ZORIzidedUnInit).
     bool FinishInBackground();

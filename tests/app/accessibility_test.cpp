@@ -231,7 +231,13 @@ TEST_F(AccessibilityTest, ASliderValueReadsBackAndMovesTheCameraAsTheUserWould) 
 }
 
 TEST_F(AccessibilityTest, ANumberEditValueFollowsTheStepButtonItsEditorOffers) {
-    auto* editor = frame->ManageView()->CapturePage()->FileSavePanel()->findChild<ui::CTimeEditor*>();
+    saving::CFileSaveDlg* fileSave = frame->ManageView()->CapturePage()->FileSavePanel();
+    // The interval is edited in a continuous capture, after 输入.
+    for (int id : {res::ids::filesave::kContinuous, res::ids::filesave::kInput}) {
+        fileSave->SetChecked(id, true);
+        fileSave->Command(id);
+    }
+    auto* editor = fileSave->findChild<ui::CTimeEditor*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Accessible(editor)->text(QAccessible::Name), QStringLiteral("间隔时间"));
     ui::CSkinNumberEdit* seconds = editor->FieldEdit(ui::TimeRange::kSeconds);

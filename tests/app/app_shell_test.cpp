@@ -167,7 +167,8 @@ TEST_F(ShellTest, CloseWaitsForTheCameraAndRetriesFromTimer18) {
     EXPECT_FALSE(frame->HasTimer(app::CMainFrame::kCloseRetryTimer));
 }
 
-TEST_F(ShellTest, CloseAfterTheCameraWasPulledOutMidCaptureWaitsForTheCaptureToEnd) {
+// A camera pulled out ends its capture: the pictures taken are final, and the close goes through.
+TEST_F(ShellTest, CloseAfterTheCameraWasPulledOutMidCaptureFindsTheCaptureEnded) {
     SetUpFrame("sim");
     frame->Preview().Toggle();
     ASSERT_TRUE(Previewing());
@@ -190,10 +191,13 @@ TEST_F(ShellTest, CloseAfterTheCameraWasPulledOutMidCaptureWaitsForTheCaptureToE
 
     zorizided::testseam::UnplugAllSimCameras();
     ASSERT_TRUE(WaitFor([] { return !Previewing(); }));
-    EXPECT_FALSE(frame->close()) << "the capture still runs";
-    ASSERT_TRUE(WaitFor([this] { return !frame->isVisible(); }));
-    ASSERT_EQ(ZORIzidedGetMgrParameter(&mgr), 1);
-    EXPECT_EQ(mgr.capturing, 0);
+    ASSERT_TRUE(WaitFor([&] {
+        ZORIzidedGetMgrParameter(&mgr);
+        return mgr.capturing == 0;
+    }));
+    EXPECT_NE(ZORIzidedGetCaptureError().find("disconnected"), std::string::npos);
+    ASSERT_TRUE(WaitFor([this] { return frame->close(); }));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     zorizided::testseam::PlugSimCamera(4);
 }
 

@@ -33,6 +33,9 @@ TEST_F(Wiring, CameraPanelsActOnTheFramesWindows) {
     EXPECT_EQ(&basic.page, &CapturePage());
     EXPECT_EQ(&CapturePage().RecordPanel()->Preview(), &frame->Preview());
     EXPECT_EQ(&CapturePage().FileSavePanel()->Preview(), &frame->Preview());
+    EXPECT_EQ(&CapturePage().RecordPanel()->FileSave(), CapturePage().FileSavePanel()) << "拍摄 captures";
+    EXPECT_EQ(&CapturePage().FileSavePanel()->Display(), &CapturePage());
+    EXPECT_EQ(&CapturePage().FileSavePanel()->Display().CaptureNotifyWindow(), &CapturePage());
     EXPECT_EQ(&CapturePage().Strip(), frame->Strip());
 }
 

@@ -1,6 +1,8 @@
 // The picture list: thumbnail placement, paging, listing a folder and adding pictures.
 #include <gtest/gtest.h>
 
+#include "library_fixtures.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <opencv2/core.hpp>
 
+#include "capture/CaptureEngine.h"
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
 #include "library/PictureList.h"
@@ -153,6 +156,29 @@ TEST(PictureList, ListsPicturesOnlyAndKeepsTheirCase) {
         << "a folder given without its slash still lists full paths";
 }
 
+namespace {
+
+// A real AVI of a few uncompressed frames, written by the camera library's capture engine; its path.
+QString WriteVideo(const QString& folder, const std::string& name) {
+    zorizided::CaptureEngine engine;
+    zorizided::CaptureSettings settings;
+    settings.folderPath = folder.toStdString();
+    settings.fileName = name;
+    settings.exactName = true;
+    settings.fileType = zorizided::kFileAvi;
+    settings.captureCount = 3;
+    settings.frameRateHint = 10;
+    std::string error;
+    EXPECT_TRUE(engine.Start(settings, {}, &error)) << error;
+    for (int n = 0; engine.Busy(); ++n) {
+        engine.OfferFrame({librarytest::Pattern(32, 24), {}, {}, n * 0.1});
+    }
+    EXPECT_EQ(engine.LastError(), "");
+    return QString::fromStdString(engine.FileName(0));
+}
+
+}  // namespace
+
 TEST(ThumbListCtrl, ThumbnailsCentreThePictureOnGreyAndDrawVideosAsFilm) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -166,14 +192,19 @@ TEST(ThumbListCtrl, ThumbnailsCentreThePictureOnGreyAndDrawVideosAsFilm) {
     EXPECT_EQ(small.pixelColor(24, 40), QColor(149, 149, 149));
     EXPECT_EQ(small.pixelColor(0, 0), QColor(149, 149, 149)) << "frame";
 
-    QFile video(folder + "clip.avi");
-    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
-    video.write(QByteArray("RIFF\0\0\0\0AVI LIST", 16));
-    video.close();
-    const QImage film = library::CThumbListCtrl::RenderThumbnail(folder + "clip.avi").toImage();
+    const QString clip = WriteVideo(folder, "clip");
+    ASSERT_EQ(clip, folder + "clip.avi");
+    const QImage film = library::CThumbListCtrl::RenderThumbnail(clip).toImage();
     EXPECT_EQ(film.pixelColor(1, 1), QColor(44, 44, 44));
     EXPECT_EQ(film.pixelColor(3, 3), QColor(Qt::white)) << "a hole of the film";
     EXPECT_EQ(film.pixelColor(50, 40), QColor(Qt::white));
+    // A file that only starts like an AVI has no video in it.
+    QFile header(folder + "header.avi");
+    ASSERT_TRUE(header.open(QIODevice::WriteOnly));
+    header.write(QByteArray("RIFF\0\0\0\0AVI LIST", 16));
+    header.close();
+    const QImage placeholder = library::CThumbListCtrl::RenderThumbnail(header.fileName()).toImage();
+    EXPECT_NE(placeholder.pixelColor(1, 1), QColor(44, 44, 44)) << "the video placeholder, not the film";
 
     EXPECT_TRUE(library::CThumbListCtrl::RenderThumbnail(folder + "notes.txt").isNull());
     // An unreadable picture still gets a box rather than a stale or empty slot.

@@ -2,6 +2,8 @@
 // beside the original, crop mode and undo.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QTest>
 #include <QWheelEvent>
@@ -119,17 +121,35 @@ TEST_F(PictureWindows, ClickOpensAndOnTheCapturePageAsksToShowIt) {
     EXPECT_EQ(frame->ManageView()->CurrentTab(), 2) << "the answer yes shows the processing page";
 }
 
+// Whatever the case of their names: kinds are told without regard to case.
 TEST_F(PictureWindows, VideosAndRawFramesAreNotOpened) {
     MakeFolder(1);
     const QString open = OpenPath();
-    QFile raw(pictures + QStringLiteral("frame.raw"));
-    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
-    raw.close();
-    strip->thumbList->AddOrReplacePicture(raw.fileName(), true);
-    strip->ClickItem(0);
-    ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_EQ(MessageBoxes()[0].stringId, res::kStrFormatNotShown);
-    EXPECT_EQ(OpenPath(), open);
+    int asked = 0;
+    for (const char* name : {"frame.raw", "FRAME.RAW", "clip.avi", "CLIP.AVI", "Clip.Avi"}) {
+        SCOPED_TRACE(name);
+        QFile file(pictures + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        strip->thumbList->AddOrReplacePicture(file.fileName(), true);
+        strip->ClickItem(0);
+        ASSERT_EQ(MessageBoxes().size(), size_t(++asked));
+        EXPECT_EQ(MessageBoxes().back().stringId, res::kStrFormatNotShown);
+        EXPECT_EQ(OpenPath(), open);
+    }
+}
+
+// A named pipe with a picture's or a video's name is no picture: it is not listed, so nothing ever waits on
+// it for a writer that never comes.
+TEST_F(PictureWindows, NamedPipesWithPictureNamesAreNotListed) {
+    for (const char* name : {"pipe.jpg", "pipe.avi"}) {
+        ASSERT_EQ(mkfifo((pictures + QString::fromLatin1(name)).toLocal8Bit().constData(), 0600), 0);
+    }
+    MakeFolder(2);
+    EXPECT_EQ(strip->thumbList->Model().Count(), 2);
+    for (const QString& path : strip->thumbList->Model().Paths()) {
+        EXPECT_FALSE(path.contains(QStringLiteral("pipe"))) << path.toStdString();
+    }
 }
 
 TEST_F(PictureWindows, DeletingTheOpenPictureTrashesItAndOpensTheFirst) {

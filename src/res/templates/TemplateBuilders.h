@@ -106,5 +106,7 @@ DialogTemplate ImageToolBarTemplate();
 DialogTemplate ThumbStripTemplate();
 DialogTemplate RegionPickerTemplate();
 DialogTemplate LevelsTemplate();
+DialogTemplate VideoCompressTemplate();
+DialogTemplate CompressorSettingsTemplate();
 
 }  // namespace res::templates

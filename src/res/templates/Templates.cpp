@@ -31,13 +31,21 @@ const std::map<int, platform::DialogTemplate>& AllTemplates() {
     static const std::map<int, platform::DialogTemplate> all = [] {
         using namespace templates;
         constexpr Builder builders[] = {
-            AboutTemplate,        LivePreviewTemplate, SectionTemplate,      PictureInfoTemplate,
-            PathTemplate,         AdjustTemplate,      BasicControlTemplate, ExposureControlTemplate,
-            ColorControlTemplate, ParamGroupTemplate,  FileSaveTemplate,     TopBarTemplate,
-            LabelTemplate,        FillerTemplate,      RecordTemplate,       FullScreenExitTemplate,
-            MeasureTemplate,      ProgressTemplate,    FluorescenceTemplate, CaptureToolBarTemplate,
-            CompareTemplate,      SplitTemplate,       ChannelTemplate,      HdrTemplate,
-            ImageToolBarTemplate, ThumbStripTemplate,  RegionPickerTemplate, LevelsTemplate,
+            AboutTemplate,         LivePreviewTemplate,
+            SectionTemplate,       PictureInfoTemplate,
+            PathTemplate,          AdjustTemplate,
+            BasicControlTemplate,  ExposureControlTemplate,
+            ColorControlTemplate,  ParamGroupTemplate,
+            FileSaveTemplate,      TopBarTemplate,
+            LabelTemplate,         FillerTemplate,
+            RecordTemplate,        FullScreenExitTemplate,
+            MeasureTemplate,       ProgressTemplate,
+            FluorescenceTemplate,  CaptureToolBarTemplate,
+            CompareTemplate,       SplitTemplate,
+            ChannelTemplate,       HdrTemplate,
+            ImageToolBarTemplate,  ThumbStripTemplate,
+            RegionPickerTemplate,  LevelsTemplate,
+            VideoCompressTemplate, CompressorSettingsTemplate,
         };
         std::map<int, platform::DialogTemplate> byId;
         for (Builder build : builders) {

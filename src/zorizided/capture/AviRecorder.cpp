@@ -21,14 +21,15 @@ struct EncoderChoice {
     const char* encoder;
     AVPixelFormat pixelFormat;
     const char* name;
+    bool lossy;  // takes a quality
 };
 
 // "DIB " is stored bottom-up as BGR24, the way AVI players expect uncompressed frames.
 const EncoderChoice kEncoders[] = {
-    {kFourccDib, "rawvideo", AV_PIX_FMT_BGR24, "No Compressor"},
-    {MakeFourcc("MP42"), "msmpeg4v2", AV_PIX_FMT_YUV420P, "Microsoft MPEG-4 Video Codec V2"},
-    {MakeFourcc("XVID"), "mpeg4", AV_PIX_FMT_YUV420P, "Xvid MPEG-4 Codec"},
-    {MakeFourcc("HFYU"), "huffyuv", AV_PIX_FMT_YUV422P, "Huffyuv v2.1.1"},
+    {kFourccDib, "rawvideo", AV_PIX_FMT_BGR24, "No Compressor", false},
+    {MakeFourcc("MP42"), "msmpeg4v2", AV_PIX_FMT_YUV420P, "Microsoft MPEG-4 Video Codec V2", true},
+    {MakeFourcc("XVID"), "mpeg4", AV_PIX_FMT_YUV420P, "Xvid MPEG-4 Codec", true},
+    {MakeFourcc("HFYU"), "huffyuv", AV_PIX_FMT_YUV422P, "Huffyuv v2.1.1", false},
 };
 
 const EncoderChoice* ChoiceFor(uint32_t fourcc) {
@@ -70,6 +71,12 @@ int64_t SeekPacket(void* opaque, int64_t offset, int whence) {
     whence &= ~AVSEEK_FORCE;
     const int64_t base = whence == SEEK_CUR ? file->Position() : whence == SEEK_END ? file->Size() : 0;
     return file->Seek(base + offset) ? file->Position() : AVERROR(EIO);
+}
+
+int QuantiserOf(int quality) {
+    constexpr int kFinest = 2;
+    constexpr int kCoarsest = 31;
+    return kCoarsest - (std::clamp(quality, 1, 100) - 1) * (kCoarsest - kFinest) / 99;
 }
 
 cv::Mat Bgr8(const cv::Mat& frame) {
@@ -148,14 +155,14 @@ std::vector<Compressor> AviRecorder::Available() {
     std::vector<Compressor> list;
     for (const auto& choice : kEncoders) {
         if (ChoiceFor(choice.fourcc) == &choice) {
-            list.push_back({choice.fourcc, choice.name});
+            list.push_back({choice.fourcc, choice.name, choice.lossy});
         }
     }
     return list;
 }
 
-bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, cv::Size size, double framesPerSecond,
-                       std::string* error) {
+bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, int quality, cv::Size size,
+                       double framesPerSecond, std::string* error) {
     auto fail = [&](const std::string& what) {
         *error = file.Failed() ? file.Error() : what;
         codec.reset();
@@ -172,7 +179,9 @@ bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, cv::Size siz
     if (c.size.width < 2 || c.size.height < 2) {
         return fail("The frames are too small to record");
     }
-    const AVRational rate = av_d2q(std::clamp(framesPerSecond, 0.1, 1000.0), 1001000);
+    // MPEG-4 allows no time base denominator above 65535; the rate's nearest fraction within that is exact
+    // to far better than a frame an hour.
+    const AVRational rate = av_d2q(std::clamp(framesPerSecond, 0.1, 1000.0), 65535);
 
     if (avformat_alloc_output_context2(&c.format, nullptr, "avi", nullptr) < 0) {
         return fail("The AVI writer is not available");
@@ -197,9 +206,9 @@ bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, cv::Size siz
     c.encoder->gop_size = 12;
     c.encoder->max_b_frames = 0;
     c.encoder->codec_tag = c.choice->fourcc == kFourccDib ? 0 : c.choice->fourcc;
-    // Near-transparent quality for the lossy encoders; the lossless ones ignore it.
+    // Quality 100 is the finest quantiser (2), 1 the coarsest (31); the lossless encoders ignore it.
     c.encoder->flags |= AV_CODEC_FLAG_QSCALE;
-    c.encoder->global_quality = FF_QP2LAMBDA * 3;
+    c.encoder->global_quality = FF_QP2LAMBDA * QuantiserOf(quality);
     if (int opened = avcodec_open2(c.encoder, encoderCodec, nullptr); opened < 0) {
         return fail("Cannot start the video encoder: " + AvError(opened));
     }

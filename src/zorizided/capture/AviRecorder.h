@@ -24,8 +24,9 @@ public:
     AviRecorder(const AviRecorder&) = delete;
     AviRecorder& operator=(const AviRecorder&) = delete;
 
-    // fourcc 0 means "DIB ". Frames of another size are scaled to `size`.
-    bool Open(platform::AtomicFile& file, uint32_t fourcc, cv::Size size, double framesPerSecond,
+    // fourcc 0 means "DIB ". Frames of another size are scaled to `size`. `quality` (1 to 100) sets the
+    // lossy encoders' quantiser; the lossless ones ignore it.
+    bool Open(platform::AtomicFile& file, uint32_t fourcc, int quality, cv::Size size, double framesPerSecond,
               std::string* error);
     // `frameNumber` counts frame periods from the start; a number skipped leaves an empty chunk, so players
     // repeat the previous frame and the timing stays real.

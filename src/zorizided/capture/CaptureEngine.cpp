@@ -110,6 +110,9 @@ std::string SettingsProblem(const CaptureSettings& settings) {
         if (!AviRecorder::HasEncoder(settings.compressorFourcc)) {
             return "The chosen video compressor is not available";
         }
+        if (settings.compressorQuality < 1 || settings.compressorQuality > 100) {
+            return "The video quality must be between 1 and 100";
+        }
         return {};
     }
     if (settings.continuousCapture && settings.frameCount < 1) {
@@ -143,6 +146,7 @@ struct CaptureEngine::Impl {
     int nextFileIndex = 0;
     std::map<int, std::string> names;
     std::string lastError;
+    std::string interruption;  // why the capture was ended early, reported when nothing else failed
     int dropped = 0;
     // Stills: pacing and averaging, on the camera's thread.
     int picturesPlanned = 0;
@@ -292,7 +296,7 @@ void CaptureEngine::Impl::Finish(const Ending& ending) {
         std::lock_guard lock(mutex);
         accepting = false;
         queue.clear();
-        lastError = ending.error;
+        lastError = ending.error.empty() ? interruption : ending.error;
         busy = false;
         finishing = true;
         finished = events;
@@ -364,7 +368,8 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
     while (NextJob(&job)) {
         if (!opened) {
             if (!file.OpenIn(settings.folderPath, kTemporaryLabel) ||
-                !recorder.Open(file, settings.compressorFourcc, job.pixels.size(), fps, &error)) {
+                !recorder.Open(file, settings.compressorFourcc, settings.compressorQuality, job.pixels.size(),
+                               fps, &error)) {
                 return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error};
             }
             opened = true;
@@ -426,6 +431,7 @@ bool CaptureEngine::Start(const CaptureSettings& settings, CaptureEvents events,
         s.accepting = true;
         s.queue.clear();
         s.lastError.clear();
+        s.interruption.clear();
         s.dropped = 0;
         const auto style = settings.timestampName ? CaptureNaming::Style::Timestamp
                            : settings.exactName   ? CaptureNaming::Style::Exact
@@ -479,6 +485,16 @@ void CaptureEngine::Stop() {
     if (impl->writer.joinable()) {
         impl->writer.join();
     }
+}
+
+void CaptureEngine::Interrupt(const std::string& reason) {
+    std::lock_guard lock(impl->mutex);
+    if (!impl->busy || !impl->accepting) {
+        return;
+    }
+    impl->interruption = reason;
+    impl->accepting = false;
+    impl->wake.notify_all();
 }
 
 bool CaptureEngine::Busy() const {

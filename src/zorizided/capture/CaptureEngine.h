@@ -42,6 +42,7 @@ struct CaptureSettings {
     int intervalMs = 0;       // between continuous pictures
     bool continuousCapture = false;
     uint32_t compressorFourcc = 0;  // AVI encoder; 0 or "DIB " = uncompressed
+    int compressorQuality = 90;     // 1 (smallest file) to 100 (best picture), for the lossy encoders
     int captureCount = 1;           // AVI length, in frames or (recordTimeMode) seconds
     bool recordTimeMode = false;
     int captureMode = kCaptureCurrent;  // stills only
@@ -80,6 +81,7 @@ struct CaptureEvents {
 struct Compressor {
     uint32_t fourcc;
     std::string name;
+    bool hasQuality;  // the encoder takes compressorQuality; the lossless ones have no setting
 };
 
 constexpr uint32_t MakeFourcc(const char (&text)[5]) {
@@ -107,6 +109,9 @@ public:
     // Ends the capture early: no further frames; pictures already taken are written, an AVI gets its index.
     // Returns when the last event has been delivered (at once when called from an event).
     void Stop();
+    // Ends the capture early because it cannot go on (the camera went away), without waiting: pictures
+    // already taken are written, a video gets its index, and LastError names `reason`. Any thread.
+    void Interrupt(const std::string& reason);
     // From Start until the capture ends; already false when the last fileSaved event arrives. On any other
     // thread it turns false only once that event has been delivered (it waits while the event runs).
     bool Busy() const;

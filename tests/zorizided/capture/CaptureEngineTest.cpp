@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -451,6 +452,70 @@ TEST_F(CaptureEngineTest, StopEndsAContinuousCaptureKeepingItsPictures) {
     EXPECT_EQ(engine.LastError(), "");
     EXPECT_EQ(FilesIn(folder.Path()).size(), SavedFiles().size());
     EXPECT_FALSE(engine.WantsFrame(t + 1));
+}
+
+// A camera that goes away ends the capture at once: the pictures taken are written, a video keeps its
+// frames and index, and the reason is the capture's error.
+TEST_F(CaptureEngineTest, AnInterruptionEndsTheCaptureKeepingWhatWasTakenAndSaysWhy) {
+    for (int type : {kFileJpg, kFileAvi}) {
+        SCOPED_TRACE(type);
+        const auto taken = [&] {
+            const auto lines = log.Lines();
+            return std::count_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.rfind("taken", 0) == 0; });
+        };
+        const auto takenBefore = taken();
+        const size_t savedBefore = log.Saved().size();
+        CaptureSettings settings = Settings(type);
+        settings.fileName = type == kFileAvi ? "Video" : "Still";
+        settings.continuousCapture = true;
+        settings.frameCount = 1000;
+        settings.captureCount = 1000;
+        settings.frameRateHint = 25;
+        ASSERT_TRUE(Start(settings));
+        double t = 0;
+        ASSERT_TRUE(testsupport::WaitFor([&] {
+            if (engine.WantsFrame(t)) {
+                engine.OfferFrame(Frame(Pattern(CV_8UC3, {32, 24}, 0), t));
+            }
+            t += 0.04;
+            return taken() >= takenBefore + 3;
+        }));
+        engine.Interrupt("The camera was disconnected");
+        ASSERT_TRUE(testsupport::WaitFor([&] { return !engine.Busy(); }));
+        EXPECT_EQ(engine.LastError(), "The camera was disconnected");
+        ASSERT_GT(log.Saved().size(), savedBefore);
+        EXPECT_EQ(log.Saved().back().second, type == kFileAvi ? kVideoDone : kSavedLast);
+        if (type == kFileAvi) {
+            EXPECT_GE(ReadAvi(engine.FileName(log.Saved().back().first)).frames, 3);
+        }
+        EXPECT_FALSE(engine.WantsFrame(t + 1));
+    }
+}
+
+// The quality reaches the lossy encoders (a lower one makes a smaller file) and a rate measured from the
+// camera's time stamps, not a round number, still records with the MPEG-4 encoders.
+TEST_F(CaptureEngineTest, QualityAndAnUnevenFrameRateReachTheEncoder) {
+    std::map<int, uintmax_t> sizes;
+    for (int quality : {100, 1}) {
+        CaptureSettings settings = Settings(kFileAvi);
+        settings.fileName = "Q" + std::to_string(quality);
+        settings.compressorFourcc = MakeFourcc("XVID");
+        settings.compressorQuality = quality;
+        settings.captureCount = 12;
+        settings.frameRateHint = 27.2639;
+        ASSERT_TRUE(Start(settings));
+        ASSERT_TRUE(Run(
+            [](int n, double t) {
+                return Frame(Pattern(CV_8UC3, {160, 120}, n), t);
+            },
+            1 / 27.2639));
+        ASSERT_EQ(engine.LastError(), "");
+        const std::string file = engine.FileName(log.Saved().back().first);
+        EXPECT_EQ(ReadAvi(file).frames, 12);
+        sizes[quality] = std::filesystem::file_size(file);
+    }
+    EXPECT_LT(sizes[1], sizes[100]);
 }
 
 TEST(CompressorListTest, ListsUncompressedFirstAndOnlyEncodersPresent) {

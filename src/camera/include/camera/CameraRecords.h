@@ -10,19 +10,31 @@ namespace platform {
 class Window;
 }
 
+namespace camera {
+// Values of CameraCaptureConfig::fileType.
+inline constexpr std::uint8_t kFileJpg = 1;
+inline constexpr std::uint8_t kFileBmp = 2;
+inline constexpr std::uint8_t kFileRaw = 4;
+inline constexpr std::uint8_t kFileTif = 8;
+inline constexpr std::uint8_t kFileAvi = 0x20;
+// CameraCaptureConfig::compressorFourcc of uncompressed frames, "DIB ".
+inline constexpr std::uint32_t kFourccDib = 0x20424944;
+}  // namespace camera
+
 // The capture configuration: the tail of CameraMgrParameter that the file-save panel hands to
 // ZORIzidedCapture and ZORIzidedSetCameraCaptureConfig.
 struct CameraCaptureConfig {
-    int saveDialogEnabled = 0;                    // 1: ask for a file name for each picture
-    std::string folderPath;                       // save folder
-    std::string fileName;                         // base file name, no path separator
-    std::uint8_t fileType = 2;                    // 2 bmp, 1 jpg, 8 tif, 4 raw, 0x20 avi
-    int frameCount = 1;                           // pictures of a continuous still capture
-    int intervalMs = 1000;                        // between continuous pictures
-    int timestampName = 0;                        // name files by time stamp
-    int continuousCapture = 0;                    // continuous still capture on
-    std::uint32_t compressorFourcc = 0x20424944;  // "DIB " = uncompressed
-    int compressorIndex = 0;                      // index in the compressor list (low byte used)
+    int saveDialogEnabled = 0;                            // 1: ask for a file name for each picture
+    std::string folderPath;                               // save folder
+    std::string fileName;                                 // base file name, no path separator
+    std::uint8_t fileType = camera::kFileBmp;             // 2 bmp, 1 jpg, 8 tif, 4 raw, 0x20 avi
+    int frameCount = 1;                                   // pictures of a continuous still capture
+    int intervalMs = 1000;                                // between continuous pictures
+    int timestampName = 0;                                // name files by time stamp
+    int continuousCapture = 0;                            // continuous still capture on
+    std::uint32_t compressorFourcc = camera::kFourccDib;  // "DIB " = uncompressed
+    int compressorIndex = 0;                              // index in the compressor list (low byte used)
+    int compressorQuality = 90;    // 1 to 100, for the compressors that have a quality setting
     int captureCount = 10;         // AVI length in frames, or seconds when recordTimeMode is set
     int recordTimeMode = 0;        // captureCount counts seconds
     int captureRequest = 0;        // 1 in every capture request

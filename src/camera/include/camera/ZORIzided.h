@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "camera/CameraRecords.h"
 
@@ -122,4 +123,18 @@ int ZORIzidedParameterApply();  // the current settings become the ones the came
 int ZORIzidedCapture(const CameraCaptureConfig* request);  // 1 = accepted
 int ZORIzidedReleaseCapture();
 int ZORIzidedGetSaveImageFileName(std::string* name, int index);
+// Why the last capture failed or ended early (disk full, folder gone, camera pulled out, encoder failure),
+// naming the file or device; empty when it completed. Valid once its last 0x700 has arrived.
+std::string ZORIzidedGetCaptureError();
+// ZORIzidedGetLastError after a capture request whose save dialog the user cancelled.
+inline constexpr const char* kCaptureNoNameChosen = "no file name chosen";
+
+// A video compressor that can encode here.
+struct CameraCompressor {
+    std::uint32_t fourcc = 0;  // handler code, "DIB " for uncompressed frames
+    std::string name;
+    int hasQuality = 0;  // 1: compressorQuality applies (its settings)
+};
+// The compressors, uncompressed ("DIB ") first.
+int ZORIzidedGetCompressors(std::vector<CameraCompressor>* list);
 int ZORIzidedSetCameraCaptureConfig(const CameraCaptureConfig* config);

@@ -118,4 +118,11 @@ inline constexpr int kStrNameMilliseconds = 62118;
 inline constexpr int kStrNameIncrease = 62119;  // %1: a field's name
 inline constexpr int kStrNameDecrease = 62120;  // %1: a field's name
 
+// Capture and recording.
+inline constexpr int kStrCaptureRefused = 62200;     // %1: the camera library's reason
+inline constexpr int kStrCaptureFailed = 62201;      // %1: the camera library's reason
+inline constexpr int kStrCompressorQuality = 62202;  // label of a compressor's quality
+inline constexpr int kStrCompressorSettings = 62203;
+inline constexpr int kStrNoCompressor = 62204;
+
 }  // namespace res

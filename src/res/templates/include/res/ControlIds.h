@@ -489,4 +489,20 @@ inline constexpr int kOk = 1080;
 inline constexpr int kCancel = 1081;
 }  // namespace regionpicker
 
+// ---- Capture and recording: the compressor dialogs ----
+namespace videocompress {  // dialog 309
+inline constexpr int kDialog = 309;
+inline constexpr int kTitle = 1205;
+inline constexpr int kCompressorLabel = 1182;
+inline constexpr int kCompressor = 1077;
+inline constexpr int kConfigure = 1183;
+}  // namespace videocompress
+
+namespace compressorsettings {  // dialog 3090: an encoder's own settings
+inline constexpr int kDialog = 3090;
+inline constexpr int kQualityLabel = 3091;
+inline constexpr int kQuality = 3092;
+inline constexpr int kQualityRange = 3093;
+}  // namespace compressorsettings
+
 }  // namespace res::ids

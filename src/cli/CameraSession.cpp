@@ -1,0 +1,133 @@
+#include "cli/CameraSession.h"
+
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+
+#include "camera/CameraMessages.h"
+#include "camera/ZORIzided.h"
+#include "cli/Cli.h"
+#include "platform/Window.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int kReleaseRetryMs = 50;
+
+QString LastError() {
+    return QString::fromStdString(ZORIzidedGetLastError());
+}
+
+}  // namespace
+
+// The image window the library draws into (never shown) and the window its capture reports arrive at.
+class CaptureWindow : public platform::Window {
+public:
+    int expected = 0;
+    QString unit;
+    bool ended = false;
+    QEventLoop loop;  // runs until the capture has ended
+
+protected:
+    platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override {
+        if (msg == camera::kMsgCaptureFrame) {
+            Progress(QStringLiteral("%1 %2 / %3").arg(unit).arg(wParam + 1).arg(expected));
+            return 0;
+        }
+        if (msg != camera::kMsgCaptureSaved) {
+            return platform::Window::OnMessage(msg, wParam, lParam);
+        }
+        std::string name;
+        if (lParam != -1 && ZORIzidedGetSaveImageFileName(&name, int(wParam)) == 1) {
+            std::printf("%s\n", name.c_str());
+            std::fflush(stdout);
+        }
+        // 0 the last picture, 1 the video, -1 a failure: the capture has ended.
+        if (lParam == 0 || lParam == 1 || lParam == -1) {
+            ended = true;
+            loop.quit();
+        }
+        return 0;
+    }
+};
+
+CameraSession::CameraSession() : window(std::make_unique<CaptureWindow>()) {
+    window->resize(64, 48);
+}
+
+CameraSession::~CameraSession() {
+    if (!opened) {
+        return;
+    }
+    // A capture still finishing its files makes the library refuse; it is asked again shortly.
+    while (ZORIzidedUnInit() == 0) {
+        QEventLoop wait;
+        QTimer::singleShot(kReleaseRetryMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    ZORIzidedSetCameraCaptureConfig(&saved);
+}
+
+std::optional<int> CameraSession::Open(const QString& backend) {
+    if (ZORIzidedSelectBackend(backend.toUtf8().constData()) != 1) {
+        return Fail(QStringLiteral("unknown camera '%1' (sim, v4l2, aravis or none)").arg(backend));
+    }
+    if (ZORIzidedGetMgrParameter(&saved) != 1 || saved.cameraType == -1) {
+        return Fail(QStringLiteral("no camera found (backend %1)").arg(backend));
+    }
+    if (ZORIzidedInit(0, window.get(), window.get(), 0) != 1) {
+        return Fail(QStringLiteral("the camera did not start: %1").arg(LastError()));
+    }
+    opened = true;
+    ZORIzidedParameterInit();
+    return std::nullopt;
+}
+
+int CameraSession::Run(CameraCaptureConfig request, int expected, const QString& unit) {
+    request.captureRequest = 1;
+    request.saveDialogEnabled = 0;
+    request.notifyWindow = window.get();
+    window->expected = expected;
+    window->unit = unit;
+    if (ZORIzidedCapture(&request) != 1) {
+        return Fail(QStringLiteral("cannot capture: %1").arg(LastError()));
+    }
+    if (!window->ended) {
+        window->loop.exec();
+    }
+    ZORIzidedReleaseCapture();
+    if (const std::string reason = ZORIzidedGetCaptureError(); !reason.empty()) {
+        return Fail(QStringLiteral("the capture failed: %1").arg(QString::fromStdString(reason)));
+    }
+    return 0;
+}
+
+void AddCameraOption(QCommandLineParser& parser) {
+    parser.addOption({QStringLiteral("camera"),
+                      QStringLiteral("Camera backend: sim (default), v4l2, aravis."),
+                      QStringLiteral("BACKEND"), QStringLiteral("sim")});
+}
+
+QString CameraOption(const QCommandLineParser& parser) {
+    return parser.value(QStringLiteral("camera"));
+}
+
+std::optional<QString> OutputFolder(const QCommandLineParser& parser, const QString& command, int* exitCode) {
+    const QString folder = parser.value(QStringLiteral("out"));
+    if (folder.isEmpty()) {
+        *exitCode = UsageError(command, QStringLiteral("--out FOLDER is required"));
+        return std::nullopt;
+    }
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        *exitCode = Fail(info.exists() ? QStringLiteral("%1 is not a folder").arg(folder)
+                                       : QStringLiteral("the folder %1 does not exist").arg(folder));
+        return std::nullopt;
+    }
+    return info.absoluteFilePath();
+}
+
+}  // namespace cli

@@ -1,0 +1,415 @@
+// Capturing and recording from the program: the record panel's 拍摄 with the file-save section's
+// settings on the simulated camera, the files it writes, the strip that lists them and every failure the
+// user is told about.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include "WaitFor.h"
+#include "appcore/CameraState.h"
+#include "camera/CameraMessages.h"
+#include "frame_fixture.h"
+#include "kit/VideoFile.h"
+#include "library/ThumbListCtrl.h"
+#include "library/ThumbStripDlg.h"
+#include "live/LivePreviewDlg.h"
+#include "pages/ManageView.h"
+#include "platform/AtomicFileTestSeam.h"
+#include "platform/ListControl.h"
+#include "platform/ModalDialog.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "saving/FileSaveDlg.h"
+#include "saving/ProgressDlg.h"
+#include "saving/RecordDlg.h"
+#include "saving/VideoCompressDlg.h"
+#include "ui/KitMessages.h"
+#include "ui/TimeEditor.h"
+
+namespace {
+
+namespace filesave = res::ids::filesave;
+namespace record = res::ids::record;
+
+enum TypeIndex { kBmp, kJpg, kTif, kRaw, kAvi };
+
+class CaptureFromProgram : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        shots = Folder() + QStringLiteral("shots/");
+        ASSERT_TRUE(QDir().mkpath(shots));
+        // The library keeps the configuration of the last capture: every test starts from the defaults.
+        CameraCaptureConfig defaults;
+        defaults.folderPath = shots.toStdString();
+        defaults.fileName = "shot";
+        ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&defaults), 1);
+        // One ZR-C500 whose device path the test knows, to pull it out and plug it back.
+        zorizided::testseam::UnplugAllSimCameras();
+        camera = zorizided::testseam::PlugSimCamera(4);
+        MakeFrame("sim");
+        fileSave = CapturePage().FileSavePanel();
+        recordPanel = CapturePage().RecordPanel();
+        Strip().ShowFolderAndOpenFirst(shots);
+        recordPanel->Command(record::kStart);
+        ASSERT_TRUE(appcore::CameraPreviewing());
+        // The smallest capture resolution and a short exposure keep the files small and the frames quick.
+        ASSERT_EQ(ZORIzidedSetResCapture(2), 1);
+        ASSERT_EQ(ZORIzidedSetExposureTimeMS(2, 1), 1);
+    }
+    void TearDown() override {
+        platform::testseam::ClearWriteFailure();
+        if (unplugged) {
+            // A lost camera reads as stopped, yet the library still holds it until released.
+            EXPECT_TRUE(testsupport::WaitFor([] { return ZORIzidedUnInit() == 1; }));
+            zorizided::testseam::ReplugSimCamera(4, camera);
+        }
+        FrameTest::TearDown();
+    }
+    void Unplug() {
+        ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(camera));
+        unplugged = true;
+    }
+
+    void ChooseType(int index) {
+        platform::AsListControl(fileSave->Item(filesave::kFileType))->SetCurSel(index);
+        fileSave->SendMessage(ui::kMsgComboSelChange, filesave::kFileType);
+    }
+    // A box, radio or push-like button clicked until it is `on`.
+    void Tick(int id, bool on) {
+        auto* button = qobject_cast<QAbstractButton*>(fileSave->Item(id));
+        ASSERT_NE(button, nullptr);
+        if (button->isChecked() != on) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        ASSERT_EQ(button->isChecked(), on);
+    }
+    // The continuous group: ticked, then count and interval entered with 输入 and committed with 确定.
+    void EnterContinuous(int count, int intervalMs) {
+        Tick(filesave::kContinuous, true);
+        Tick(filesave::kInput, true);
+        fileSave->SetItemInt(filesave::kFrameCount, count);
+        fileSave->findChild<ui::CTimeEditor*>()->SetValue(intervalMs);
+        Tick(filesave::kInput, false);
+    }
+    bool Idle() const {
+        return recordPanel->Item(record::kCapture)->isEnabled() && appcore::ReadMgr().capturing == 0;
+    }
+    // Presses 拍摄 on the record panel and waits until the controls are back to idle.
+    void CaptureAndWait(int timeoutMs = 20000) {
+        recordPanel->Command(record::kCapture);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return Idle(); }, timeoutMs));
+        QCoreApplication::processEvents();  // the strip's rebuild queued behind the last file
+    }
+    // The strip lists the capture folder afresh (showing the folder it shows already does nothing).
+    void ListShots() {
+        Strip().ShowFolderAndOpenFirst(Folder());
+        Strip().ShowFolderAndOpenFirst(shots);
+    }
+    QStringList Files() const { return QDir(shots).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    library::CThumbListCtrl& Thumbs() const { return *Strip().thumbList; }
+
+    saving::CFileSaveDlg* fileSave = nullptr;
+    saving::CRecordDlg* recordPanel = nullptr;
+    QString shots;
+    std::string camera;
+    bool unplugged = false;
+};
+
+TEST_F(CaptureFromProgram, CaptureSavesOnePictureOfEachTypeAndListsItsThumbnail) {
+    struct Case {
+        TypeIndex type;
+        const char* suffix;
+        bool listed;  // raw frames are counted but not listed
+    };
+    const Case cases[] = {
+        {kBmp, ".bmp", true}, {kJpg, ".jpg", true}, {kTif, ".tif", true}, {kRaw, ".raw", false}};
+    int listed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        ChooseType(c.type);
+        const QStringList before = Files();
+        CaptureAndWait();
+        QStringList added = Files();
+        for (const QString& old : before) {
+            added.removeAll(old);
+        }
+        ASSERT_EQ(added.size(), 1) << added.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(added[0].startsWith(QStringLiteral("shot"))) << added[0].toStdString();
+        EXPECT_TRUE(added[0].endsWith(QLatin1String(c.suffix))) << added[0].toStdString();
+        listed += c.listed ? 1 : 0;
+        EXPECT_EQ(Thumbs().Model().Count(), listed);
+        if (c.listed) {
+            EXPECT_EQ(Thumbs().GetPathAt(0), shots + added[0]);
+            ASSERT_GE(Thumbs().count(), 1);
+            EXPECT_EQ(Thumbs().item(0)->text(), added[0]) << "the page shows the new picture first";
+            EXPECT_FALSE(Thumbs().Thumbnails()[0].isNull());
+        }
+        EXPECT_FALSE(recordPanel->Item(record::kCounter)->isVisible());
+        EXPECT_FALSE(CapturePage().ProgressPanel()->isVisible());
+        EXPECT_TRUE(recordPanel->isVisible());
+    }
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(CaptureFromProgram, ContinuousCaptureTakesTheCountWithTheCounterFollowing) {
+    ChooseType(kJpg);
+    EnterContinuous(5, 50);
+    EXPECT_EQ(fileSave->Configuration().frameCount, 5);
+    EXPECT_EQ(fileSave->Configuration().intervalMs, 50);
+    recordPanel->Command(record::kCapture);
+    EXPECT_TRUE(recordPanel->Item(record::kCounter)->isVisible());
+    EXPECT_TRUE(CapturePage().ProgressPanel()->isVisible());
+    EXPECT_FALSE(recordPanel->Item(record::kCapture)->isEnabled());
+    QStringList counters;
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] {
+            const QString counter = recordPanel->ItemText(record::kCounter);
+            if (counters.isEmpty() || counters.back() != counter) {
+                counters << counter;
+            }
+            return Idle();
+        },
+        20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counters.front(), QStringLiteral("0 / 5"));
+    EXPECT_EQ(counters.back(), QStringLiteral("5 / 5"));
+    EXPECT_EQ(Files().size(), 5);
+    EXPECT_EQ(Thumbs().Model().Count(), 5);
+    EXPECT_FALSE(CapturePage().ProgressPanel()->isVisible());
+}
+
+// No interval: the pictures come as fast as the camera gives frames, and every one reaches the list.
+TEST_F(CaptureFromProgram, TwoHundredPicturesAtIntervalZeroLoseNone) {
+    ChooseType(kJpg);
+    // The time editor's smallest interval, 1 ms, is shorter than any frame: pictures follow frame on frame.
+    EnterContinuous(200, 1);
+    CaptureAndWait(120000);
+    EXPECT_EQ(Files().size(), 200);
+    EXPECT_EQ(Thumbs().Model().Count(), 200);
+    QStringList listed;
+    for (const QString& path : Thumbs().Model().Paths()) {
+        listed << QFileInfo(path).fileName();
+    }
+    listed.sort();
+    EXPECT_EQ(listed, Files());
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(CaptureFromProgram, RecordsAVideoWithTheChosenCompressor) {
+    ChooseType(kAvi);
+    Tick(filesave::kRecordTime, true);
+    fileSave->SetItemInt(filesave::kLength, 2);
+    // The compressor dialog, answered as the user would: XVID chosen, OK.
+    prompts->QueueModal([](QDialog& dialog) {
+        auto* compress = dynamic_cast<saving::CVideoCompressDlg*>(platform::ModalDialog::Of(dialog));
+        platform::ListControl* list =
+            platform::AsListControl(compress->Item(res::ids::videocompress::kCompressor));
+        for (int i = 0; i < list->GetCount(); ++i) {
+            if (list->GetItemText(i).startsWith(QStringLiteral("Xvid"))) {
+                list->SetCurSel(i);
+            }
+        }
+        return platform::IDOK;
+    });
+    fileSave->Command(filesave::kCompress);
+    EXPECT_EQ(fileSave->Configuration().compressorFourcc, 0x44495658u);  // "XVID"
+    recordPanel->Command(record::kCapture);
+    EXPECT_EQ(recordPanel->ItemText(record::kCounter), QStringLiteral("0S"));
+    EXPECT_FALSE(CapturePage().ProgressPanel()->isVisible()) << "videos show the counter, not the progress";
+    ASSERT_TRUE(testsupport::WaitFor([&] { return Idle(); }, 20000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Files().size(), 1);
+    EXPECT_TRUE(Files()[0].endsWith(QStringLiteral(".avi")));
+    kit::VideoInfo info;
+    std::string error;
+    ASSERT_TRUE(kit::ReadVideoInfo((shots + Files()[0]).toStdString(), &info, &error)) << error;
+    EXPECT_EQ(info.fourcc, 0x44495658u);
+    EXPECT_EQ(info.width, 648);
+    EXPECT_EQ(info.height, 486);
+    EXPECT_GE(info.frames, 10) << "two seconds of frames";
+    EXPECT_EQ(Thumbs().Model().Count(), 1);
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// A full disk: the user reads the engine's reason, the controls are idle again, no file has a final name.
+TEST_F(CaptureFromProgram, AFullDiskShowsTheReasonAndLeavesNoFile) {
+    ChooseType(kBmp);
+    platform::testseam::FailWritesAfter(4096, ENOSPC);
+    CaptureAndWait();
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_TRUE(MessageBoxes()[0].text.startsWith(QStringLiteral("The capture failed: ")));
+    EXPECT_TRUE(MessageBoxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << MessageBoxes()[0].text.toStdString();
+    EXPECT_TRUE(Files().isEmpty()) << Files().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Thumbs().Model().Count(), 0);
+    EXPECT_FALSE(CapturePage().ProgressPanel()->isVisible());
+    EXPECT_TRUE(fileSave->Item(filesave::kFileType)->isEnabled());
+}
+
+TEST_F(CaptureFromProgram, ARefusedCaptureSaysWhyAndLeavesTheButtonsUsable) {
+    fileSave->SetItemText(filesave::kFolder, Folder() + QStringLiteral("gone/"));
+    recordPanel->Command(record::kCapture);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_TRUE(MessageBoxes()[0].text.contains(QStringLiteral("does not exist")))
+        << MessageBoxes()[0].text.toStdString();
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(recordPanel->Item(record::kCounter)->isVisible());
+}
+
+TEST_F(CaptureFromProgram, ACameraPulledOutMidCaptureIsReported) {
+    ChooseType(kJpg);
+    EnterContinuous(1000, 20);
+    recordPanel->Command(record::kCapture);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return Files().size() >= 2; }, 20000));
+    Unplug();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !MessageBoxes().empty(); }, 20000));
+    EXPECT_TRUE(MessageBoxes()[0].text.contains(QStringLiteral("camera was disconnected")))
+        << MessageBoxes()[0].text.toStdString();
+    EXPECT_FALSE(recordPanel->Item(record::kCounter)->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Thumbs().Model().Count(), Files().size()) << "the pictures taken before are kept and listed";
+}
+
+// The strip after a capture: the new first thumbnail opens the new file, and deleting it trashes that file.
+TEST_F(CaptureFromProgram, TheStripAfterACaptureSelectsAndDeletesTheRightFile) {
+    for (int i = 0; i < 3; ++i) {
+        librarytest::WritePicture(shots + QStringLiteral("old%1.png").arg(i),
+                                  librarytest::Pattern(30 + i, 20));
+    }
+    ListShots();
+    ChooseType(kBmp);
+    CaptureAndWait();
+    const QStringList newFiles = Files().filter(QStringLiteral(".bmp"));
+    ASSERT_EQ(newFiles.size(), 1);
+    const QString captured = shots + newFiles[0];
+    Strip().ClickItem(0);
+    EXPECT_EQ(Processor().filePath, captured);
+    Thumbs().item(0)->setSelected(true);
+    prompts->QueueAnswer(platform::IDYES);
+    Strip().DeleteSelected();
+    EXPECT_FALSE(QFileInfo::exists(captured));
+    EXPECT_EQ(Files().size(), 3) << "the other pictures stay";
+    EXPECT_EQ(Thumbs().Model().Count(), 3);
+}
+
+// A saved-file report whose index the library does not know adds nothing to the list.
+TEST_F(CaptureFromProgram, AnUnknownSavedFileIndexAddsNoEntry) {
+    CapturePage().SendMessage(camera::kMsgCaptureSaved, 987654, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Thumbs().Model().Count(), 0);
+}
+
+// The lost camera comes back (0x500): its preview starts again, the page and the open picture stay.
+TEST_F(CaptureFromProgram, ACameraThatComesBackOnlyRestartsThePreview) {
+    const QString picture =
+        librarytest::WritePicture(shots + QStringLiteral("kept.png"), librarytest::Pattern(20, 20));
+    ListShots();
+    frame->ManageView()->SelectTab(2);
+    Unplug();
+    ASSERT_TRUE(testsupport::WaitFor([] { return !appcore::CameraPreviewing(); }));
+    zorizided::testseam::ReplugSimCamera(4, camera);
+    unplugged = false;
+    ASSERT_TRUE(testsupport::WaitFor([] { return appcore::CameraPreviewing(); }));
+    EXPECT_EQ(Processor().filePath, picture);
+    EXPECT_EQ(frame->ManageView()->CurrentTab(), 2);
+    EXPECT_FALSE(frame->LivePreview()->isVisible()) << "the live windows stay off the process page";
+}
+
+// The file-save section's enabling rules, control by control.
+TEST_F(CaptureFromProgram, TypeAndBoxesEnableTheirGroups) {
+    struct Case {
+        const char* name;
+        TypeIndex type;
+        bool continuous;
+        bool input;
+        bool continuousBox, inputButton, frameCount, recordTime, length;
+    };
+    const Case cases[] = {
+        {"still", kBmp, false, false, true, false, false, false, false},
+        {"continuous", kJpg, true, false, true, true, false, false, false},
+        {"continuous, entering", kTif, true, true, true, true, true, false, false},
+        {"video", kAvi, true, true, false, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChooseType(c.type);
+        Tick(filesave::kContinuous, c.continuous);
+        Tick(filesave::kInput, c.input);
+        EXPECT_EQ(fileSave->Item(filesave::kContinuous)->isEnabled(), c.continuousBox);
+        EXPECT_EQ(fileSave->Item(filesave::kInput)->isEnabled(), c.inputButton);
+        EXPECT_EQ(fileSave->Item(filesave::kFrameCount)->isEnabled(), c.frameCount);
+        EXPECT_EQ(fileSave->Item(filesave::kRecordTime)->isEnabled(), c.recordTime);
+        EXPECT_EQ(fileSave->Item(filesave::kLength)->isEnabled(), c.length);
+        EXPECT_EQ(fileSave->ItemText(filesave::kInput),
+                  res::LoadString(c.input ? res::kStrConfirm : res::kStrInput));
+    }
+}
+
+TEST_F(CaptureFromProgram, RecordTimeCountsSecondsAndTheSaveDialogReloadsTheSettings) {
+    ChooseType(kAvi);
+    EXPECT_EQ(fileSave->ItemText(filesave::kLengthUnit), QStringLiteral("F"));
+    Tick(filesave::kRecordTime, true);
+    EXPECT_EQ(fileSave->ItemText(filesave::kLengthUnit), QStringLiteral("S"));
+    fileSave->SetItemText(filesave::kFileName, QStringLiteral("unsaved"));
+    Tick(filesave::kAskName, true);
+    EXPECT_EQ(fileSave->ItemText(filesave::kFileName), QStringLiteral("shot"))
+        << "the radio reloads the name from the configuration";
+    EXPECT_FALSE(fileSave->Item(filesave::kFolder)->isEnabled());
+    Tick(filesave::kUseSettings, true);
+    EXPECT_TRUE(fileSave->Item(filesave::kFolder)->isEnabled());
+}
+
+TEST_F(CaptureFromProgram, BrowseStoresTheChosenFolderWithATrailingSlash) {
+    prompts->QueuePath(platform::PromptKind::Folder, Folder() + QStringLiteral("shots"));
+    fileSave->SetItemText(filesave::kFolder, QStringLiteral("/start/"));
+    fileSave->Command(filesave::kBrowse);
+    const auto asked = prompts->RecordsOf(platform::PromptKind::Folder);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].initialPath, QStringLiteral("/start/"));
+    EXPECT_EQ(fileSave->ItemText(filesave::kFolder), shots);
+    EXPECT_EQ(fileSave->Configuration().folderPath, shots.toStdString());
+}
+
+TEST_F(CaptureFromProgram, TheSaveDialogNamesThePictureAndItsCancelIsNoFailure) {
+    ChooseType(kBmp);
+    Tick(filesave::kAskName, true);
+    recordPanel->Command(record::kCapture);
+    EXPECT_TRUE(MessageBoxes().empty()) << "a cancelled save dialog is no failure";
+    EXPECT_TRUE(Idle());
+    prompts->QueuePath(platform::PromptKind::SaveFile, shots + QStringLiteral("named.bmp"));
+    CaptureAndWait();
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("named.bmp")});
+}
+
+// The compressor dialog lists what can encode here, "No Compressor" last, and 配置 where there is a quality.
+TEST_F(CaptureFromProgram, CompressorDialogListsTheEncodersAndTheirSettings) {
+    saving::CVideoCompressDlg dialog(99, 90);
+    platform::ListControl* list = platform::AsListControl(dialog.Item(res::ids::videocompress::kCompressor));
+    ASSERT_GE(list->GetCount(), 2);
+    EXPECT_EQ(list->GetItemText(list->GetCount() - 1), res::LoadString(res::kStrNoCompressor));
+    EXPECT_EQ(list->GetCurSel(), list->GetCount() - 1) << "an index past the list selects No Compressor";
+    EXPECT_EQ(dialog.SelectedCompressorFourcc(), 0x20424944u);
+    EXPECT_FALSE(dialog.Item(res::ids::videocompress::kConfigure)->isEnabled());
+    for (int i = 0; i + 1 < list->GetCount(); ++i) {
+        SCOPED_TRACE(list->GetItemText(i).toStdString());
+        list->SetCurSel(i);
+        dialog.SendMessage(ui::kMsgComboSelChange, res::ids::videocompress::kCompressor);
+        const bool lossless = list->GetItemText(i).startsWith(QStringLiteral("Huffyuv"));
+        EXPECT_EQ(dialog.Item(res::ids::videocompress::kConfigure)->isEnabled(), !lossless);
+        EXPECT_NE(dialog.SelectedCompressorFourcc(), 0x20424944u);
+    }
+    list->SetCurSel(0);
+    dialog.SendMessage(ui::kMsgComboSelChange, res::ids::videocompress::kCompressor);
+    prompts->QueueModal([](QDialog& settings) {
+        platform::ModalDialog::Of(settings)->SetItemInt(res::ids::compressorsettings::kQuality, 40);
+        return platform::IDOK;
+    });
+    dialog.Command(res::ids::videocompress::kConfigure);
+    EXPECT_EQ(dialog.Quality(), 40);
+}
+
+}  // namespace
