@@ -114,7 +114,9 @@ CameraCurParameter OpenModel7With(const std::string& startup) {
     ZORIzidedUnInit();
     zorizided::testseam::UnplugAllSimCameras();
     QVCReflashCamera();
-    std::ofstream(zorizided::SettingsFilePath()) << "[startup.7]\n" << startup;
+    const std::filesystem::path settings = zorizided::SettingsFilePath();
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(settings) << "[startup.7]\n" << startup;
     zorizided::testseam::ReloadSettings();
     zorizided::testseam::PlugSimCamera(7);
     EXPECT_EQ(1, QVCReflashCamera());

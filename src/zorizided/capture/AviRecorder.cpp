@@ -269,6 +269,8 @@ bool AviRecorder::Write(const cv::Mat& input, int64_t frameNumber) {
         sws_scale(c.scaler, source, sourceStride, 0, c.size.height, c.frame->data, c.frame->linesize);
     }
     c.frame->pts = frameNumber;
+    // With a fixed quantiser the MPEG-4 encoders take each frame's own quality, not the context's.
+    c.frame->quality = c.encoder->global_quality;
     return c.Encode(c.frame);
 }
 

@@ -22,6 +22,7 @@ namespace zorizided {
 namespace {
 
 using capturetest::FilesIn;
+using capturetest::ReadAvi;
 using capturetest::TempFolder;
 
 // Events as the manager would turn them into messages.
