@@ -64,7 +64,7 @@ void CBasicControlDlg::UpdateControlStates() {
         SetItemText(kGainLabel, appcore::GainLabelFor(ItemText(kGainLabel), mgr.cameraType));
         EnableItem(kWhiteBalance, info.whiteBalanceSupported != 0);
         EnableItem(kFlatFieldApply, info.flatFieldingValid != 0);
-        EnableItem(kCrop, CanCrop() && !cropped);
+        EnableItem(kCrop, !cropped);
         EnableItem(kRestore, cropped);
         SetSliderRange(kGamma, info.gammaMin, info.gammaMax);
         SetSliderRange(kContrast, info.contrastMin, info.contrastMax);
@@ -253,7 +253,7 @@ void CBasicControlDlg::ToggleMirrorVertical() {
 }
 
 void CBasicControlDlg::CropPreview() {
-    if (!appcore::IsPreviewing(appcore::ReadMgr()) || !CanCrop()) {
+    if (!appcore::IsPreviewing(appcore::ReadMgr())) {
         return;
     }
     cropped = true;
@@ -281,7 +281,7 @@ void CBasicControlDlg::UndoCrop() {
     peers.livePanel.LayoutShowRect();
     peers.livePanel.update();
     cropped = false;
-    EnableItem(kCrop, CanCrop());
+    EnableItem(kCrop, true);
     EnableItem(kRestore, false);
 }
 

@@ -31,14 +31,13 @@ public:
         CColorControlDlg& colorPanel;      // white balance and flat-field calibration are its own
         platform::Window& recordPanel;     // exposure changes are announced to it (0xB00)
         CameraPanelsPage& page;            // the defaults refresh every panel of the page
-        RegionPicker regionPicker;         // an empty one disables cropping
+        RegionPicker regionPicker;         // picks the region to crop to
     };
 
     CBasicControlDlg(Peers peers, QWidget* parent = nullptr);
 
     const Peers& GetPeers() const { return peers; }
     // Whether the live image can be cropped at all (a region picker exists).
-    bool CanCrop() const { return bool(peers.regionPicker); }
 
     void UpdateControlStates();
     void LoadCurrentValues();

@@ -51,7 +51,7 @@ void CColorControlDlg::UpdateControlStates() {
     const bool whiteBalance = info.whiteBalanceSupported != 0;
     EnableItems(kGainGroup, whiteBalance);
     EnableItems({kWhiteBalance, kBlackBalance}, whiteBalance);
-    EnableItem(kAreaWhiteBalance, whiteBalance && bool(peers.regionPicker));
+    EnableItem(kAreaWhiteBalance, whiteBalance);
     EnableItems(kSaturationGroup, info.saturationSupported != 0 && current.colorEnhancement != 0);
     EnableItems({kGammaLabel, kGamma, kGammaText, kContrastLabel, kContrast, kContrastText}, true);
     const bool enhancement = info.colorEnhancementSupported != 0;

@@ -44,7 +44,6 @@ CCaptureToolBar::CCaptureToolBar(Peers peers, QWidget* parent)
         caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
     ShowZoom(1.0f);
-    EnableItems({kCrop, kRestore}, peers.basic.CanCrop());
 }
 
 QString CCaptureToolBar::ZoomCaption(float zoom) {
