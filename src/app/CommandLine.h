@@ -10,7 +10,7 @@ namespace app {
 
 struct CommandLine {
     QString picturePath;                     // opened at start, empty for none
-    QString camera = QStringLiteral("sim");  // sim, v4l2, aravis or none
+    QString camera = QStringLiteral("sim");  // sim, v4l2, aravis, aravis:fake or none
     int tab = 0;                             // page shown at start: 0 capture, 1 manage, 2 process
     QString screenshotPath;                  // render the settled main window to this PNG and quit
     bool reportFirstFrame = false;           // print a line on stderr when the first live frame is painted

@@ -1,6 +1,7 @@
 // Pixel formats and the table of backends.
 #include "Device.h"
 
+#include "backends/aravis/AravisPlugin.h"
 #include "backends/sim/SimBackend.h"
 
 namespace zorizided {
@@ -15,6 +16,18 @@ public:
 };
 
 }  // namespace
+
+platform::DeviceClassId CameraDeviceClass() {
+    return {0x8c, 0x2a, 0x0e, 0x6b, 0x3d, 0x5f, 0x51, 0x4e, 0x9a, 0x47, 0x05, 0x47, 0x2c, 0x61, 0xd0, 0x3e};
+}
+
+void AnnounceDevice(const std::string& devicePath, bool arrived) {
+    platform::DeviceBroadcast broadcast;
+    broadcast.classId = CameraDeviceClass();
+    broadcast.name = devicePath;
+    platform::BroadcastDeviceChange(arrived ? platform::kDeviceArrival : platform::kDeviceRemoveComplete,
+                                    broadcast);
+}
 
 bool IsBayer(PixelFormat format) {
     return format == PixelFormat::BayerRg8 || format == PixelFormat::BayerRg16;
@@ -40,14 +53,17 @@ const char* PixelFormatName(PixelFormat format) {
     return "";
 }
 
-// The backends by name. V4L2 and Aravis join this table with their own files.
-std::unique_ptr<Backend> MakeBackend(const std::string& name) {
+std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error) {
     if (name == "sim") {
         return std::make_unique<SimBackend>();
     }
     if (name == "none") {
         return std::make_unique<NoBackend>();
     }
+    if (name == "aravis" || name == "aravis:fake") {
+        return LoadAravisBackend(name == "aravis:fake", error);
+    }
+    *error = "unknown camera backend: " + name;
     return nullptr;
 }
 
