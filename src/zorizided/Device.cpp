@@ -3,6 +3,7 @@
 
 #include "backends/aravis/AravisPlugin.h"
 #include "backends/sim/SimBackend.h"
+#include "backends/v4l2/V4l2Backend.h"
 
 namespace zorizided {
 namespace {
@@ -59,6 +60,9 @@ std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error
     }
     if (name == "none") {
         return std::make_unique<NoBackend>();
+    }
+    if (name == "v4l2") {
+        return std::make_unique<V4l2Backend>(SystemV4l2Io());
     }
     if (name == "aravis" || name == "aravis:fake") {
         return LoadAravisBackend(name == "aravis:fake", error);

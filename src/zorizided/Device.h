@@ -105,7 +105,7 @@ platform::DeviceClassId CameraDeviceClass();
 // Tells the registered windows that a device of the camera class arrived or went away.
 void AnnounceDevice(const std::string& devicePath, bool arrived);
 
-// The backend named by `name` ("sim", "aravis", "aravis:fake", "none"); nullptr with the reason in `error`
+// The backend named by `name` ("sim", "v4l2", "aravis", "aravis:fake", "none"); nullptr with the reason in `error`
 // for an unknown name or a backend whose library cannot be used.
 std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error);
 
