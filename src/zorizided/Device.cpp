@@ -1,6 +1,8 @@
 // Pixel formats and the table of backends.
 #include "Device.h"
 
+#include <cstdio>
+
 #include "backends/aravis/AravisPlugin.h"
 #include "backends/sim/SimBackend.h"
 #include "backends/v4l2/V4l2Backend.h"
@@ -15,6 +17,50 @@ public:
     std::unique_ptr<Device> Open(const std::string&) override { return nullptr; }
     void WatchArrivals(std::function<void(const std::string&)>) override {}
 };
+
+// The real cameras of several backends as one list; each backend opens only the paths it made.
+class CombinedBackend : public Backend {
+public:
+    explicit CombinedBackend(std::vector<std::unique_ptr<Backend>> parts) : parts(std::move(parts)) {}
+
+    std::vector<DeviceEntry> Enumerate() override {
+        std::vector<DeviceEntry> all;
+        for (const auto& part : parts) {
+            std::vector<DeviceEntry> entries = part->Enumerate();
+            all.insert(all.end(), entries.begin(), entries.end());
+        }
+        return all;
+    }
+    std::unique_ptr<Device> Open(const std::string& devicePath) override {
+        for (const auto& part : parts) {
+            if (std::unique_ptr<Device> device = part->Open(devicePath)) {
+                return device;
+            }
+        }
+        return nullptr;
+    }
+    void WatchArrivals(std::function<void(const std::string&)> arrived) override {
+        for (const auto& part : parts) {
+            part->WatchArrivals(arrived);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<Backend>> parts;
+};
+
+// UVC and GenICam cameras; a backend whose library is missing is reported and left out.
+std::unique_ptr<Backend> MakeRealCameras() {
+    std::vector<std::unique_ptr<Backend>> parts;
+    parts.push_back(std::make_unique<V4l2Backend>(SystemV4l2Io()));
+    std::string error;
+    if (std::unique_ptr<Backend> aravis = LoadAravisBackend(false, &error)) {
+        parts.push_back(std::move(aravis));
+    } else {
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    return std::make_unique<CombinedBackend>(std::move(parts));
+}
 
 }  // namespace
 
@@ -60,6 +106,9 @@ std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error
     }
     if (name == "none") {
         return std::make_unique<NoBackend>();
+    }
+    if (name == "auto") {
+        return MakeRealCameras();
     }
     if (name == "v4l2") {
         return std::make_unique<V4l2Backend>(SystemV4l2Io());

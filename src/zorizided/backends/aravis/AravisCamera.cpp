@@ -114,10 +114,11 @@ bool AravisCamera::ChooseFormat(bool wide16, std::string* genicamName, PixelForm
     };
     static const Choice kChoices[] = {
         {"Mono16", PixelFormat::Mono16, true},       {"Mono12", PixelFormat::Mono16, true},
-        {"BayerRG16", PixelFormat::BayerRg16, true}, {"RGB8", PixelFormat::Rgb8, false},
-        {"BayerRG8", PixelFormat::BayerRg8, false},  {"Mono8", PixelFormat::Mono8, false},
+        {"BayerRG16", PixelFormat::BayerRg16, true}, {"BayerRG8", PixelFormat::BayerRg8, false},
+        {"RGB8", PixelFormat::Rgb8, false},          {"Mono8", PixelFormat::Mono8, false},
     };
-    // 16-bit data when asked for and offered, else the first 8-bit format offered.
+    // 16-bit data when asked for and offered, else the first 8-bit format offered: the raw Bayer data before
+    // the camera's own colour processing, so that the library's white balance and flat field act on it.
     for (const bool wanted : {wide16, false}) {
         for (const Choice& c : kChoices) {
             if (c.wide == wanted && std::find(formats.begin(), formats.end(), c.name) != formats.end()) {
