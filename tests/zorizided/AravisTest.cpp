@@ -41,15 +41,19 @@ TEST_F(AravisTest, StreamsEightBitFramesThroughTheChain) {
     EXPECT_GT(full.cols, 0);
 }
 
-TEST_F(AravisTest, SixteenBitDataStaysSixteenBit) {
-    ASSERT_EQ(ZORIzidedSetDataWide(1), 1) << ZORIzidedGetLastError();
+TEST_F(AravisTest, SixteenBitDataStaysSixteenBitAlsoWhenChosenWhilePreviewing) {
     Start();
     cv::Mat display, full;
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display, &full));
+    EXPECT_EQ(full.depth(), CV_8U);
+    ASSERT_EQ(ZORIzidedSetDataWide(1), 1) << ZORIzidedGetLastError();
     ASSERT_TRUE(zorizided::testseam::NextFrame(&display, &full));
     EXPECT_EQ(full.depth(), CV_16U);
 }
 
+// The fake camera's Mono16 ramp brightens with the exposure (its Bayer pattern does not).
 TEST_F(AravisTest, ExposureChangesTheImage) {
+    ASSERT_EQ(ZORIzidedSetDataWide(1), 1) << ZORIzidedGetLastError();
     ZORIzidedSetAeState(0);
     ASSERT_EQ(ZORIzidedSetExposureTimeMS(2, 1), 1) << ZORIzidedGetLastError();
     Start();

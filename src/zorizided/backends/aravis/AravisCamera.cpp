@@ -180,6 +180,8 @@ bool AravisCamera::StartStream(int resolutionIndex, const SensorSettings& settin
         return false;
     }
     stopRequested = false;
+    streamSink = sink;
+    streamLost = lost;
     thread = std::thread(&AravisCamera::Run, this, std::move(sink), std::move(lost));
     return true;
 }
@@ -197,17 +199,17 @@ void AravisCamera::StopStream() {
 }
 
 void AravisCamera::Apply(const SensorSettings& settings, bool) {
-    std::lock_guard<std::mutex> guard(lock);
-    ApplyLocked(settings);
-}
-
-std::uint64_t AravisCamera::DroppedBuffers() const {
-    if (stream == nullptr) {
-        return 0;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        std::string name;
+        PixelFormat format = streamFormat;
+        if (stream == nullptr || !ChooseFormat(settings.wide16, &name, &format) || format == streamFormat) {
+            ApplyLocked(settings);
+            return;
+        }
     }
-    guint64 completed = 0, failures = 0, underruns = 0;
-    arv_stream_get_statistics(stream, &completed, &failures, &underruns);
-    return failures + underruns;
+    // The data width picks another pixel format: the stream starts again in it.
+    StartStream(0, settings, FrameSink(streamSink), LostSink(streamLost));
 }
 
 void AravisCamera::Run(FrameSink sink, LostSink lost) {

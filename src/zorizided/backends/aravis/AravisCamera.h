@@ -29,9 +29,6 @@ public:
     void Apply(const SensorSettings& settings, bool restartExposure) override;
     double RowTimeUs(int resolutionIndex, bool highSpeed) const override;
 
-    // Buffers the stream could not fill (failures and underruns) since it started.
-    std::uint64_t DroppedBuffers() const;
-
 private:
     AravisCamera(ArvCamera* camera, std::string devicePath);
     static void OnControlLost(ArvDevice* device, gpointer self);
@@ -48,7 +45,9 @@ private:
     std::mutex lock;  // guards the camera's features and the stream's start and stop
     ArvStream* stream = nullptr;
     PixelFormat streamFormat = PixelFormat::Mono8;
-    int shiftTo16 = 0;  // left shift that puts 10 or 12-bit samples at the top of 16 bits
+    int shiftTo16 = 0;     // left shift that puts 10 or 12-bit samples at the top of 16 bits
+    FrameSink streamSink;  // kept for a restart in another pixel format
+    LostSink streamLost;
     std::thread thread;
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> controlLost{false};
