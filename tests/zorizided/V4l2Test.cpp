@@ -182,6 +182,10 @@ struct Frames {
             arrived.notify_all();
         };
     }
+    std::size_t Count() {
+        std::lock_guard<std::mutex> guard(lock);
+        return frames.size();
+    }
     bool WaitFor(std::size_t count) {
         std::unique_lock<std::mutex> guard(lock);
         return arrived.wait_for(guard, std::chrono::seconds(5),
@@ -251,6 +255,23 @@ TEST_F(V4l2Test, StreamsDecodedFramesInTheNegotiatedFormat) {
         const double grey = cv::mean(frame.data)[0];
         EXPECT_NEAR(c.depth == CV_16U ? grey / 257.0 : grey, 100.0, 8.0);
     }
+}
+
+TEST_F(V4l2Test, SixteenBitDataChosenWhileStreamingRestartsTheStreamInY16) {
+    device->formats = {V4L2_PIX_FMT_GREY, V4L2_PIX_FMT_Y16};
+    auto camera = OpenCamera();
+    ASSERT_TRUE(camera);
+    Frames received;
+    SensorSettings settings;
+    ASSERT_TRUE(camera->StartStream(0, settings, received.Sink(), received.Lost()));
+    ASSERT_TRUE(received.WaitFor(1));
+    settings.wide16 = true;
+    camera->Apply(settings, false);
+    const std::size_t before = received.Count();
+    ASSERT_TRUE(received.WaitFor(before + 2));
+    camera->StopStream();
+    EXPECT_EQ(device->negotiated, V4L2_PIX_FMT_Y16);
+    EXPECT_EQ(received.frames.back().format, PixelFormat::Mono16);
 }
 
 TEST_F(V4l2Test, ExposureAndGainGoToTheDeviceControls) {

@@ -154,8 +154,15 @@ void V4l2Camera::ApplyLocked(const SensorSettings& settings) {
 }
 
 void V4l2Camera::Apply(const SensorSettings& settings, bool) {
-    std::lock_guard<std::mutex> guard(lock);
-    ApplyLocked(settings);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (buffers.empty() || ChooseMode(streamResolution, settings.wide16).fourcc == streaming.fourcc) {
+            ApplyLocked(settings);
+            return;
+        }
+    }
+    // The data width picks another format: the stream starts again in it.
+    StartStream(streamResolution, settings, FrameSink(streamSink), LostSink(streamLost));
 }
 
 bool V4l2Camera::FailStream(const std::string& what) {
@@ -175,6 +182,22 @@ void V4l2Camera::ReleaseBuffers() {
     io->Ioctl(fd, VIDIOC_REQBUFS, &none);
 }
 
+const V4l2Camera::Mode& V4l2Camera::ChooseMode(int resolutionIndex, bool wide16) const {
+    // 16-bit data when asked for and offered, else the first of the preferred formats.
+    const std::vector<Mode>& offered = modes[resolutionIndex];
+    const auto pick = [&](std::uint32_t fourcc) {
+        return std::find_if(offered.begin(), offered.end(),
+                            [&](const Mode& m) { return m.fourcc == fourcc; });
+    };
+    auto chosen = wide16 ? pick(V4L2_PIX_FMT_Y16) : offered.end();
+    for (std::uint32_t fourcc : kFormats) {
+        if (chosen == offered.end()) {
+            chosen = pick(fourcc);
+        }
+    }
+    return *chosen;
+}
+
 bool V4l2Camera::StartStream(int resolutionIndex, const SensorSettings& settings, FrameSink sink,
                              LostSink lost) {
     if (resolutionIndex < 0 || resolutionIndex >= int(modes.size()) || !sink) {
@@ -182,18 +205,7 @@ bool V4l2Camera::StartStream(int resolutionIndex, const SensorSettings& settings
     }
     StopStream();
     std::lock_guard<std::mutex> guard(lock);
-    // 16-bit data when asked for and offered, else the first of the preferred formats.
-    const std::vector<Mode>& offered = modes[resolutionIndex];
-    const auto pick = [&](std::uint32_t fourcc) {
-        return std::find_if(offered.begin(), offered.end(),
-                            [&](const Mode& m) { return m.fourcc == fourcc; });
-    };
-    auto chosen = settings.wide16 ? pick(V4L2_PIX_FMT_Y16) : offered.end();
-    for (std::uint32_t fourcc : kFormats) {
-        if (chosen == offered.end()) {
-            chosen = pick(fourcc);
-        }
-    }
+    const Mode* chosen = &ChooseMode(resolutionIndex, settings.wide16);
     v4l2_format format{};
     format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     format.fmt.pix.width = chosen->size.width;
@@ -238,6 +250,9 @@ bool V4l2Camera::StartStream(int resolutionIndex, const SensorSettings& settings
         return FailStream("stream start");
     }
     stopRequested = false;
+    streamResolution = resolutionIndex;
+    streamSink = sink;
+    streamLost = lost;
     thread = std::thread(&V4l2Camera::Run, this, std::move(sink), std::move(lost));
     return true;
 }

@@ -43,6 +43,7 @@ private:
 
     V4l2Camera(std::shared_ptr<V4l2Io> io, int fd, std::string devicePath, std::string name);
     void ReadModes();
+    const Mode& ChooseMode(int resolutionIndex, bool wide16) const;
     bool SetControl(std::uint32_t id, std::int32_t value);
     bool ControlRange(std::uint32_t id, std::int32_t* minimum, std::int32_t* maximum);
     void ApplyLocked(const SensorSettings& settings);
@@ -61,6 +62,9 @@ private:
     std::vector<Buffer> buffers;
     Mode streaming{};
     std::string streamError;
+    int streamResolution = 0;  // kept with the sinks for a restart in another format
+    FrameSink streamSink;
+    LostSink streamLost;
     std::thread thread;
     std::atomic<bool> stopRequested{false};
     std::uint64_t sequence = 0;
