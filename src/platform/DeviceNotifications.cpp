@@ -141,6 +141,17 @@ unsigned HexProperty(udev_device* device, const char* sysattr, const char* prope
     return text == nullptr ? 0 : unsigned(std::strtoul(text, nullptr, 16));
 }
 
+bool IsCameraUsbDevice(udev_device* device) {
+    const char* interfaces = udev_device_get_property_value(device, "ID_USB_INTERFACES");
+    return interfaces != nullptr && IsCameraUsbInterfaceList(interfaces);
+}
+
+// Only video capture nodes: a UVC camera also has a metadata node, which is no camera of its own.
+bool IsCaptureNode(udev_device* device) {
+    const char* capabilities = udev_device_get_property_value(device, "ID_V4L_CAPABILITIES");
+    return capabilities != nullptr && std::strstr(capabilities, ":capture:") != nullptr;
+}
+
 void UdevMonitor::Receive() {
     udev_device* device = udev_monitor_receive_device(monitor);
     if (device == nullptr) {
@@ -151,14 +162,15 @@ void UdevMonitor::Receive() {
     const bool removed = action != nullptr && std::strcmp(action, "remove") == 0;
     const char* node = udev_device_get_devnode(device);
     const char* syspath = udev_device_get_syspath(device);
-    if ((added || removed) && (node != nullptr || syspath != nullptr)) {
+    const bool video = std::strcmp(udev_device_get_subsystem(device), "video4linux") == 0;
+    if ((added || removed) && (node != nullptr || syspath != nullptr) &&
+        (video ? IsCaptureNode(device) : IsCameraUsbDevice(device))) {
         // A video node takes the ids of the USB device it belongs to.
         udev_device* usb = udev_device_get_parent_with_subsystem_devtype(device, "usb", "usb_device");
         udev_device* ids = usb != nullptr ? usb : device;
         const unsigned vendor = HexProperty(ids, "idVendor", "ID_VENDOR_ID");
         const unsigned product = HexProperty(ids, "idProduct", "ID_MODEL_ID");
         DeviceBroadcast broadcast;
-        const bool video = std::strcmp(udev_device_get_subsystem(device), "video4linux") == 0;
         broadcast.name = UsbDeviceName(
             (video ? "v4l2:" : "usb:") + std::string(node != nullptr ? node : syspath), vendor, product);
         Hub::Instance().Broadcast(added ? kDeviceArrival : kDeviceRemoveComplete, broadcast, true);
@@ -179,6 +191,17 @@ bool UnregisterDeviceNotification(DeviceNotifyHandle handle) {
 
 void BroadcastDeviceChange(WParam event, const DeviceBroadcast& broadcast) {
     Hub::Instance().Broadcast(event, broadcast, false);
+}
+
+bool IsCameraUsbInterfaceList(const std::string& interfaces) {
+    for (std::size_t at = interfaces.find(':'); at != std::string::npos && at + 7 <= interfaces.size();
+         at = interfaces.find(':', at + 1)) {
+        const std::string entry = interfaces.substr(at + 1, 6);
+        if (entry.rfind("ef05", 0) == 0 || entry.rfind("ff", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string UsbDeviceName(const std::string& prefix, unsigned vendorId, unsigned productId) {

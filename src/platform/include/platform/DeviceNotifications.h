@@ -43,6 +43,11 @@ bool UnregisterDeviceNotification(DeviceNotifyHandle handle);
 // Any thread: every registration of the broadcast's class receives the event on the user-interface thread.
 void BroadcastDeviceChange(WParam event, const DeviceBroadcast& broadcast);
 
+// Whether a USB device with these interfaces (udev's ID_USB_INTERFACES, ":ccsspp:" per interface) is a camera
+// of its own: a USB3 Vision (ef/05) or vendor-specific (ff) interface. UVC cameras count through their video
+// node instead; mice, keyboards and memory sticks never count.
+bool IsCameraUsbInterfaceList(const std::string& interfaces);
+
 // The name a USB device is known by: `prefix` followed by "#VID_vvvv&PID_pppp" (upper-case hexadecimal).
 std::string UsbDeviceName(const std::string& prefix, unsigned vendorId, unsigned productId);
 
