@@ -29,9 +29,11 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (TakeValue(argument, QStringLiteral("--camera"), &value)) {
-            static const QStringList kBackends = {"sim", "v4l2", "aravis", "none"};
+            static const QStringList kBackends = {"auto", "sim", "v4l2", "aravis", "aravis:fake", "none"};
             if (!kBackends.contains(value)) {
-                *error = QStringLiteral("--camera takes sim, v4l2, aravis or none, not \"%1\"").arg(value);
+                *error =
+                    QStringLiteral("--camera takes auto, sim, v4l2, aravis, aravis:fake or none, not \"%1\"")
+                        .arg(value);
                 return std::nullopt;
             }
             line.camera = value;

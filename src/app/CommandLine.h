@@ -9,11 +9,11 @@
 namespace app {
 
 struct CommandLine {
-    QString picturePath;                     // opened at start, empty for none
-    QString camera = QStringLiteral("sim");  // sim, v4l2, aravis or none
-    int tab = 0;                             // page shown at start: 0 capture, 1 manage, 2 process
-    QString screenshotPath;                  // render the settled main window to this PNG and quit
-    bool reportFirstFrame = false;           // print a line on stderr when the first live frame is painted
+    QString picturePath;                      // opened at start, empty for none
+    QString camera = QStringLiteral("auto");  // auto (real cameras), sim, v4l2, aravis, aravis:fake or none
+    int tab = 0;                              // page shown at start: 0 capture, 1 manage, 2 process
+    QString screenshotPath;                   // render the settled main window to this PNG and quit
+    bool reportFirstFrame = false;            // print a line on stderr when the first live frame is painted
 };
 
 // The arguments after the program name. Empty, with the reason in *error, for an option it does not

@@ -78,10 +78,15 @@ CMainFrame::CMainFrame()
     CreateOverlayWindows();
     QVCReflashCamera();
     RefreshCameraList();
+    deviceListener = std::make_unique<CCameraListener>();
+    deviceListener->Register(*this);
     picture::CImageProcessor::Main().noteFolder = platform::ProgramFolder();
 }
 
 CMainFrame::~CMainFrame() {
+    if (deviceListener) {  // a frame destroyed without the close request
+        deviceListener->Unregister();
+    }
     // The views hold the document: they go before it does.
     delete mainSplitter;
 }
@@ -387,14 +392,50 @@ void CMainFrame::FinishStartup(const QString& picturePath) {
 }
 
 platform::LResult CMainFrame::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
-    if (msg == camera::kMsgCameraStarted) {
-        // The lost camera is back: only its preview starts again; the open picture and the page stay.
-        if (!appcore::IsPreviewing(appcore::ReadMgr())) {
-            preview.Toggle();
-        }
-        return 0;
+    switch (msg) {
+        case camera::kMsgCameraStarted:
+            // The lost camera is back: only its preview starts again; the open picture and the page stay.
+            if (!appcore::IsPreviewing(appcore::ReadMgr())) {
+                preview.Toggle();
+            }
+            return 0;
+        case platform::kMsgDeviceChange:
+            return deviceListener ? deviceListener->OnDeviceChange(wParam, lParam) : 0;
+        case appcore::kMsgCameraArrived:
+            return OnCameraArrived(wParam, lParam);
+        case appcore::kMsgCameraRemoved:
+            return OnCameraRemoved(wParam, lParam);
+        default:
+            break;
     }
     return platform::Window::OnMessage(msg, wParam, lParam);
+}
+
+// A camera arrived; the user starts its preview.
+platform::LResult CMainFrame::OnCameraArrived(platform::WParam wParam, platform::LParam lParam) {
+    if (lParam != 0) {
+        RefreshCameraList();
+    } else if (wParam != -1) {
+        QVCSetCamera(int(wParam));
+        RefreshCameraList();
+    }
+    CameraChosen();
+    return 1;
+}
+
+// A camera went away: the basic panel releases the one in use, or only the list follows.
+platform::LResult CMainFrame::OnCameraRemoved(platform::WParam wParam, platform::LParam lParam) {
+    platform::Window& basic = *manageView->CapturePage()->BasicPanel();
+    if (lParam != 0) {
+        if (wParam != 0) {
+            basic.PostMessage(appcore::kMsgCameraRemoved, 1, 0);
+        } else {
+            RefreshCameraList();
+        }
+    } else if (wParam != -1) {
+        basic.PostMessage(appcore::kMsgCameraRemoved, 0, 0);
+    }
+    return 1;
 }
 
 void CMainFrame::OnTimer(int id) {
@@ -458,6 +499,10 @@ void CMainFrame::closeEvent(QCloseEvent* e) {
     if (!ReleaseCameraForClose()) {
         e->ignore();
         return;
+    }
+    if (deviceListener) {
+        deviceListener->Unregister();
+        deviceListener.reset();
     }
     platform::Window::closeEvent(e);
 }

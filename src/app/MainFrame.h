@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/CameraListener.h"
 #include "app/FrameLayout.h"
 #include "app/PreviewSwitch.h"
 #include "app/TopBar.h"
@@ -117,6 +118,8 @@ private:
     bool ReleaseCameraForClose();
     // The side strips' grey zones, or black all over.
     void ColourStrips(bool black);
+    platform::LResult OnCameraArrived(platform::WParam wParam, platform::LParam lParam);
+    platform::LResult OnCameraRemoved(platform::WParam wParam, platform::LParam lParam);
 
     ui::CFixedSplitter* mainSplitter = nullptr;
     ui::CFixedSplitter* rightSplitter = nullptr;
@@ -136,6 +139,7 @@ private:
     int fullScreen = 0;
     int compareMode = 0;
     PreviewSwitch preview{*this};
+    std::unique_ptr<CCameraListener> deviceListener;  // from creation until the close request
 };
 
 }  // namespace app

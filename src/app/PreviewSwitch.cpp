@@ -8,6 +8,7 @@
 #include "live/LivePreviewDlg.h"
 #include "pages/CapturePage.h"
 #include "pages/ManageView.h"
+#include "pages/ProcessPage.h"
 #include "panels/BasicControlDlg.h"
 #include "platform/ListControl.h"
 #include "platform/Panel.h"
@@ -22,18 +23,19 @@
 
 namespace app {
 
-namespace {
-
-constexpr int kLongExposureTimer = 10;  // the basic panel's long-exposure progress
-
-}  // namespace
-
 void PreviewSwitch::Toggle() {
     if (!appcore::IsPreviewing(appcore::ReadMgr())) {
         Start();
     } else {
         Stop();
     }
+}
+
+void PreviewSwitch::FollowCameraRemoval() {
+    frame.RefreshCameraList();
+    frame.ManageView()->CapturePage()->RefreshAllPanels();
+    frame.ManageView()->ProcessPage()->RefreshProcessPanels();
+    frame.CaptureToolBar()->RefreshCameraState();
 }
 
 void PreviewSwitch::RetryStop() {
@@ -92,7 +94,7 @@ void PreviewSwitch::Stop() {
     page.RecordPanel()->RefreshRecordPanel();
     page.RecordPanel()->SetItemText(res::ids::record::kStart, start);
     frame.CaptureToolBar()->RefreshCameraState();
-    basic.KillTimer(kLongExposureTimer);
+    basic.KillTimer(panels::CBasicControlDlg::kLongExposureProgressTimer);
     page.ShowRecordPanel();
     page.update();
     frame.TopBar()->Refresh();

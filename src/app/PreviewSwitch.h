@@ -16,6 +16,7 @@ public:
     explicit PreviewSwitch(CMainFrame& frame) : frame(frame) {}
 
     void Toggle() override;
+    void FollowCameraRemoval() override;
 
     // 1 after a stop the camera accepted, 0 after one it refused (a retry is then pending).
     int CameraReleased() const { return cameraReleased; }

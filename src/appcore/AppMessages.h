@@ -3,6 +3,8 @@
 
 namespace appcore {
 
+inline constexpr unsigned kMsgCameraArrived = 0x04F6;    // from the device listener to the main frame
+inline constexpr unsigned kMsgCameraRemoved = 0x04F7;    // listener to main frame; main frame to basic panel
 inline constexpr unsigned kMsgAdjustNeutral = 0x0621;    // adjustments back to neutral (undo, new picture)
 inline constexpr unsigned kMsgSavedFiles = 0x0625;       // saved captures wait for the picture list
 inline constexpr unsigned kMsgAdjustRepaint = 0x0A00;    // the adjustment preview is ready

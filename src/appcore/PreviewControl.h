@@ -9,6 +9,8 @@ class PreviewControl {
 public:
     // Starts the preview when it is stopped, stops it otherwise.
     virtual void Toggle() = 0;
+    // The camera was released because it went away: the camera list, every panel and the tool bars follow.
+    virtual void FollowCameraRemoval() = 0;
 
 protected:
     ~PreviewControl() = default;

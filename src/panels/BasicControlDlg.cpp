@@ -168,7 +168,42 @@ void CBasicControlDlg::AnnounceExposure() {
     peers.recordPanel.PostMessage(appcore::kMsgPreviewStarted);
 }
 
+void CBasicControlDlg::ReleaseCamera(bool remove) {
+    if (ZORIzidedUnInit() == 0) {
+        cameraReleased = 0;
+        SetTimer(remove ? kRemoveCameraTimer : kDeselectCameraTimer, kReleaseRetryMs);
+        return;
+    }
+    FinishRelease(remove);
+}
+
+void CBasicControlDlg::FinishRelease(bool remove) {
+    cameraReleased = 1;
+    SetItemText(kStart, res::LoadString(res::kStrStart));
+    peers.recordPanel.PostMessage(appcore::kMsgPreviewStopped);
+    if (cropped) {
+        UndoCrop();
+    }
+    UpdateControlStates();
+    KillTimer(kLongExposureProgressTimer);
+    if (remove) {
+        QVCRemoveCurrentCamera();
+    } else {
+        QVCSetCamera(-1);
+    }
+    peers.preview.FollowCameraRemoval();
+}
+
 void CBasicControlDlg::OnTimer(int id) {
+    if (id == kRemoveCameraTimer || id == kDeselectCameraTimer) {
+        if (ZORIzidedUnInit() == 0) {
+            cameraReleased = 0;
+            return;
+        }
+        KillTimer(id);
+        FinishRelease(id == kRemoveCameraTimer);
+        return;
+    }
     if (id == kExposureRepeatTimer) {
         KillTimer(id);
         ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
@@ -299,6 +334,9 @@ platform::LResult CBasicControlDlg::OnMessage(unsigned msg, platform::WParam wPa
         case ui::kMsgSliderDragging:
         case ui::kMsgSliderReleased:
             ApplySlider(int(wParam));
+            return 0;
+        case appcore::kMsgCameraRemoved:
+            ReleaseCamera(wParam != 0);
             return 0;
         default:
             return CSkinPanel::OnMessage(msg, wParam, lParam);

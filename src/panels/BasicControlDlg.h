@@ -23,6 +23,11 @@ class CBasicControlDlg : public ui::CSkinPanel {
 public:
     static constexpr int kExposureRepeatTimer = 11;  // one shot, 200 ms: models 9 to 11 apply twice
     static constexpr int kExposureRepeatMs = 200;
+    static constexpr int kLongExposureProgressTimer = 10;
+    // 100 ms, repeating, while a camera that went away refuses to stop: then removed (16) or deselected (17).
+    static constexpr int kRemoveCameraTimer = 16;
+    static constexpr int kDeselectCameraTimer = 17;
+    static constexpr int kReleaseRetryMs = 100;
 
     // What the panel acts on beside the camera.
     struct Peers {
@@ -71,11 +76,15 @@ private:
     void ChangePreviewResolution();
     void ChangeCaptureResolution();
     void AnnounceExposure();
+    // The camera went away: stop it and forget it (`remove`) or select none.
+    void ReleaseCamera(bool remove);
+    void FinishRelease(bool remove);
 
     Peers peers;
     bool mirrorHorizontal = false;
     bool mirrorVertical = false;
     bool cropped = false;
+    int cameraReleased = 1;  // 0 while a camera that went away has not stopped yet
 };
 
 }  // namespace panels

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRect>
 #include <QWidget>
+#include <cstring>
 
 #include "CameraManager.h"
 #include "LiveView.h"
@@ -143,7 +144,9 @@ int QVCGetCameraGUID(CameraGuid* guid) {
         return NullPointer();
     }
     // The cameras' device-interface class, fixed for the library's whole life.
-    *guid = CameraGuid{0x6b0e2a8c, 0x5f3d, 0x4e51, {0x9a, 0x47, 0x05, 0x47, 0x2c, 0x61, 0xd0, 0x3e}};
+    static_assert(sizeof(CameraGuid) == sizeof(platform::DeviceClassId));
+    const platform::DeviceClassId id = zorizided::CameraDeviceClass();
+    std::memcpy(guid, id.data(), id.size());
     return 1;
 }
 

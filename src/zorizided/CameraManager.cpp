@@ -1,6 +1,7 @@
 #include "CameraManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -42,8 +43,18 @@ CameraManager::CameraManager()
       capture(state, stream, results, parameters, poster, errors),
       processor(state, results, capture, exposure, levels, stream, poster),
       worker([this](const Frame& frame) { processor.Process(frame); }) {
+    // Started on the simulated cameras; HALVICAP_CAMERA or the command line choose another backend.
+    std::string error;
     const char* chosen = std::getenv("HALVICAP_CAMERA");
-    backend = MakeBackend(chosen != nullptr && MakeBackend(chosen) ? chosen : "sim");
+    if (chosen != nullptr && std::string(chosen) != "sim") {
+        backend = MakeBackend(chosen, &error);
+        if (!backend) {
+            std::fprintf(stderr, "HALVICAP_CAMERA=%s: %s\n", chosen, error.c_str());
+        }
+    }
+    if (!backend) {
+        backend = MakeBackend("sim", &error);
+    }
     backend->WatchArrivals([this](const std::string& path) { DeviceArrived(path); });
     ReflashCamera();
 }
@@ -54,9 +65,10 @@ CameraManager::~CameraManager() {
 }
 
 bool CameraManager::SelectBackend(const std::string& name) {
-    std::unique_ptr<Backend> next = MakeBackend(name);
+    std::string error;
+    std::unique_ptr<Backend> next = MakeBackend(name, &error);
     if (!next) {
-        return Fail("unknown camera backend: " + name);
+        return Fail(error);
     }
     if (stream.Previewing()) {
         return Fail("stop the preview before changing the camera backend");
@@ -159,6 +171,19 @@ int CameraManager::ReflashCamera() {
     return int(cameras.size());
 }
 
+int CameraManager::CameraCount() {
+    const std::vector<DeviceEntry> plugged = backend->Enumerate();
+    const std::string currentPath = currentIndex >= 0 ? cameras[currentIndex].devicePath : std::string();
+    std::erase_if(cameras, [&](const DeviceEntry& known) {
+        return std::none_of(plugged.begin(), plugged.end(),
+                            [&](const DeviceEntry& e) { return e.devicePath == known.devicePath; });
+    });
+    const auto current = std::find_if(cameras.begin(), cameras.end(),
+                                      [&](const DeviceEntry& e) { return e.devicePath == currentPath; });
+    currentIndex = currentPath.empty() || current == cameras.end() ? -1 : int(current - cameras.begin());
+    return int(cameras.size());
+}
+
 std::vector<std::string> CameraManager::CameraNames(int* current) const {
     std::vector<std::string> names;
     for (const DeviceEntry& entry : cameras) {
@@ -227,6 +252,7 @@ bool CameraManager::SetCamera(int cameraType) {
         CloseCamera();
         return true;
     }
+    ReflashCamera();  // a camera of that model may have just been plugged in
     for (int i = 0; i < int(cameras.size()); ++i) {
         if (cameras[i].modelCode == cameraType) {
             return ChoiceCamera(i);
@@ -244,7 +270,9 @@ bool CameraManager::RemoveCurrentCamera() {
     }
     const int index = currentIndex;
     CloseCamera();
-    cameras.erase(cameras.begin() + index);
+    if (index >= 0) {  // else it has already left the list
+        cameras.erase(cameras.begin() + index);
+    }
     return true;
 }
 

@@ -65,7 +65,9 @@ public:
 
     // Cameras.
     int ReflashCamera();
-    int CameraCount() const { return int(cameras.size()); }
+    // The known cameras still plugged in: those that went away leave the list (the one in use stays open,
+    // its stream lost, until it is released); new ones join only through ReflashCamera or SetCamera.
+    int CameraCount();
     std::vector<std::string> CameraNames(int* current) const;
     bool ChoiceCamera(int index);
     bool SetCamera(int cameraType);

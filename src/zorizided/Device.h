@@ -11,6 +11,8 @@
 
 #include <opencv2/core.hpp>
 
+#include "platform/DeviceNotifications.h"
+
 namespace zorizided {
 
 enum class PixelFormat { Mono8, Mono16, Rgb8, BayerRg8, BayerRg16 };
@@ -98,7 +100,14 @@ public:
     virtual void WatchArrivals(std::function<void(const std::string& devicePath)> arrived) = 0;
 };
 
-// The backend named by `name` ("sim", "none"); nullptr for an unknown name.
-std::unique_ptr<Backend> MakeBackend(const std::string& name);
+// The device-interface class the library's cameras are announced under (QVCGetCameraGUID's bytes).
+platform::DeviceClassId CameraDeviceClass();
+// Tells the registered windows that a device of the camera class arrived or went away.
+void AnnounceDevice(const std::string& devicePath, bool arrived);
+
+// The backend named by `name` ("auto": the real cameras of V4L2 and Aravis; "sim", "v4l2", "aravis",
+// "aravis:fake", "none"); nullptr with the reason in
+// `error` for an unknown name or a backend whose library cannot be used.
+std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error);
 
 }  // namespace zorizided

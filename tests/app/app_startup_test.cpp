@@ -42,7 +42,7 @@ struct LineCase {
 };
 
 const LineCase kLines[] = {
-    {"Empty", {}, true, "", "sim", 0, ""},
+    {"Empty", {}, true, "", "auto", 0, ""},
     {"PictureAndOptions",
      {"--camera=none", "/p/a.bmp", "--tab=2", "--screenshot=s.png"},
      true,
@@ -51,7 +51,8 @@ const LineCase kLines[] = {
      2,
      "s.png"},
     {"EveryBackend", {"--camera=aravis"}, true, "", "aravis", 0, ""},
-    {"DashedPictureAfterTheEnd", {"--", "--odd.bmp"}, true, "--odd.bmp", "sim", 0, ""},
+    {"FakeGenICamCamera", {"--camera=aravis:fake"}, true, "", "aravis:fake", 0, ""},
+    {"DashedPictureAfterTheEnd", {"--", "--odd.bmp"}, true, "--odd.bmp", "auto", 0, ""},
     {"UnknownBackend", {"--camera=usb"}, false, "", "", 0, ""},
     {"TabOutOfRange", {"--tab=3"}, false, "", "", 0, ""},
     {"TabNotANumber", {"--tab=x"}, false, "", "", 0, ""},

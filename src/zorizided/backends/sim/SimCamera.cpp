@@ -241,6 +241,7 @@ std::string SimRegistry::Plug(int modelCode, const std::string& devicePath) {
     if (watcher) {
         watcher(path);
     }
+    AnnounceDevice(path, true);
     return path;
 }
 
@@ -250,18 +251,22 @@ void SimRegistry::WatchArrivals(std::function<void(const std::string& devicePath
 }
 
 bool SimRegistry::Unplug(const std::string& devicePath) {
-    std::lock_guard<std::mutex> guard(lock);
-    const auto found = std::find_if(plugged.begin(), plugged.end(),
-                                    [&](const DeviceEntry& entry) { return entry.devicePath == devicePath; });
-    if (found == plugged.end()) {
-        return false;
-    }
-    plugged.erase(found);
-    for (SimCamera* camera : open) {
-        if (camera->DevicePath() == devicePath) {
-            camera->Unplugged();
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        const auto found = std::find_if(plugged.begin(), plugged.end(), [&](const DeviceEntry& entry) {
+            return entry.devicePath == devicePath;
+        });
+        if (found == plugged.end()) {
+            return false;
+        }
+        plugged.erase(found);
+        for (SimCamera* camera : open) {
+            if (camera->DevicePath() == devicePath) {
+                camera->Unplugged();
+            }
         }
     }
+    AnnounceDevice(devicePath, false);
     return true;
 }
 

@@ -1,0 +1,19 @@
+// The Aravis (GenICam) backend lives in a module of its own, loaded when it is asked for, so that a machine
+// without the Aravis library still runs the program on its other backends. This is the module's one entry.
+#pragma once
+
+#include "Device.h"
+
+extern "C" {
+// A new backend over Aravis's devices; `fake` also enables Aravis's in-process fake camera. nullptr with a
+// reason in `error` (at least 256 bytes) when Aravis cannot be used.
+using HalvicapAravisFactory = zorizided::Backend* (*)(int fake, char* error, unsigned errorSize);
+zorizided::Backend* HalvicapMakeAravisBackend(int fake, char* error, unsigned errorSize);
+}
+
+namespace zorizided {
+
+// Loads the module (beside the program) and makes its backend; nullptr with the reason in `error`.
+std::unique_ptr<Backend> LoadAravisBackend(bool fake, std::string* error);
+
+}  // namespace zorizided

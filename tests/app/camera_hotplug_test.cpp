@@ -1,0 +1,153 @@
+// Cameras plugged in and pulled out while the program runs: the simulated cameras announce themselves
+// through the same device notifications as real ones, so the whole chain from the listener through the main
+// frame and the basic panel to the camera library runs as in the program.
+#include <gtest/gtest.h>
+
+#include "WaitFor.h"
+#include "app/CameraListener.h"
+#include "app/TopBar.h"
+#include "appcore/CameraState.h"
+#include "camera/ZORIzided.h"
+#include "frame_fixture.h"
+#include "panels/BasicControlDlg.h"
+#include "platform/DeviceNotifications.h"
+#include "platform/ListControl.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
+#include "ui/KitMessages.h"
+#include "zorizided/TestSeam.h"
+
+namespace {
+
+using testsupport::WaitFor;
+namespace basic = res::ids::basic;
+namespace toptitle = res::ids::toptitle;
+
+class HotplugTest : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        zorizided::testseam::UnplugAllSimCameras();
+        cameraPath = zorizided::testseam::PlugSimCamera(4);
+        MakeFrame("sim");
+    }
+    void TearDown() override {
+        FrameTest::TearDown();
+        zorizided::testseam::UnplugAllSimCameras();
+        zorizided::testseam::PlugSimCamera(4);
+    }
+
+    panels::CBasicControlDlg& Basic() const { return *CapturePage().BasicPanel(); }
+    void PressStart() const { Basic().Command(basic::kStart); }
+    int CameraType() const { return appcore::ReadMgr().cameraType; }
+    platform::ListControl* CameraList() const {
+        return platform::AsListControl(frame->TopBar()->Item(toptitle::kCameraList));
+    }
+    QString StartCaption() const { return Basic().ItemText(basic::kStart); }
+
+    std::string cameraPath;
+};
+
+TEST_F(HotplugTest, PullingThePreviewingCameraReleasesItAndPluggingItBackSelectsIt) {
+    PressStart();
+    ASSERT_TRUE(appcore::CameraPreviewing());
+    ASSERT_EQ(StartCaption(), res::LoadString(res::kStrPause));
+
+    ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(cameraPath));
+    ASSERT_TRUE(WaitFor([&] { return CameraType() == -1; }));
+    EXPECT_FALSE(appcore::CameraPreviewing());
+    EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
+    EXPECT_TRUE(frame->TopBar()->Item(toptitle::kCameraName)->isVisibleTo(frame->TopBar()));
+    EXPECT_EQ(frame->TopBar()->ItemText(toptitle::kCameraName), res::LoadString(res::kStrUnknownDevice));
+    EXPECT_TRUE(MessageBoxes().empty()) << "a camera that went away is no error";
+
+    zorizided::testseam::ReplugSimCamera(4, cameraPath);
+    ASSERT_TRUE(WaitFor([&] { return CameraType() == 4; }));
+    EXPECT_FALSE(appcore::CameraPreviewing()) << "the user starts the preview";
+    EXPECT_TRUE(frame->TopBar()->Item(toptitle::kCameraList)->isVisibleTo(frame->TopBar()));
+    ASSERT_NE(CameraList(), nullptr);
+    EXPECT_EQ(CameraList()->GetCount(), 1);
+
+    PressStart();
+    EXPECT_TRUE(appcore::CameraPreviewing());
+    EXPECT_TRUE(MessageBoxes().empty());
+    cv::Mat display;
+    EXPECT_TRUE(zorizided::testseam::NextFrame(&display));
+}
+
+TEST_F(HotplugTest, ABusyCameraIsReleasedByTheRetryTimerOnceItStops) {
+    PressStart();
+    zorizided::testseam::RefuseUnInit(2);
+    zorizided::testseam::UnplugSimCamera(cameraPath);
+    ASSERT_TRUE(WaitFor([&] { return Basic().HasTimer(panels::CBasicControlDlg::kDeselectCameraTimer); }));
+    ASSERT_TRUE(WaitFor([&] { return CameraType() == -1; }));
+    EXPECT_FALSE(Basic().HasTimer(panels::CBasicControlDlg::kDeselectCameraTimer));
+    EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
+}
+
+TEST_F(HotplugTest, ASecondModelPluggedInJoinsTheListAndCanBeChosen) {
+    const std::string second = zorizided::testseam::PlugSimCamera(9);
+    ASSERT_TRUE(WaitFor([&] { return CameraList() != nullptr && CameraList()->GetCount() == 2; }));
+    EXPECT_EQ(CameraType(), 4) << "the camera in use stays chosen";
+
+    CameraList()->SetCurSel(1);
+    frame->TopBar()->SendMessage(ui::kMsgComboSelChange, toptitle::kCameraList);
+    EXPECT_EQ(CameraType(), 9);
+    PressStart();
+    EXPECT_TRUE(appcore::CameraPreviewing());
+
+    // Pulling the one not in use leaves the preview alone and the list follows.
+    zorizided::testseam::UnplugSimCamera(cameraPath);
+    ASSERT_TRUE(WaitFor([&] { return CameraList()->GetCount() == 1; }));
+    EXPECT_TRUE(appcore::CameraPreviewing());
+    EXPECT_EQ(CameraType(), 9);
+}
+
+TEST_F(HotplugTest, AnUnknownDeviceTheLibraryCannotPlaceReleasesTheCameraOnRemoval) {
+    PressStart();
+    platform::DeviceBroadcast header;
+    header.name = "usb:/dev/bus/usb/001/007#VID_1234&PID_5678";
+    frame->SendMessage(platform::kMsgDeviceChange, platform::kDeviceRemoveComplete,
+                       reinterpret_cast<platform::LParam>(&header));
+    ASSERT_TRUE(WaitFor([&] { return !appcore::CameraPreviewing(); }));
+    EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(HotplugTest, OtherEventsAndHeadersAreIgnored) {
+    PressStart();
+    platform::DeviceBroadcast header;
+    header.name = cameraPath;
+    header.deviceType = 3;  // a port, not a device interface
+    frame->SendMessage(platform::kMsgDeviceChange, platform::kDeviceRemoveComplete,
+                       reinterpret_cast<platform::LParam>(&header));
+    header.deviceType = platform::kDeviceTypeInterface;
+    frame->SendMessage(platform::kMsgDeviceChange, 0x8001, reinterpret_cast<platform::LParam>(&header));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(appcore::CameraPreviewing());
+}
+
+TEST(FixedModelTable, DevicePathsGiveTheirModelCodeWithoutRegardToCase) {
+    struct Case {
+        const char* path;
+        int code;
+    };
+    const Case cases[] = {
+        {"\\\\?\\USB#VID_0547&PID_6001#5&1A2B#{guid}", 1},
+        {"\\\\?\\usb#vid_0547&pid_6004#5&1a2b#{guid}", 4},
+        {"sim:usb-VID_0547&PID_600a-0003", 10},
+        {"usb#VID_0547&PID_600B", 11},
+        {"usb#VID_0547&PID_6008", -1},    // no model 8
+        {"usb#VID_0548&PID_6004", -1},    // another vendor
+        {"usb#VID_0547&PID_6004X", 4},    // four characters only
+        {"usb#PID_6004&VID_0547", 4},     // order does not matter
+        {"video4linux:/dev/video0", -1},  // no ids at all
+        {"usb#VID_0547", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app::FixedModelCode(c.path), c.code) << c.path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The Aravis backend against Aravis's in-process fake GenICam camera: it is listed, streams through the
+// library's chain at 8 and 16 bits, and takes exposure and gain.
+#include <gtest/gtest.h>
+
+#include "CameraFixture.h"
+#include "zorizided/TestSeam.h"
+
+namespace {
+
+class AravisTest : public zoritest::CameraFixture {
+protected:
+    void SetUp() override {
+        CameraFixture::SetUp();
+        ASSERT_EQ(ZORIzidedSelectBackend("aravis:fake"), 1) << ZORIzidedGetLastError();
+    }
+    void TearDown() override {
+        ZORIzidedUnInit();
+        ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
+        CameraFixture::TearDown();
+    }
+    void Start() {
+        ASSERT_EQ(ZORIzidedInit(0, imageWindow.get(), notifyWindow.get(), 1), 1) << ZORIzidedGetLastError();
+    }
+};
+
+TEST_F(AravisTest, TheFakeCameraIsListedAndChosen) {
+    int count = 0;
+    ASSERT_EQ(QVCGetCameraCount(&count), 1);
+    ASSERT_GE(count, 1);
+    const CameraParameterInfo info = Info();
+    EXPECT_NE(info.cameraName.find("Aravis"), std::string::npos) << info.cameraName;
+    EXPECT_EQ(Mgr().cameraType, 0) << "a camera the library identifies, none of the fixed models";
+}
+
+TEST_F(AravisTest, StreamsEightBitFramesThroughTheChain) {
+    Start();
+    cv::Mat display, full;
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display, &full));
+    EXPECT_FALSE(display.empty());
+    EXPECT_EQ(full.depth(), CV_8U);
+    EXPECT_GT(full.cols, 0);
+}
+
+TEST_F(AravisTest, SixteenBitDataStaysSixteenBitAlsoWhenChosenWhilePreviewing) {
+    Start();
+    cv::Mat display, full;
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display, &full));
+    EXPECT_EQ(full.depth(), CV_8U);
+    ASSERT_EQ(ZORIzidedSetDataWide(1), 1) << ZORIzidedGetLastError();
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display, &full));
+    EXPECT_EQ(full.depth(), CV_16U);
+}
+
+// The fake camera's Mono16 ramp brightens with the exposure (its Bayer pattern does not).
+TEST_F(AravisTest, ExposureChangesTheImage) {
+    ASSERT_EQ(ZORIzidedSetDataWide(1), 1) << ZORIzidedGetLastError();
+    ZORIzidedSetAeState(0);
+    ASSERT_EQ(ZORIzidedSetExposureTimeMS(2, 1), 1) << ZORIzidedGetLastError();
+    Start();
+    const double dark = zoritest::Brightness(NextDisplay());
+    ASSERT_EQ(ZORIzidedSetExposureTimeMS(20, 1), 1) << ZORIzidedGetLastError();
+    NextDisplay();
+    const double bright = zoritest::Brightness(NextDisplay());
+    EXPECT_GT(bright, dark);
+}
+
+}  // namespace
