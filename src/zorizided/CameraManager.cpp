@@ -31,11 +31,7 @@ CameraManager::CameraManager()
     : flats(std::filesystem::path(SettingsFilePath()).parent_path().string()),
       parameters(SettingsFilePath(), state, errors),
       stream(
-          state, [this](Frame&& frame) { worker.Offer(std::move(frame)); },
-          [this] {
-              stream.MarkLost();
-              capture.Interrupt("The camera was disconnected during the capture");
-          }),
+          state, [this](Frame&& frame) { worker.Offer(std::move(frame)); }, [this] { DeviceLost(); }),
       view(state, stream, errors),
       exposure(state, errors),
       colour(state, results, flats, faults, errors),
@@ -133,6 +129,9 @@ bool CameraManager::UnInit() {
     if (faults.refuseUnInit > 0) {
         --faults.refuseUnInit;
         return Fail("the camera is busy");
+    }
+    if (state.HasCamera() && state.device->Gone()) {
+        DeviceLost();  // the removal was heard before the stream noticed: the capture ends as disconnected
     }
     if (!capture.FinishInBackground()) {
         return Fail("a capture is still finishing");
@@ -299,6 +298,9 @@ bool CameraManager::ChangeCamera(int* index, const std::string& devicePath, bool
         return Fail("not one of the library's cameras");
     }
     if (*index == currentIndex) {
+        // The removal may be heard before the stream notices: a running capture ends as disconnected either
+        // way.
+        DeviceLost();
         CloseCamera();  // it is gone: nothing to wait for
     }
     cameras.erase(cameras.begin() + *index);
@@ -309,6 +311,11 @@ bool CameraManager::ChangeCamera(int* index, const std::string& devicePath, bool
                            cameras.begin());
     }
     return true;
+}
+
+void CameraManager::DeviceLost() {
+    stream.MarkLost();
+    capture.Interrupt("The camera was disconnected during the capture");
 }
 
 void CameraManager::DeviceArrived(const std::string& devicePath) {

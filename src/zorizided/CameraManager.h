@@ -95,6 +95,7 @@ private:
     void OpenCamera(int index);
     void CloseCamera();
     void StopPreview();
+    void DeviceLost();                                  // any thread
     void DeviceArrived(const std::string& devicePath);  // any thread
     bool ReopenLostDevice();
 

@@ -82,6 +82,8 @@ public:
     // Takes effect with the next frame; restartExposure abandons the exposure in progress.
     virtual void Apply(const SensorSettings& settings, bool restartExposure) = 0;
     virtual double RowTimeUs(int resolutionIndex, bool highSpeed) const = 0;
+    // True once the device was pulled out, even before its stream noticed.
+    virtual bool Gone() const = 0;
 };
 
 struct DeviceEntry {

@@ -1,6 +1,7 @@
 // The application shell on the real main frame: start-up with and without a camera, starting and stopping
 // the preview through the preview switch (with the camera refusing), closing, full screen, compare mode,
 // tab rules and the sections of the pages.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -195,7 +196,7 @@ TEST_F(ShellTest, CloseAfterTheCameraWasPulledOutMidCaptureFindsTheCaptureEnded)
         ZORIzidedGetMgrParameter(&mgr);
         return mgr.capturing == 0;
     }));
-    EXPECT_NE(ZORIzidedGetCaptureError().find("disconnected"), std::string::npos);
+    EXPECT_THAT(ZORIzidedGetCaptureError(), testing::HasSubstr("disconnected"));
     ASSERT_TRUE(WaitFor([this] { return frame->close(); }));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     zorizided::testseam::PlugSimCamera(4);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "WaitFor.h"
+#include "app/TopBar.h"
 #include "appcore/CameraState.h"
 #include "camera/CameraMessages.h"
 #include "frame_fixture.h"
@@ -303,12 +304,16 @@ TEST_F(CaptureFromProgram, AnUnknownSavedFileIndexAddsNoEntry) {
     EXPECT_EQ(Thumbs().Model().Count(), 0);
 }
 
-// The lost camera comes back (0x500): its preview starts again, the page and the open picture stay.
+// The lost camera comes back (0x500): its preview starts again, the page and the open picture stay. Another
+// camera stays plugged in, so the lost one is not released (pulling the last one out releases it).
 TEST_F(CaptureFromProgram, ACameraThatComesBackOnlyRestartsThePreview) {
     const QString picture =
         librarytest::WritePicture(shots + QStringLiteral("kept.png"), librarytest::Pattern(20, 20));
     ListShots();
     frame->ManageView()->SelectTab(2);
+    const std::string second = zorizided::testseam::PlugSimCamera(9);
+    auto* cameras = platform::AsListControl(frame->TopBar()->Item(res::ids::toptitle::kCameraList));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return cameras->GetCount() == 2; }));
     Unplug();
     ASSERT_TRUE(testsupport::WaitFor([] { return !appcore::CameraPreviewing(); }));
     zorizided::testseam::ReplugSimCamera(4, camera);
@@ -317,6 +322,7 @@ TEST_F(CaptureFromProgram, ACameraThatComesBackOnlyRestartsThePreview) {
     EXPECT_EQ(Processor().filePath, picture);
     EXPECT_EQ(frame->ManageView()->CurrentTab(), 2);
     EXPECT_FALSE(frame->LivePreview()->isVisible()) << "the live windows stay off the process page";
+    zorizided::testseam::UnplugSimCamera(second);
 }
 
 // The file-save section's enabling rules, control by control.

@@ -51,6 +51,9 @@ public:
 
     int Ioctl(int, unsigned long request, void* argument) override {
         std::lock_guard<std::mutex> guard(lock);
+        if (framesBeforeGone == 0) {
+            return Fail(ENODEV);  // a disconnected device answers every call so
+        }
         switch (request) {
             case VIDIOC_QUERYCAP: {
                 auto* caps = static_cast<v4l2_capability*>(argument);
@@ -120,9 +123,6 @@ public:
                 wake.notify_all();
                 return 0;
             case VIDIOC_DQBUF: {
-                if (framesBeforeGone == 0) {
-                    return Fail(ENODEV);
-                }
                 if (queued.empty()) {
                     return Fail(EAGAIN);
                 }
@@ -295,11 +295,13 @@ TEST_F(V4l2Test, ADeviceThatGoesAwayMidStreamEndsTheStreamAsLost) {
     device->framesBeforeGone = 2;
     auto camera = OpenCamera();
     ASSERT_TRUE(camera);
+    EXPECT_FALSE(camera->Gone());
     Frames received;
     ASSERT_TRUE(camera->StartStream(0, SensorSettings(), received.Sink(), received.Lost()));
     ASSERT_TRUE(received.WaitFor(100));
     EXPECT_TRUE(received.lost);
     EXPECT_EQ(received.frames.size(), 2u);
+    EXPECT_TRUE(camera->Gone());
     camera->StopStream();
 }
 

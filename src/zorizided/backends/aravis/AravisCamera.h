@@ -28,6 +28,7 @@ public:
     void StopStream() override;
     void Apply(const SensorSettings& settings, bool restartExposure) override;
     double RowTimeUs(int resolutionIndex, bool highSpeed) const override;
+    bool Gone() const override { return controlLost; }
 
 private:
     AravisCamera(ArvCamera* camera, std::string devicePath);

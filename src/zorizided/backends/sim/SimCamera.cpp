@@ -101,6 +101,11 @@ void SimCamera::Unplugged() {
     wake.notify_all();
 }
 
+bool SimCamera::Gone() const {
+    std::lock_guard<std::mutex> guard(lock);
+    return unplugged;
+}
+
 void SimCamera::Run(int resolutionIndex, FrameSink sink, LostSink lost) {
     Clock::time_point exposureStart = Clock::now();
     std::unique_lock<std::mutex> guard(lock);

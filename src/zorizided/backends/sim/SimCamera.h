@@ -26,6 +26,7 @@ public:
     void StopStream() override;
     void Apply(const SensorSettings& settings, bool restartExposure) override;
     double RowTimeUs(int resolutionIndex, bool highSpeed) const override;
+    bool Gone() const override;
 
     // The registry tells an open camera that it was pulled out.
     void Unplugged();
@@ -43,7 +44,7 @@ private:
     const std::string devicePath;
     const std::uint32_t seed;
 
-    std::mutex lock;  // guards the members below
+    mutable std::mutex lock;  // guards the members below
     std::condition_variable wake;
     SensorSettings settings;
     bool stopRequested = false;

@@ -305,6 +305,12 @@ bool V4l2Camera::Decode(const Buffer& buffer, std::size_t used, Frame* frame) co
     }
 }
 
+bool V4l2Camera::Gone() const {
+    // The driver answers every call on a disconnected device with ENODEV.
+    v4l2_capability caps{};
+    return io->Ioctl(fd, VIDIOC_QUERYCAP, &caps) < 0 && errno == ENODEV;
+}
+
 void V4l2Camera::Run(FrameSink sink, LostSink lost) {
     while (!stopRequested) {
         if (!io->WaitReadable(fd, kWaitMs)) {

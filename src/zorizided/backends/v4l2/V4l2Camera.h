@@ -27,6 +27,7 @@ public:
     void StopStream() override;
     void Apply(const SensorSettings& settings, bool restartExposure) override;
     double RowTimeUs(int resolutionIndex, bool highSpeed) const override;
+    bool Gone() const override;
 
     // Why the last StartStream failed.
     const std::string& StreamError() const { return streamError; }
