@@ -38,8 +38,9 @@ struct Resolution {
 struct CameraModel {
     int code = -1;
     std::string name;
-    std::uint16_t productId = 0;          // USB product id (vendor 0x0547)
-    std::vector<Resolution> resolutions;  // largest first; smaller ones bin the same field of view
+    std::uint16_t productId = 0;  // USB product id (vendor 0x0547)
+    // Largest first; smaller ones bin the same field of view (GenICam cameras: centred regions of it).
+    std::vector<Resolution> resolutions;
     bool colour = false;
     bool wide16 = false;  // 16-bit data available
     int gainMode = 1;     // 1 analog gain, 2 gain value

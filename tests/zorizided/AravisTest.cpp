@@ -18,8 +18,9 @@ protected:
         ASSERT_EQ(ZORIzidedSelectBackend("sim"), 1);
         CameraFixture::TearDown();
     }
-    void Start() {
-        ASSERT_EQ(ZORIzidedInit(0, imageWindow.get(), notifyWindow.get(), 1), 1) << ZORIzidedGetLastError();
+    void Start(int resolution = 0) {
+        ASSERT_EQ(ZORIzidedInit(resolution, imageWindow.get(), notifyWindow.get(), 1), 1)
+            << ZORIzidedGetLastError();
     }
 };
 
@@ -39,6 +40,23 @@ TEST_F(AravisTest, StreamsEightBitFramesThroughTheChain) {
     EXPECT_FALSE(display.empty());
     EXPECT_EQ(full.depth(), CV_8U);
     EXPECT_GT(full.cols, 0);
+}
+
+// The fake camera's 2048×2048 sensor is offered whole and as centred regions of the common sizes.
+TEST_F(AravisTest, SmallerResolutionsStreamCentredRegionsOfTheSensor) {
+    const struct {
+        int index;
+        int width, height;
+    } cases[] = {{0, 2048, 2048}, {2, 1280, 1024}, {4, 640, 480}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        Start(c.index);
+        cv::Mat display, full;
+        ASSERT_TRUE(zorizided::testseam::NextFrame(&display, &full));
+        EXPECT_EQ(full.cols, c.width);
+        EXPECT_EQ(full.rows, c.height);
+        ASSERT_EQ(ZORIzidedUnInit(), 1);
+    }
 }
 
 TEST_F(AravisTest, SixteenBitDataStaysSixteenBitAlsoWhenChosenWhilePreviewing) {

@@ -33,6 +33,25 @@ void TrySet(const std::function<void(GError**)>& set) {
     g_clear_error(&gerror);
 }
 
+// The whole sensor, then the common frame sizes that fit in it as centred regions of interest: a smaller
+// region streams faster, as machine-vision users expect of a GenICam camera.
+std::vector<Resolution> RegionSizes(int sensorWidth, int sensorHeight, int widthStep, int heightStep) {
+    static const Resolution kCommon[] = {{1920, 1080}, {1280, 1024}, {1024, 768}, {640, 480}};
+    std::vector<Resolution> sizes = {{sensorWidth, sensorHeight}};
+    widthStep = std::max(widthStep, 1);
+    heightStep = std::max(heightStep, 1);
+    for (const Resolution& common : kCommon) {
+        const Resolution region{common.width / widthStep * widthStep,
+                                common.height / heightStep * heightStep};
+        const bool fits = region.width <= sensorWidth && region.height <= sensorHeight;
+        const bool whole = region.width == sensorWidth && region.height == sensorHeight;
+        if (fits && !whole && region.width > 0 && region.height > 0) {
+            sizes.push_back(region);
+        }
+    }
+    return sizes;
+}
+
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -74,7 +93,8 @@ AravisCamera::AravisCamera(ArvCamera* camera, std::string path)
     model.code = 0;  // a camera the library identifies, none of the fixed models
     model.name = std::string(vendor != nullptr ? vendor : "") + (vendor != nullptr ? " " : "") +
                  (name != nullptr ? name : "GenICam");
-    model.resolutions = {{width, height}};
+    model.resolutions = RegionSizes(width, height, arv_camera_get_width_increment(camera, nullptr),
+                                    arv_camera_get_height_increment(camera, nullptr));
     const auto offers = [this](const char* format) {
         return std::find(formats.begin(), formats.end(), format) != formats.end();
     };
@@ -150,7 +170,7 @@ void AravisCamera::ApplyLocked(const SensorSettings& settings) {
 
 bool AravisCamera::StartStream(int resolutionIndex, const SensorSettings& settings, FrameSink sink,
                                LostSink lost) {
-    if (resolutionIndex != 0 || !sink || controlLost) {
+    if (resolutionIndex < 0 || resolutionIndex >= int(model.resolutions.size()) || !sink || controlLost) {
         return false;
     }
     StopStream();
@@ -159,8 +179,20 @@ bool AravisCamera::StartStream(int resolutionIndex, const SensorSettings& settin
     if (!ChooseFormat(settings.wide16, &name, &streamFormat)) {
         return false;
     }
-    shiftTo16 = name == "Mono12" ? 4 : 0;
     GError* gerror = nullptr;
+    const Resolution& sensor = model.resolutions.front();
+    const Resolution& region = model.resolutions[std::size_t(resolutionIndex)];
+    const auto centred = [](int whole, int part, int step) { return (whole - part) / 2 / step * step; };
+    arv_camera_set_region(
+        camera,
+        centred(sensor.width, region.width, std::max(1, arv_camera_get_x_offset_increment(camera, nullptr))),
+        centred(sensor.height, region.height,
+                std::max(1, arv_camera_get_y_offset_increment(camera, nullptr))),
+        region.width, region.height, &gerror);
+    if (Failed(gerror, nullptr)) {
+        return false;
+    }
+    shiftTo16 = name == "Mono12" ? 4 : 0;
     arv_camera_set_pixel_format_from_string(camera, name.c_str(), &gerror);
     if (Failed(gerror, nullptr)) {
         return false;
@@ -180,6 +212,7 @@ bool AravisCamera::StartStream(int resolutionIndex, const SensorSettings& settin
         return false;
     }
     stopRequested = false;
+    streamResolution = resolutionIndex;
     streamSink = sink;
     streamLost = lost;
     thread = std::thread(&AravisCamera::Run, this, std::move(sink), std::move(lost));
@@ -209,7 +242,7 @@ void AravisCamera::Apply(const SensorSettings& settings, bool) {
         }
     }
     // The data width picks another pixel format: the stream starts again in it.
-    StartStream(0, settings, FrameSink(streamSink), LostSink(streamLost));
+    StartStream(streamResolution, settings, FrameSink(streamSink), LostSink(streamLost));
 }
 
 void AravisCamera::Run(FrameSink sink, LostSink lost) {

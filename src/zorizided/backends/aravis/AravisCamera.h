@@ -1,5 +1,6 @@
 // One GenICam camera through Aravis: exposure, gain, black level, frame rate and pixel format set by their
-// standard feature names, and a stream with a pool of buffers read on a thread of its own. The library's
+// standard feature names, the whole sensor or a centred region of a common size, and a stream with a pool of
+// buffers read on a thread of its own. The library's
 // automatic exposure drives ExposureTime, so the camera's own ExposureAuto is switched off.
 #pragma once
 
@@ -46,8 +47,9 @@ private:
     std::mutex lock;  // guards the camera's features and the stream's start and stop
     ArvStream* stream = nullptr;
     PixelFormat streamFormat = PixelFormat::Mono8;
-    int shiftTo16 = 0;     // left shift that puts 10 or 12-bit samples at the top of 16 bits
-    FrameSink streamSink;  // kept for a restart in another pixel format
+    int shiftTo16 = 0;         // left shift that puts 10 or 12-bit samples at the top of 16 bits
+    int streamResolution = 0;  // kept with the sinks for a restart in another pixel format
+    FrameSink streamSink;
     LostSink streamLost;
     std::thread thread;
     std::atomic<bool> stopRequested{false};

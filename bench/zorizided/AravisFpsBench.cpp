@@ -1,0 +1,91 @@
+// Frames per second reaching the display through the library's whole chain: Aravis's in-process fake
+// GenICam camera against the simulated camera, both at 1280×1024 with 8-bit raw Bayer data, a 1 ms
+// exposure at high speed and the same show rectangle, measured one after the other in the same run.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QRect>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include <opencv2/core.hpp>
+
+#include "camera/ZORIzided.h"
+#include "platform/Window.h"
+#include "zorizided/TestSeam.h"
+
+namespace {
+
+constexpr int kSeconds = 5;
+
+int IndexOfSize(int width, int height) {
+    QComboBox names;
+    ZORIzidedRegisterpixel(&names, 1);
+    const QString wanted = QStringLiteral("%1x%2").arg(width).arg(height);
+    for (int i = 0; i < names.count(); ++i) {
+        if (names.itemText(i).remove(' ').replace(QChar(0xD7), 'x').contains(wanted)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Frames delivered per second by the current camera at 1280×1024; -1 when it cannot stream that size.
+double DisplayFps(QWidget& image, platform::Window& notify) {
+    const int resolution = IndexOfSize(1280, 1024);
+    if (resolution < 0 || ZORIzidedSetDataWide(0) != 1 || ZORIzidedSetAeState(0) != 1 ||
+        ZORIzidedSetFrameSpeed(1) != 1 || ZORIzidedSetExposureTimeMS(1, 1) != 1 ||
+        ZORIzidedInit(resolution, &image, &notify, 1) != 1) {
+        std::fprintf(stderr, "cannot stream 1280x1024: %s\n", ZORIzidedGetLastError().c_str());
+        return -1;
+    }
+    const QRect show(0, 0, 640, 512);
+    ZORIzidedSetShowRect(&show);
+    cv::Mat display;
+    zorizided::testseam::NextFrame(&display);  // the stream has settled
+    QElapsedTimer clock;
+    clock.start();
+    int frames = 0;
+    while (clock.elapsed() < kSeconds * 1000) {
+        if (zorizided::testseam::NextFrame(&display, nullptr, 2000)) {
+            ++frames;
+        }
+        QApplication::processEvents();  // the drawing into the image window happens here
+    }
+    const double fps = frames * 1000.0 / double(clock.elapsed());
+    ZORIzidedUnInit();
+    return fps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    QWidget image;
+    image.resize(640, 512);
+    platform::Window notify;
+
+    zorizided::testseam::UnplugAllSimCameras();
+    zorizided::testseam::PlugSimCamera(2);  // ZR-C130 Colour: 1280×1024 raw Bayer
+    if (ZORIzidedSelectBackend("sim") != 1 || QVCSetCamera(2) != 1) {
+        std::fprintf(stderr, "no simulated camera: %s\n", ZORIzidedGetLastError().c_str());
+        return 1;
+    }
+    const double sim = DisplayFps(image, notify);
+    if (ZORIzidedSelectBackend("aravis:fake") != 1) {
+        std::fprintf(stderr, "no Aravis fake camera: %s\n", ZORIzidedGetLastError().c_str());
+        return 1;
+    }
+    const double aravis = DisplayFps(image, notify);
+    if (sim <= 0 || aravis <= 0) {
+        return 1;
+    }
+    std::printf("figure aravis_fake_fps %.1f\n", aravis);
+    std::printf("figure sim_fps_1280x1024 %.1f\n", sim);
+    std::printf("figure aravis_fake_fps_vs_sim %.2f\n", aravis / sim);
+    return 0;
+}
