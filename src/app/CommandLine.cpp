@@ -13,7 +13,39 @@ bool TakeValue(const QString& argument, const QString& option, QString* value) {
     return true;
 }
 
+// The picture and the options; the program's other windows say the rest.
+QString Usage() {
+    return QStringLiteral(
+        "Usage: halvicap [OPTION]... [PICTURE]\n"
+        "Capture and imaging for scientific USB cameras; opens PICTURE at start when given.\n"
+        "\n"
+        "  --camera=WHICH       cameras to use: auto (UVC and GenICam cameras found; the default),\n"
+        "                       sim (the built-in simulated cameras), v4l2 (UVC cameras), aravis (GenICam\n"
+        "                       cameras), aravis:fake (GenICam with Aravis's fake camera), none\n"
+        "  --tab=N              page shown at start: 0 capture, 1 manage, 2 process\n"
+        "  --screenshot=FILE    save the settled main window as a PNG picture and quit\n"
+        "  --report-first-frame print a line on stderr when the first live frame is shown, and quit\n"
+        "  --help               show this help and quit\n"
+        "  --version            show the version and quit\n"
+        "  --                   what follows is the picture, even if it begins with --\n");
+}
+
 }  // namespace
+
+QString ImmediateAnswer(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--")) {
+            break;
+        }
+        if (argument == QLatin1String("--help")) {
+            return Usage();
+        }
+        if (argument == QLatin1String("--version")) {
+            return QStringLiteral("halvicap " HALVICAP_VERSION "\n");
+        }
+    }
+    return {};
+}
 
 std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString* error) {
     CommandLine line;
@@ -53,8 +85,9 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
             line.screenshotPath = value;
         } else if (argument == QLatin1String("--report-first-frame")) {
             line.reportFirstFrame = true;
+
         } else {
-            *error = QStringLiteral("unknown option %1").arg(argument);
+            *error = QStringLiteral("unknown option %1 (see --help)").arg(argument);
             return std::nullopt;
         }
     }

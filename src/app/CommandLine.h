@@ -16,6 +16,10 @@ struct CommandLine {
     bool reportFirstFrame = false;            // print a line on stderr when the first live frame is painted
 };
 
+// The usage for --help or the version for --version, answered before anything else starts (no display is
+// needed for them); empty when neither is asked for.
+QString ImmediateAnswer(const QStringList& arguments);
+
 // The arguments after the program name. Empty, with the reason in *error, for an option it does not
 // know or a value out of range; a second picture path is refused too.
 std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString* error);

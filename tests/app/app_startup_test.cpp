@@ -81,6 +81,28 @@ TEST_P(CommandLines, ParseOrExplain) {
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLines, ::testing::ValuesIn(kLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --help and --version are answered before anything starts; after "--" they are a picture's name.
+TEST(ImmediateAnswers, HelpAndVersionOnlyAsOptions) {
+    const struct {
+        QStringList arguments;
+        const char* startsWith;  // nullptr: no answer, the program starts
+    } cases[] = {
+        {{"--help"}, "Usage: halvicap"},
+        {{"--camera=sim", "--version"}, "halvicap "},
+        {{"--", "--help"}, nullptr},
+        {{"a.bmp"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const QString answer = app::ImmediateAnswer(c.arguments);
+        if (c.startsWith == nullptr) {
+            EXPECT_TRUE(answer.isEmpty());
+        } else {
+            EXPECT_TRUE(answer.startsWith(QString::fromLatin1(c.startsWith))) << answer.toStdString();
+        }
+    }
+}
+
 std::vector<int> MessageBoxIds(const platform::ScriptedPrompts& prompts) {
     std::vector<int> ids;
     for (const auto& record : prompts.RecordsOf(PromptKind::MessageBox)) {
