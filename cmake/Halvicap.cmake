@@ -39,8 +39,11 @@ function(halvicap_test target)
         target_compile_definitions(${target} PRIVATE
             "HALVICAP_TSAN_SUPPRESSIONS=\"${CMAKE_SOURCE_DIR}/tests/sanitizers/tsan.supp\"")
     endif()
+    # Listing the tests starts the whole program image; under a sanitizer on a busy machine that takes far
+    # longer than the default five seconds.
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
         NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${target})
 endfunction()
