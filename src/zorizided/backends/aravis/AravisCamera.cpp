@@ -170,10 +170,21 @@ void AravisCamera::ApplyLocked(const SensorSettings& settings) {
 
 bool AravisCamera::StartStream(int resolutionIndex, const SensorSettings& settings, FrameSink sink,
                                LostSink lost) {
+    std::lock_guard<std::mutex> restart(streamLock);
+    return StartLocked(resolutionIndex, settings, std::move(sink), std::move(lost));
+}
+
+void AravisCamera::StopStream() {
+    std::lock_guard<std::mutex> restart(streamLock);
+    StopLocked();
+}
+
+bool AravisCamera::StartLocked(int resolutionIndex, const SensorSettings& settings, FrameSink sink,
+                               LostSink lost) {
     if (resolutionIndex < 0 || resolutionIndex >= int(model.resolutions.size()) || !sink || controlLost) {
         return false;
     }
-    StopStream();
+    StopLocked();
     std::lock_guard<std::mutex> guard(lock);
     std::string name;
     if (!ChooseFormat(settings.wide16, &name, &streamFormat)) {
@@ -219,7 +230,7 @@ bool AravisCamera::StartStream(int resolutionIndex, const SensorSettings& settin
     return true;
 }
 
-void AravisCamera::StopStream() {
+void AravisCamera::StopLocked() {
     stopRequested = true;
     if (thread.joinable()) {
         thread.join();
@@ -232,6 +243,9 @@ void AravisCamera::StopStream() {
 }
 
 void AravisCamera::Apply(const SensorSettings& settings, bool) {
+    // The frame worker (automatic exposure) and the user-interface thread both apply settings: one restart at
+    // a time, and none after a stop.
+    std::lock_guard<std::mutex> restart(streamLock);
     {
         std::lock_guard<std::mutex> guard(lock);
         std::string name;
@@ -242,7 +256,7 @@ void AravisCamera::Apply(const SensorSettings& settings, bool) {
         }
     }
     // The data width picks another pixel format: the stream starts again in it.
-    StartStream(streamResolution, settings, FrameSink(streamSink), LostSink(streamLost));
+    StartLocked(streamResolution, settings, FrameSink(streamSink), LostSink(streamLost));
 }
 
 void AravisCamera::Run(FrameSink sink, LostSink lost) {

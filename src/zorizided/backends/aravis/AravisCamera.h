@@ -38,6 +38,9 @@ private:
     bool ChooseFormat(bool wide16, std::string* genicamName, PixelFormat* format) const;
     void ApplyLocked(const SensorSettings& settings);
     void Run(FrameSink sink, LostSink lost);
+    // Callers hold streamLock.
+    bool StartLocked(int resolutionIndex, const SensorSettings& settings, FrameSink sink, LostSink lost);
+    void StopLocked();
 
     ArvCamera* camera;
     const std::string devicePath;
@@ -51,6 +54,7 @@ private:
     int streamResolution = 0;  // kept with the sinks for a restart in another pixel format
     FrameSink streamSink;
     LostSink streamLost;
+    std::mutex streamLock;  // one start, stop or restart at a time
     std::thread thread;
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> controlLost{false};

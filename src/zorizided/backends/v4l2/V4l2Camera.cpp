@@ -154,6 +154,9 @@ void V4l2Camera::ApplyLocked(const SensorSettings& settings) {
 }
 
 void V4l2Camera::Apply(const SensorSettings& settings, bool) {
+    // The frame worker (automatic exposure) and the user-interface thread both apply settings: one restart at
+    // a time, and none after a stop.
+    std::lock_guard<std::mutex> restart(streamLock);
     {
         std::lock_guard<std::mutex> guard(lock);
         if (buffers.empty() || ChooseMode(streamResolution, settings.wide16).fourcc == streaming.fourcc) {
@@ -162,7 +165,7 @@ void V4l2Camera::Apply(const SensorSettings& settings, bool) {
         }
     }
     // The data width picks another format: the stream starts again in it.
-    StartStream(streamResolution, settings, FrameSink(streamSink), LostSink(streamLost));
+    StartLocked(streamResolution, settings, FrameSink(streamSink), LostSink(streamLost));
 }
 
 bool V4l2Camera::FailStream(const std::string& what) {
@@ -200,10 +203,21 @@ const V4l2Camera::Mode& V4l2Camera::ChooseMode(int resolutionIndex, bool wide16)
 
 bool V4l2Camera::StartStream(int resolutionIndex, const SensorSettings& settings, FrameSink sink,
                              LostSink lost) {
+    std::lock_guard<std::mutex> restart(streamLock);
+    return StartLocked(resolutionIndex, settings, std::move(sink), std::move(lost));
+}
+
+void V4l2Camera::StopStream() {
+    std::lock_guard<std::mutex> restart(streamLock);
+    StopLocked();
+}
+
+bool V4l2Camera::StartLocked(int resolutionIndex, const SensorSettings& settings, FrameSink sink,
+                             LostSink lost) {
     if (resolutionIndex < 0 || resolutionIndex >= int(modes.size()) || !sink) {
         return false;
     }
-    StopStream();
+    StopLocked();
     std::lock_guard<std::mutex> guard(lock);
     const Mode* chosen = &ChooseMode(resolutionIndex, settings.wide16);
     v4l2_format format{};
@@ -257,7 +271,7 @@ bool V4l2Camera::StartStream(int resolutionIndex, const SensorSettings& settings
     return true;
 }
 
-void V4l2Camera::StopStream() {
+void V4l2Camera::StopLocked() {
     stopRequested = true;
     if (thread.joinable()) {
         thread.join();

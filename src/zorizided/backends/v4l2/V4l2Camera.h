@@ -52,6 +52,9 @@ private:
     void ReleaseBuffers();
     bool Decode(const Buffer& buffer, std::size_t used, Frame* frame) const;
     void Run(FrameSink sink, LostSink lost);
+    // Callers hold streamLock.
+    bool StartLocked(int resolutionIndex, const SensorSettings& settings, FrameSink sink, LostSink lost);
+    void StopLocked();
 
     std::shared_ptr<V4l2Io> io;
     const int fd;
@@ -66,6 +69,7 @@ private:
     int streamResolution = 0;  // kept with the sinks for a restart in another format
     FrameSink streamSink;
     LostSink streamLost;
+    std::mutex streamLock;  // one start, stop or restart at a time
     std::thread thread;
     std::atomic<bool> stopRequested{false};
     std::uint64_t sequence = 0;
