@@ -1,0 +1,70 @@
+#include "backends/sim/SceneCache.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "UserFolders.h"
+#include "platform/AtomicFile.h"
+
+namespace zorizided {
+namespace {
+
+// Changed whenever what is stored changes meaning, so that nothing older is read back.
+constexpr char kMagic[8] = {'H', 'V', 'C', 'S', 'I', 'M', '0', '1'};
+
+struct Header {
+    char magic[8];
+    std::int32_t rows;
+    std::int32_t cols;
+    std::int32_t type;
+    std::int32_t reserved;
+};
+
+Header HeaderOf(cv::Size size, int type) {
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.rows = size.height;
+    header.cols = size.width;
+    header.type = type;
+    return header;
+}
+
+std::filesystem::path PathOf(const std::string& name) {
+    return std::filesystem::path(CacheFolder()) / "sim" / (name + ".mat");
+}
+
+}  // namespace
+
+bool ReadCached(const std::string& name, cv::Size size, int type, cv::Mat& into) {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    const Header expected = HeaderOf(size, type);
+    Header header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::memcmp(&header, &expected, sizeof header) != 0) {
+        return false;
+    }
+    cv::Mat mat(size, type);
+    const auto bytes = std::streamsize(mat.total() * mat.elemSize());
+    if (!in.read(reinterpret_cast<char*>(mat.data), bytes) || in.peek() != EOF) {
+        return false;
+    }
+    into = mat;
+    return true;
+}
+
+std::future<void> StoreCached(const std::string& name, const cv::Mat& mat) {
+    return std::async(std::launch::async, [path = PathOf(name), mat] {
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        const Header header = HeaderOf(mat.size(), mat.type());
+        const cv::Mat whole = mat.isContinuous() ? mat : mat.clone();
+        platform::AtomicFile file;
+        if (file.Open(path) && file.Write(&header, sizeof header) &&
+            file.Write(whole.data, whole.total() * whole.elemSize())) {
+            file.Commit();
+        }
+    });
+}
+
+}  // namespace zorizided
