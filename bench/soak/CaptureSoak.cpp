@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camera/CameraMessages.h"
@@ -62,13 +63,17 @@ public:
     int Paints() const { return paints; }
     // Forgets the pauses so far: the wait for the first frame is start-up, not soak.
     void Restart() { longestMs = 0; }
+    // The longest pause since the last call.
+    double TakeRecentMs() { return std::exchange(recentMs, 0.0); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++paints;
             if (clock.isValid()) {
-                longestMs = std::max(longestMs, double(clock.nsecsElapsed()) / 1e6);
+                const double pauseMs = double(clock.nsecsElapsed()) / 1e6;
+                longestMs = std::max(longestMs, pauseMs);
+                recentMs = std::max(recentMs, pauseMs);
             }
             clock.start();
         }
@@ -78,6 +83,7 @@ protected:
 private:
     QElapsedTimer clock;
     double longestMs = 0;
+    double recentMs = 0;
     int paints = 0;
 };
 
@@ -115,7 +121,8 @@ bool Readable(const std::string& path) {
 }
 
 // Runs one capture to its end; the files it reported are checked, counted when lost, and removed.
-void RunCapture(CameraCaptureConfig request, CaptureWindow& window) {
+void RunCapture(CameraCaptureConfig request, CaptureWindow& window, FrameGapWatch& gaps,
+                double elapsedSeconds) {
     window.files.clear();
     window.ended = false;
     request.captureRequest = 1;
@@ -143,6 +150,10 @@ void RunCapture(CameraCaptureConfig request, CaptureWindow& window) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
     }
+    // Where memory grows or frames pause shows in the progress on stderr.
+    std::fprintf(stderr, "soak: %6.0f s  type %3d  %3zu files  resident %7.1f MB  longest pause %7.1f ms\n",
+                 elapsedSeconds, int(request.fileType), window.files.size(), ResidentMb(),
+                 gaps.TakeRecentMs());
 }
 
 double SoakSeconds() {
@@ -193,7 +204,7 @@ void Soak(benchmark::State& state) {
             request.continuousCapture = 1;
             request.frameCount = kStillsPerBurst;
             request.intervalMs = 0;
-            RunCapture(request, window);
+            RunCapture(request, window, gaps, elapsed());
             if (settledMb == 0 && elapsed() >= settledAt) {
                 settledMb = ResidentMb();
             }
@@ -206,7 +217,7 @@ void Soak(benchmark::State& state) {
                 compressors.empty() ? camera::kFourccDib : compressors[round % compressors.size()].fourcc;
             request.recordTimeMode = 1;
             request.captureCount = kRecordingSeconds;
-            RunCapture(request, window);
+            RunCapture(request, window, gaps, elapsed());
             if (settledMb == 0 && elapsed() >= settledAt) {
                 settledMb = ResidentMb();
             }

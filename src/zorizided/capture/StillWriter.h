@@ -25,7 +25,7 @@ inline cv::Mat EightBit(const cv::Mat& picture) {
 // Bitmaps are 8 bits per sample: 16-bit pictures are scaled down. Grey pictures get a grey palette.
 bool WriteBmp(platform::AtomicFile& file, const cv::Mat& picture);
 // JPEG and TIFF go through their libraries, in a module loaded with the first such picture
-// (EncoderModules.cpp); without the module they fail and *error (when given) says why.
+// (EncoderModules.h); without the module they fail, and a capture asks for it before it starts.
 bool WriteJpeg(platform::AtomicFile& file, const cv::Mat& picture);
 // Keeps the picture's depth: 16-bit data give 16-bit samples.
 bool WriteTiff(platform::AtomicFile& file, const cv::Mat& picture);

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "UserFolders.h"
 #include "platform/AtomicFile.h"
@@ -32,6 +35,30 @@ Header HeaderOf(cv::Size size, int type) {
 
 std::filesystem::path PathOf(const std::string& name) {
     return std::filesystem::path(CacheFolder()) / "sim" / (name + ".mat");
+}
+
+MadeScene MakeScene(cv::Size size, bool colour, std::uint32_t seed) {
+    MadeScene made;
+    if (ReadCached(SceneName(size, colour, seed), size, CV_16UC1, made.scene.radiance)) {
+        made.scene.meanRadiance = cv::mean(made.scene.radiance)[0];
+    } else {
+        made.scene = RenderScene(size.width, size.height, colour, seed);
+        made.rendered = true;
+    }
+    return made;
+}
+
+using SceneKey = std::tuple<int, int, bool, std::uint32_t>;
+
+// Scenes being prepared, until a camera takes them. Waited for when the program ends.
+struct PreparedScenes {
+    std::mutex lock;
+    std::map<SceneKey, std::shared_future<MadeScene>> scenes;
+};
+
+PreparedScenes& Prepared() {
+    static PreparedScenes prepared;
+    return prepared;
 }
 
 }  // namespace
@@ -65,6 +92,34 @@ std::future<void> StoreCached(const std::string& name, const cv::Mat& mat) {
             file.Commit();
         }
     });
+}
+
+std::string SceneName(cv::Size size, bool colour, std::uint32_t seed) {
+    return std::string("scene-") + (colour ? "colour-" : "mono-") + std::to_string(size.width) + "x" +
+           std::to_string(size.height) + "-" + std::to_string(seed);
+}
+
+void PrepareScene(cv::Size size, bool colour, std::uint32_t seed) {
+    PreparedScenes& prepared = Prepared();
+    const std::lock_guard guard(prepared.lock);
+    const SceneKey key(size.width, size.height, colour, seed);
+    if (!prepared.scenes.contains(key)) {
+        prepared.scenes.emplace(key, std::async(std::launch::async, MakeScene, size, colour, seed).share());
+    }
+}
+
+MadeScene TakeScene(cv::Size size, bool colour, std::uint32_t seed) {
+    std::shared_future<MadeScene> pending;
+    {
+        PreparedScenes& prepared = Prepared();
+        const std::lock_guard guard(prepared.lock);
+        const auto found = prepared.scenes.find(SceneKey(size.width, size.height, colour, seed));
+        if (found != prepared.scenes.end()) {
+            pending = found->second;
+            prepared.scenes.erase(found);
+        }
+    }
+    return pending.valid() ? pending.get() : MakeScene(size, colour, seed);
 }
 
 }  // namespace zorizided

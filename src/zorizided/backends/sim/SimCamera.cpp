@@ -34,7 +34,11 @@ std::uint32_t NextRandom(std::uint32_t& state) {
 }  // namespace
 
 SimCamera::SimCamera(const CameraModel& model, std::string devicePath, std::uint32_t seed)
-    : model(model), devicePath(std::move(devicePath)), seed(seed), noiseState(seed | 1u) {}
+    : model(model), devicePath(std::move(devicePath)), seed(seed), noiseState(seed | 1u) {
+    // Previews start at the full resolution: its scene is made while the program builds its windows.
+    const Resolution& full = model.resolutions.front();
+    PrepareScene(cv::Size(full.width, full.height), model.colour, seed);
+}
 
 SimCamera::~SimCamera() {
     StopStream();
@@ -150,17 +154,12 @@ const SimScene& SimCamera::Scene(int resolutionIndex) {
         return found->second;
     }
     const Resolution& res = model.resolutions.at(resolutionIndex);
-    const std::string name = std::string("scene-") + (model.colour ? "colour-" : "mono-") +
-                             std::to_string(res.width) + "x" + std::to_string(res.height) + "-" +
-                             std::to_string(seed);
-    SimScene scene;
-    if (ReadCached(name, cv::Size(res.width, res.height), CV_16UC1, scene.radiance)) {
-        scene.meanRadiance = cv::mean(scene.radiance)[0];
-    } else {
-        scene = RenderScene(res.width, res.height, model.colour, seed);
-        KeepInCache(name, scene.radiance);
+    const cv::Size size(res.width, res.height);
+    MadeScene made = TakeScene(size, model.colour, seed);
+    if (made.rendered) {
+        KeepInCache(SceneName(size, model.colour, seed), made.scene.radiance);
     }
-    return scenes.emplace(resolutionIndex, std::move(scene)).first->second;
+    return scenes.emplace(resolutionIndex, std::move(made.scene)).first->second;
 }
 
 void SimCamera::KeepInCache(const std::string& name, const cv::Mat& mat) {
