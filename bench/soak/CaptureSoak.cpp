@@ -190,7 +190,10 @@ void Soak(benchmark::State& state) {
 
         const double seconds = SoakSeconds();
         const double settledAt = seconds < 120 ? seconds / 5 : 60;
+        // Memory is sampled at the end of whole rounds (stills, then a video), one point of the cycle, so
+        // that the buffers of a capture in flight do not count as growth.
         double settledMb = 0;
+        double roundEndMb = 0;
         QElapsedTimer clock;
         clock.start();
         const auto elapsed = [&clock] { return double(clock.elapsed()) / 1000; };
@@ -205,9 +208,6 @@ void Soak(benchmark::State& state) {
             request.frameCount = kStillsPerBurst;
             request.intervalMs = 0;
             RunCapture(request, window, gaps, elapsed());
-            if (settledMb == 0 && elapsed() >= settledAt) {
-                settledMb = ResidentMb();
-            }
             if (elapsed() >= seconds) {
                 break;
             }
@@ -218,11 +218,12 @@ void Soak(benchmark::State& state) {
             request.recordTimeMode = 1;
             request.captureCount = kRecordingSeconds;
             RunCapture(request, window, gaps, elapsed());
+            roundEndMb = ResidentMb();
             if (settledMb == 0 && elapsed() >= settledAt) {
-                settledMb = ResidentMb();
+                settledMb = roundEndMb;
             }
         }
-        figures.rssGrowthMb = ResidentMb() - settledMb;
+        figures.rssGrowthMb = settledMb > 0 ? roundEndMb - settledMb : 0;
         figures.maxFrameGapMs = gaps.LongestMs();
         while (ZORIzidedUnInit() == 0) {
             QEventLoop wait;

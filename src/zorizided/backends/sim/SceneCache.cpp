@@ -21,7 +21,7 @@ struct Header {
     std::int32_t rows;
     std::int32_t cols;
     std::int32_t type;
-    std::int32_t reserved;
+    std::int32_t padding;  // keeps the samples that follow 8-byte aligned
 };
 
 Header HeaderOf(cv::Size size, int type) {

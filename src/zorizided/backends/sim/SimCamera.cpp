@@ -196,8 +196,12 @@ const SimCamera::Noise& SimCamera::NoiseFields(cv::Size size, bool wide, double 
         // samples clip the other half to zero.
         gauss.convertTo(noise.up, type);
         gauss.convertTo(noise.down, type, -1.0);
-        KeepInCache(name + "-up", noise.up);
-        KeepInCache(name + "-down", noise.down);
+        // Only the first frame's noise is kept: that is what a start waits for, and the levels that follow
+        // while the exposure settles would fill the cache folder.
+        if (sequence == 0) {
+            KeepInCache(name + "-up", noise.up);
+            KeepInCache(name + "-down", noise.down);
+        }
     }
     return noiseFields.emplace(key, std::move(noise)).first->second;
 }
