@@ -62,7 +62,10 @@ public:
     double LongestMs() const { return longestMs; }
     int Paints() const { return paints; }
     // Forgets the pauses so far: the wait for the first frame is start-up, not soak.
-    void Restart() { longestMs = 0; }
+    void Restart() {
+        longestMs = 0;
+        recentMs = 0;
+    }
     // The longest pause since the last call.
     double TakeRecentMs() { return std::exchange(recentMs, 0.0); }
 
