@@ -60,3 +60,18 @@ function(halvicap_add_for_modules)
         endif()
     endforeach()
 endfunction()
+
+# A module loaded on first use (platform/PluginModule.h), built beside the executables. Only its entry point
+# is exported, and every symbol it uses must resolve at link time. The benchmark programs live in a folder
+# of their own and find the modules through links made there (bench/CMakeLists.txt).
+function(halvicap_module target)
+    add_library(${target} MODULE ${ARGN})
+    halvicap_target(${target})
+    set_target_properties(${target} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY ${HALVICAP_PROGRAM_DIR}
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        AUTOMOC OFF)
+    target_link_options(${target} PRIVATE -Wl,-z,defs)
+    set_property(GLOBAL APPEND PROPERTY HALVICAP_MODULE_FILES lib${target}.so)
+endfunction()

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -25,8 +26,10 @@ QProcessEnvironment PrivateEnvironment(const QString& root) {
     return env;
 }
 
-// Milliseconds from start until the program has printed `marker` on stderr; -1 when it never does.
-double TimeToMarker(const QString& program, const QStringList& arguments, const QByteArray& marker) {
+// Milliseconds from start until the program has printed `marker` on stderr; -1 when it never does. What it
+// printed goes into *said when given.
+double TimeToMarker(const QString& program, const QStringList& arguments, const QByteArray& marker,
+                    QByteArray* said = nullptr) {
     static QTemporaryDir home;
     QDir(home.path()).mkpath("runtime");
     QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -49,6 +52,9 @@ double TimeToMarker(const QString& program, const QStringList& arguments, const 
         }
     }
     process.waitForFinished(60000);
+    if (said != nullptr) {
+        *said = seen + process.readAll();
+    }
     return elapsed;
 }
 
@@ -64,10 +70,17 @@ void StartEmptyWindow(benchmark::State& state) {
 }
 BENCHMARK(StartEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// Shared objects mapped in the program when its first live frame showed, as it reports them.
+int sharedObjects = 0;
+
 void StartHalvicapToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        const double ms =
-            TimeToMarker(HALVICAP_EXE, {"--camera=sim", "--report-first-frame"}, "first live frame painted");
+        QByteArray said;
+        const double ms = TimeToMarker(HALVICAP_EXE, {"--camera=sim", "--report-first-frame"},
+                                       "first live frame painted", &said);
+        const QRegularExpressionMatch count =
+            QRegularExpression(QStringLiteral("(\\d+) shared objects mapped")).match(QString::fromUtf8(said));
+        sharedObjects = count.hasMatch() ? count.captured(1).toInt() : 0;
         if (ms < 0) {
             state.SkipWithError("halvicap never painted a live frame");
             return;
@@ -86,5 +99,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("figure first_frame_vs_empty_window %.3f\n",
                 reporter.Ratio("StartHalvicapToFirstFrame", "StartEmptyWindow"));
+    std::printf("figure startup_shared_objects %d\n", sharedObjects);
     return 0;
 }

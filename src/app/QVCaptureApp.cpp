@@ -1,8 +1,10 @@
 #include "app/QVCaptureApp.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSet>
 #include <cstdio>
 
 #include "app/FirstFrameWatch.h"
@@ -31,6 +33,29 @@ void PrintError(const QString& text) {
     std::fprintf(stderr, "halvicap: %s\n", qPrintable(text));
 }
 
+// How many shared objects are mapped into the program, and which of its own modules are among them.
+void PrintSharedObjects() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    maps.open(QIODevice::ReadOnly);
+    QSet<QString> mapped;
+    QStringList modules;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        const QString file = path < 0 ? QString() : QString::fromUtf8(line.mid(path));
+        const QString name = file.section(u'/', -1);
+        if ((name.endsWith(QLatin1String(".so")) || name.contains(QLatin1String(".so."))) &&
+            !mapped.contains(file)) {
+            mapped.insert(file);
+            if (name.startsWith(QLatin1String("libhalvicap_"))) {
+                modules << name;
+            }
+        }
+    }
+    std::fprintf(stderr, "halvicap: %lld shared objects mapped, modules: %s\n",
+                 static_cast<long long>(mapped.size()),
+                 modules.isEmpty() ? "none" : qPrintable(modules.join(u' ')));
+}
+
 bool Offscreen() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
@@ -42,6 +67,7 @@ CQVCaptureApp::CQVCaptureApp() = default;
 void CQVCaptureApp::ReportFirstFrame() {
     app::CMainFrame* shown = frame.get();
     firstFrame = std::make_unique<app::FirstFrameWatch>(shown->LivePreview()->ImageControl(), [shown] {
+        PrintSharedObjects();
         std::fprintf(stderr, "halvicap: first live frame painted\n");
         shown->close();
         QCoreApplication::exit(0);

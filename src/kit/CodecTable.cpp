@@ -1,11 +1,9 @@
-// The kit's codec table: which library reads and writes each format code.
+// The kit's codec table: which library reads and writes each format code (CodecDispatch.cpp calls them).
 //
 // OpenCV handles the common formats at memory speed; ImageMagick the long tail, always with the
 // coder named explicitly and fed from memory (see MagickCodec.cpp); LibRaw camera raw files.
 // A row that no library on Linux can serve says why, so the error text can tell the user.
 #include "Codecs.h"
-
-#include <algorithm>
 
 #include "kit/FormatCodes.h"
 
@@ -60,11 +58,6 @@ constexpr Codec kCodecs[] = {
     {kFormatPsd, "PSD", nullptr, {Magick("PSD")}, Magick("PSD"), nullptr},
 };
 
-bool LibraryAvailable(const Library& library, bool forWriting) {
-    return library.backend != Backend::None &&
-           (library.backend != Backend::Magick || MagickCoderAvailable(library.coder, forWriting));
-}
-
 }  // namespace
 
 const Codec* FindCodec(int code, std::string_view extension) {
@@ -90,87 +83,6 @@ const Codec* FindCodecByName(std::string_view name) {
         }
     }
     return nullptr;
-}
-
-std::string TooLargeReason(long long width, long long height) {
-    return "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) + " pixels)";
-}
-
-bool CodecCanRead(const Codec& codec) {
-    return std::any_of(codec.readers.begin(), codec.readers.end(),
-                       [](const Library& reader) { return LibraryAvailable(reader, false); });
-}
-
-bool CodecCanWrite(const Codec& codec) {
-    return LibraryAvailable(codec.writer, true);
-}
-
-namespace {
-
-bool DecodeWith(const Library& reader, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
-                std::string& error) {
-    switch (reader.backend) {
-        case Backend::OpenCv:
-            return DecodeWithOpenCv(bytes, reduce, out, error);
-        case Backend::Magick:
-            return DecodeWithMagick(reader.coder, bytes, out, error);
-        case Backend::LibRaw:
-            return DecodeWithLibRaw(bytes, out, error);
-        case Backend::Pgx:
-            return DecodePgx(bytes, out, error);
-        case Backend::FloatTiff:
-            return DecodeFloatTiff(bytes, out, error);
-        case Backend::None:
-            break;
-    }
-    return false;
-}
-
-}  // namespace
-
-bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
-            std::string& error) {
-    bool tried = false;
-    std::string reason;
-    for (const Library& reader : codec.readers) {
-        if (!LibraryAvailable(reader, false)) {
-            continue;
-        }
-        tried = true;
-        std::string readerReason;
-        if (DecodeWith(reader, bytes, reduce, out, readerReason)) {
-            return true;
-        }
-        if (reason.empty()) {
-            reason = readerReason;
-        }
-    }
-    if (codec.readers[0].backend == Backend::None) {
-        error = codec.refusal;
-    } else if (!tried) {
-        error = std::string(codec.name) + " pictures cannot be read on this system";
-    } else {
-        error = reason.empty() ? "The file is damaged or not in the format it claims" : reason;
-    }
-    return false;
-}
-
-bool Encode(const Codec& codec, const cv::Mat& pixels, const cv::Mat& alpha, std::vector<std::uint8_t>& out,
-            std::string& error) {
-    switch (codec.writer.backend) {
-        case Backend::OpenCv:
-            return EncodeWithOpenCv(codec.writer.coder, pixels, alpha, out, error);
-        case Backend::Magick:
-            return EncodeWithMagick(codec.writer.coder, codec.code, pixels, alpha, out, error);
-        case Backend::Pgx:
-            return EncodePgx(pixels, out, error);
-        case Backend::LibRaw:
-        case Backend::FloatTiff:
-        case Backend::None:
-            break;
-    }
-    error = codec.refusal;
-    return false;
 }
 
 }  // namespace kit::detail

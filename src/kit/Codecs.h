@@ -82,7 +82,9 @@ bool ReadHeaderSize(std::span<const std::uint8_t> bytes, long long& width, long 
 
 // The largest picture the kit decodes (pixels); ImageMagick gets the same limit.
 inline constexpr long long kMaxPicturePixels = 256LL * 1024 * 1024;
-std::string TooLargeReason(long long width, long long height);
+inline std::string TooLargeReason(long long width, long long height) {
+    return "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) + " pixels)";
+}
 
 // A JPEG whose end-of-image marker is missing was cut short.
 bool JpegLooksComplete(std::span<const std::uint8_t> bytes);

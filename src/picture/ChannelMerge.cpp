@@ -1,16 +1,15 @@
 #include "picture/ChannelMerge.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <vector>
 
 #include "kit/CxImage.h"
+#include "kit/FormatCodes.h"
 #include "picture/ImageProcessor.h"
-#include "platform/AtomicFile.h"
 
 namespace picture {
 
@@ -153,19 +152,17 @@ bool MergeExposures(const QStringList& sources, const QString& output, QString& 
     }
     std::vector<cv::Mat> inputs;
     for (const QString& path : sources) {
-        // Read here and decoded from memory: OpenCV's own reader would print its complaints on stderr.
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        kit::CxImage picture;
+        if (path.isEmpty() || !picture.Load(path.toStdString(), kit::FormatFromPath(path.toStdString())) ||
+            !picture.ConvertTo8Bit()) {
             error = QStringLiteral("cannot read the exposure %1: %2")
-                        .arg(path.isEmpty() ? QStringLiteral("(none)") : path, file.errorString());
+                        .arg(path.isEmpty() ? QStringLiteral("(none)") : path,
+                             QString::fromStdString(picture.GetLastError()));
             return false;
         }
-        const QByteArray bytes = file.readAll();
-        const cv::Mat encoded(1, static_cast<int>(bytes.size()), CV_8U, const_cast<char*>(bytes.constData()));
-        const cv::Mat input = bytes.isEmpty() ? cv::Mat() : cv::imdecode(encoded, cv::IMREAD_COLOR);
-        if (input.empty()) {
-            error = QStringLiteral("cannot read the exposure %1: not a picture OpenCV can decode").arg(path);
-            return false;
+        cv::Mat input = picture.Pixels();
+        if (input.channels() == 1) {
+            cv::cvtColor(input, input, cv::COLOR_GRAY2BGR);
         }
         if (!inputs.empty() && input.size() != inputs.front().size()) {
             error = QStringLiteral("%1 differs in size from %2").arg(path, sources.front());
@@ -191,21 +188,10 @@ bool MergeExposures(const QStringList& sources, const QString& output, QString& 
             }
         }
     });
-    const QString extension = QStringLiteral(".") + QFileInfo(output).suffix();
-    std::vector<std::uint8_t> encoded;
-    try {
-        if (!cv::imencode(extension.toStdString(), out, encoded)) {
-            error = QStringLiteral("cannot encode %1").arg(output);
-            return false;
-        }
-    } catch (const cv::Exception& e) {
-        error = QStringLiteral("cannot write %1: %2").arg(output, QString::fromStdString(e.err));
-        return false;
-    }
-    std::string why;
-    const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), encoded.size());
-    if (!platform::WriteFileAtomically(output.toStdString(), bytes, &why)) {
-        error = QString::fromStdString(why);
+    kit::CxImage merged(out);
+    CImageProcessor saver;
+    if (!saver.SaveImageAs(merged, output)) {
+        error = saver.lastError;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <mutex>
@@ -19,7 +20,10 @@ QImage LoadSkinImage(const QString& name) {
     if (cached != cache.constEnd()) {
         return *cached;
     }
-    const QImage image(platform::ProgramFolder() + QStringLiteral("skin/") + name);
+    // Skin files are bitmaps: probing the file against every image plugin would load them all.
+    QImageReader reader(platform::ProgramFolder() + QStringLiteral("skin/") + name, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     cache.insert(name, image);
     return image;
 }

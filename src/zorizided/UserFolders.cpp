@@ -11,18 +11,27 @@ std::string HomeFolder() {
     return home != nullptr ? home : "";
 }
 
-std::string ConfigFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/') {
-        return config;
+// An XDG folder variable; relative values are ignored, as the specification asks.
+std::string XdgFolder(const char* variable, const char* fallback) {
+    const char* folder = std::getenv(variable);
+    if (folder != nullptr && folder[0] == '/') {
+        return folder;
     }
-    return HomeFolder() + "/.config";
+    return HomeFolder() + fallback;
+}
+
+std::string ConfigFolder() {
+    return XdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 }  // namespace
 
 std::string SettingsFilePath() {
     return ConfigFolder() + "/halvicap/zorizided.ini";
+}
+
+std::string CacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", "/.cache") + "/halvicap";
 }
 
 std::string DefaultSaveFolder() {

@@ -1,5 +1,5 @@
 // AVI recording through FFmpeg: the encoder chosen by FourCC, frames placed on a time base from the frame
-// rate.
+// rate. Built into the recorder's module (EncoderModules.h).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <opencv2/core.hpp>
 
 #include "CaptureEngine.h"
+#include "EncoderModules.h"
 
 namespace platform {
 class AtomicFile;
@@ -17,23 +18,18 @@ class AtomicFile;
 
 namespace zorizided {
 
-class AviRecorder {
+class AviRecorder : public VideoEncoder {
 public:
     AviRecorder();
-    ~AviRecorder();  // without Finish the file is left without its index: callers discard it
+    ~AviRecorder() override;  // without Finish the file is left without its index: callers discard it
     AviRecorder(const AviRecorder&) = delete;
     AviRecorder& operator=(const AviRecorder&) = delete;
 
-    // fourcc 0 means "DIB ". Frames of another size are scaled to `size`. `quality` (1 to 100) sets the
-    // lossy encoders' quantiser; the lossless ones ignore it.
     bool Open(platform::AtomicFile& file, uint32_t fourcc, int quality, cv::Size size, double framesPerSecond,
-              std::string* error);
-    // `frameNumber` counts frame periods from the start; a number skipped leaves an empty chunk, so players
-    // repeat the previous frame and the timing stays real.
-    bool Write(const cv::Mat& frame, int64_t frameNumber);
-    // Flushes the encoder and writes the index; the file then plays anywhere.
-    bool Finish();
-    double FramesPerSecond() const;
+              std::string* error) override;
+    bool Write(const cv::Mat& frame, int64_t frameNumber) override;
+    bool Finish() override;
+    double FramesPerSecond() const override;
 
     static bool HasEncoder(uint32_t fourcc);
     static std::vector<Compressor> Available();

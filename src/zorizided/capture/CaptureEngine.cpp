@@ -9,8 +9,8 @@
 #include <mutex>
 #include <thread>
 
-#include "AviRecorder.h"
 #include "CaptureNaming.h"
+#include "EncoderModules.h"
 #include "FrameAverager.h"
 #include "StillWriter.h"
 #include "platform/AtomicFile.h"
@@ -107,13 +107,19 @@ std::string SettingsProblem(const CaptureSettings& settings) {
         if (settings.captureCount < 1) {
             return "The video length must be at least 1";
         }
-        if (!AviRecorder::HasEncoder(settings.compressorFourcc)) {
-            return "The chosen video compressor is not available";
+        if (std::string why; !HasVideoEncoder(settings.compressorFourcc, &why)) {
+            return why.empty() ? "The chosen video compressor is not available"
+                               : "Videos cannot be recorded: " + why;
         }
         if (settings.compressorQuality < 1 || settings.compressorQuality > 100) {
             return "The video quality must be between 1 and 100";
         }
         return {};
+    }
+    if (settings.fileType == kFileJpg || settings.fileType == kFileTif) {
+        if (std::string why = StillCodecsProblem(); !why.empty()) {
+            return "Pictures of this type cannot be written: " + why;
+        }
     }
     if (settings.continuousCapture && settings.frameCount < 1) {
         return "The number of pictures must be at least 1";
@@ -358,28 +364,31 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
     double fps = VideoFrameRate();
     const int fileIndex = NewFileIndex();
     platform::AtomicFile file;
-    AviRecorder recorder;
+    std::string error;
+    const std::unique_ptr<VideoEncoder> recorder = NewVideoEncoder(&error);
     Job job;
     bool opened = false;
     Clock::time_point firstTaken;
     int64_t lastFrameNumber = -1;
     double start = 0;
-    std::string error;
     while (NextJob(&job)) {
         if (!opened) {
+            if (recorder == nullptr) {
+                return {fileIndex, kCaptureFailed, error};
+            }
             if (!file.OpenIn(settings.folderPath, kTemporaryLabel) ||
-                !recorder.Open(file, settings.compressorFourcc, settings.compressorQuality, job.pixels.size(),
-                               fps, &error)) {
+                !recorder->Open(file, settings.compressorFourcc, settings.compressorQuality,
+                                job.pixels.size(), fps, &error)) {
                 return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error};
             }
             opened = true;
             firstTaken = job.taken;
-            fps = recorder.FramesPerSecond();
+            fps = recorder->FramesPerSecond();
             start = job.timestampSec;
         }
         const double elapsed = job.timestampSec - start;
         const int64_t frameNumber = std::max<int64_t>(lastFrameNumber + 1, std::llround(elapsed * fps));
-        const bool encoded = recorder.Write(job.pixels, frameNumber);
+        const bool encoded = recorder->Write(job.pixels, frameNumber);
         job.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!encoded) {
             return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed"};
@@ -392,7 +401,7 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
     if (!opened) {
         return {fileIndex, kCaptureFailed, {}};
     }
-    if (!recorder.Finish() || !Commit(file, firstTaken, fileIndex)) {
+    if (!recorder->Finish() || !Commit(file, firstTaken, fileIndex)) {
         return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video could not be finished"};
     }
     return {fileIndex, kVideoDone, {}};
@@ -522,7 +531,7 @@ int CaptureEngine::DroppedFrames() const {
 }
 
 std::vector<Compressor> CaptureEngine::AvailableCompressors() {
-    return AviRecorder::Available();
+    return VideoEncoders();
 }
 
 }  // namespace zorizided

@@ -6,6 +6,7 @@
 
 #include "backends/aravis/AravisCamera.h"
 #include "backends/aravis/AravisPlugin.h"
+#include "platform/PluginModule.h"
 
 namespace zorizided {
 namespace {
@@ -52,7 +53,8 @@ public:
 }  // namespace
 }  // namespace zorizided
 
-extern "C" zorizided::Backend* HalvicapMakeAravisBackend(int fake, char* error, unsigned errorSize) {
+HALVICAP_MODULE_ENTRY zorizided::Backend* HalvicapMakeAravisBackend(int fake, char* error,
+                                                                    unsigned errorSize) {
     if (fake != 0) {
         arv_enable_interface("Fake");
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "backends/sim/SceneCache.h"
 #include "backends/sim/SimModels.h"
 
 namespace zorizided {
@@ -33,7 +34,11 @@ std::uint32_t NextRandom(std::uint32_t& state) {
 }  // namespace
 
 SimCamera::SimCamera(const CameraModel& model, std::string devicePath, std::uint32_t seed)
-    : model(model), devicePath(std::move(devicePath)), seed(seed), noiseState(seed | 1u) {}
+    : model(model), devicePath(std::move(devicePath)), seed(seed), noiseState(seed | 1u) {
+    // Previews start at the full resolution: its scene is made while the program builds its windows.
+    const Resolution& full = model.resolutions.front();
+    PrepareScene(cv::Size(full.width, full.height), model.colour, seed);
+}
 
 SimCamera::~SimCamera() {
     StopStream();
@@ -145,33 +150,60 @@ void SimCamera::Run(int resolutionIndex, FrameSink sink, LostSink lost) {
 
 const SimScene& SimCamera::Scene(int resolutionIndex) {
     auto found = scenes.find(resolutionIndex);
-    if (found == scenes.end()) {
-        const Resolution& res = model.resolutions.at(resolutionIndex);
-        found = scenes.emplace(resolutionIndex, RenderScene(res.width, res.height, model.colour, seed)).first;
+    if (found != scenes.end()) {
+        return found->second;
     }
-    return found->second;
+    const Resolution& res = model.resolutions.at(resolutionIndex);
+    const cv::Size size(res.width, res.height);
+    MadeScene made = TakeScene(size, model.colour, seed);
+    if (made.rendered) {
+        KeepInCache(SceneName(size, model.colour, seed), made.scene.radiance);
+    }
+    return scenes.emplace(resolutionIndex, std::move(made.scene)).first->second;
 }
 
-const cv::Mat& SimCamera::NoiseField(cv::Size size, bool wide, double sigma, bool positive) {
+void SimCamera::KeepInCache(const std::string& name, const cv::Mat& mat) {
+    std::erase_if(cacheWrites, [](const std::future<void>& write) {
+        return write.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    cacheWrites.push_back(StoreCached(name, mat));
+}
+
+const SimCamera::Noise& SimCamera::NoiseFields(cv::Size size, bool wide, double sigma) {
     // Sigma in quarter steps keeps the number of fields small while the brightness settles.
     const int quarterSteps = std::max(1, int(std::lround(sigma * 4)));
-    const auto key = std::make_tuple(size.width, size.height, wide, quarterSteps, positive);
+    const auto key = std::make_tuple(size.width, size.height, wide, quarterSteps);
     auto found = noiseFields.find(key);
     if (found != noiseFields.end()) {
         return found->second;
     }
-    if (noiseFields.size() > 16) {
+    if (noiseFields.size() > 8) {
         noiseFields.clear();
     }
-    cv::Mat gauss(size.height + kNoiseSpareRows, size.width, CV_32F);
-    cv::RNG rng(seed ^ std::uint32_t(quarterSteps * 7919));
-    const double scale = wide ? 256.0 : 1.0;
-    rng.fill(gauss, cv::RNG::NORMAL, 0.0, quarterSteps / 4.0 * scale);
-    cv::Mat half = positive ? cv::max(gauss, 0.0) : cv::max(-gauss, 0.0);
-    cv::Mat field;
-    half.convertTo(field, wide ? CV_16U : CV_8U);
-    // Both halves come from the same draw; read at different rows they add up to fresh noise.
-    return noiseFields.emplace(key, field).first->second;
+    const cv::Size fieldSize(size.width, size.height + kNoiseSpareRows);
+    const int type = wide ? CV_16U : CV_8U;
+    const std::string name = "noise-" + std::to_string(size.width) + "x" + std::to_string(size.height) + "-" +
+                             (wide ? "16" : "8") + "-q" + std::to_string(quarterSteps) + "-" +
+                             std::to_string(seed);
+    Noise noise;
+    if (!ReadCached(name + "-up", fieldSize, type, noise.up) ||
+        !ReadCached(name + "-down", fieldSize, type, noise.down)) {
+        cv::Mat gauss(fieldSize, CV_32F);
+        cv::RNG rng(seed ^ std::uint32_t(quarterSteps * 7919));
+        const double scale = wide ? 256.0 : 1.0;
+        rng.fill(gauss, cv::RNG::NORMAL, 0.0, quarterSteps / 4.0 * scale);
+        // Both halves come from the same draw; read at different rows they add up to fresh noise. Unsigned
+        // samples clip the other half to zero.
+        gauss.convertTo(noise.up, type);
+        gauss.convertTo(noise.down, type, -1.0);
+        // Only the first frame's noise is kept: that is what a start waits for, and the levels that follow
+        // while the exposure settles would fill the cache folder.
+        if (sequence == 0) {
+            KeepInCache(name + "-up", noise.up);
+            KeepInCache(name + "-down", noise.down);
+        }
+    }
+    return noiseFields.emplace(key, std::move(noise)).first->second;
 }
 
 Frame SimCamera::Shoot(int resolutionIndex, const SensorSettings& s) {
@@ -189,8 +221,9 @@ Frame SimCamera::Shoot(int resolutionIndex, const SensorSettings& s) {
     const double sigma =
         std::sqrt(kReadNoise * kReadNoise * s.gain * s.gain + meanSignal * s.gain * kStepsPerElectron);
     const cv::Size size = frame.data.size();
-    const cv::Mat& up = NoiseField(size, wide, sigma, true);
-    const cv::Mat& down = NoiseField(size, wide, sigma, false);
+    const Noise& noise = NoiseFields(size, wide, sigma);
+    const cv::Mat& up = noise.up;
+    const cv::Mat& down = noise.down;
     const int upRow = int(NextRandom(noiseState) % kNoiseSpareRows);
     const int downRow = int(NextRandom(noiseState) % kNoiseSpareRows);
     cv::add(frame.data, up.rowRange(upRow, upRow + size.height), frame.data);

@@ -1,12 +1,15 @@
-// The simulated camera: renders its scene once per resolution, then per frame applies exposure, gain and
-// the sensor's pedestal and adds shot and read noise, at the frame rate that exposure and readout allow.
+// The simulated camera: renders its scene once per resolution (kept in the user's cache folder), then per
+// frame applies exposure, gain and the sensor's pedestal and adds shot and read noise, at the frame rate that
+// exposure and readout allow.
 #pragma once
 
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "Device.h"
 #include "backends/sim/SimHotplug.h"
@@ -37,7 +40,13 @@ public:
 private:
     void Run(int resolutionIndex, FrameSink sink, LostSink lost);
     const SimScene& Scene(int resolutionIndex);
-    const cv::Mat& NoiseField(cv::Size size, bool wide, double sigma, bool positive);
+    void KeepInCache(const std::string& name, const cv::Mat& mat);
+    // The noise added to (up) and taken from (down) a frame of `size`.
+    struct Noise {
+        cv::Mat up;
+        cv::Mat down;
+    };
+    const Noise& NoiseFields(cv::Size size, bool wide, double sigma);
     double PeriodMs(int resolutionIndex, const SensorSettings& settings) const;
 
     const CameraModel model;
@@ -55,9 +64,10 @@ private:
 
     // Used by the streaming thread, or by Shoot while no stream runs.
     std::map<int, SimScene> scenes;
-    std::map<std::tuple<int, int, bool, int, bool>, cv::Mat> noiseFields;
+    std::map<std::tuple<int, int, bool, int>, Noise> noiseFields;
     std::uint64_t sequence = 0;
     std::uint32_t noiseState;
+    std::vector<std::future<void>> cacheWrites;  // the camera waits for them when it goes
 };
 
 // The simulated cameras plugged in now. Starts with the models named in HALVICAP_SIM_CAMERAS (codes,

@@ -8,8 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "capture/StillWriter.h"
 
 namespace zorizided {
 namespace {
@@ -311,7 +312,7 @@ bool V4l2Camera::Decode(const Buffer& buffer, std::size_t used, Frame* frame) co
             frame->format = PixelFormat::Rgb8;
             return true;
         case V4L2_PIX_FMT_MJPEG:
-            frame->data = cv::imdecode(cv::Mat(1, int(used), CV_8UC1, data), cv::IMREAD_COLOR);
+            frame->data = DecodeJpeg(static_cast<const std::uint8_t*>(data), used);
             frame->format = PixelFormat::Rgb8;
             return !frame->data.empty() && frame->data.cols == width && frame->data.rows == height;
         default:

@@ -1,0 +1,125 @@
+#include "backends/sim/SceneCache.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "UserFolders.h"
+#include "platform/AtomicFile.h"
+
+namespace zorizided {
+namespace {
+
+// Changed whenever what is stored changes meaning, so that nothing older is read back.
+constexpr char kMagic[8] = {'H', 'V', 'C', 'S', 'I', 'M', '0', '1'};
+
+struct Header {
+    char magic[8];
+    std::int32_t rows;
+    std::int32_t cols;
+    std::int32_t type;
+    std::int32_t padding;  // keeps the samples that follow 8-byte aligned
+};
+
+Header HeaderOf(cv::Size size, int type) {
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.rows = size.height;
+    header.cols = size.width;
+    header.type = type;
+    return header;
+}
+
+std::filesystem::path PathOf(const std::string& name) {
+    return std::filesystem::path(CacheFolder()) / "sim" / (name + ".mat");
+}
+
+MadeScene MakeScene(cv::Size size, bool colour, std::uint32_t seed) {
+    MadeScene made;
+    if (ReadCached(SceneName(size, colour, seed), size, CV_16UC1, made.scene.radiance)) {
+        made.scene.meanRadiance = cv::mean(made.scene.radiance)[0];
+    } else {
+        made.scene = RenderScene(size.width, size.height, colour, seed);
+        made.rendered = true;
+    }
+    return made;
+}
+
+using SceneKey = std::tuple<int, int, bool, std::uint32_t>;
+
+// Scenes being prepared, until a camera takes them. Waited for when the program ends.
+struct PreparedScenes {
+    std::mutex lock;
+    std::map<SceneKey, std::shared_future<MadeScene>> scenes;
+};
+
+PreparedScenes& Prepared() {
+    static PreparedScenes prepared;
+    return prepared;
+}
+
+}  // namespace
+
+bool ReadCached(const std::string& name, cv::Size size, int type, cv::Mat& into) {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    const Header expected = HeaderOf(size, type);
+    Header header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::memcmp(&header, &expected, sizeof header) != 0) {
+        return false;
+    }
+    cv::Mat mat(size, type);
+    const auto bytes = std::streamsize(mat.total() * mat.elemSize());
+    if (!in.read(reinterpret_cast<char*>(mat.data), bytes) || in.peek() != EOF) {
+        return false;
+    }
+    into = mat;
+    return true;
+}
+
+std::future<void> StoreCached(const std::string& name, const cv::Mat& mat) {
+    return std::async(std::launch::async, [path = PathOf(name), mat] {
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        const Header header = HeaderOf(mat.size(), mat.type());
+        const cv::Mat whole = mat.isContinuous() ? mat : mat.clone();
+        platform::AtomicFile file;
+        if (file.Open(path) && file.Write(&header, sizeof header) &&
+            file.Write(whole.data, whole.total() * whole.elemSize())) {
+            file.Commit();
+        }
+    });
+}
+
+std::string SceneName(cv::Size size, bool colour, std::uint32_t seed) {
+    return std::string("scene-") + (colour ? "colour-" : "mono-") + std::to_string(size.width) + "x" +
+           std::to_string(size.height) + "-" + std::to_string(seed);
+}
+
+void PrepareScene(cv::Size size, bool colour, std::uint32_t seed) {
+    PreparedScenes& prepared = Prepared();
+    const std::lock_guard guard(prepared.lock);
+    const SceneKey key(size.width, size.height, colour, seed);
+    if (!prepared.scenes.contains(key)) {
+        prepared.scenes.emplace(key, std::async(std::launch::async, MakeScene, size, colour, seed).share());
+    }
+}
+
+MadeScene TakeScene(cv::Size size, bool colour, std::uint32_t seed) {
+    std::shared_future<MadeScene> pending;
+    {
+        PreparedScenes& prepared = Prepared();
+        const std::lock_guard guard(prepared.lock);
+        const auto found = prepared.scenes.find(SceneKey(size.width, size.height, colour, seed));
+        if (found != prepared.scenes.end()) {
+            pending = found->second;
+            prepared.scenes.erase(found);
+        }
+    }
+    return pending.valid() ? pending.get() : MakeScene(size, colour, seed);
+}
+
+}  // namespace zorizided
