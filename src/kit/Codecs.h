@@ -77,7 +77,9 @@ const char* SniffFormat(std::span<const std::uint8_t> bytes, bool signaturesOnly
 // Width, height and colour components of a JPEG from its frame header; false when there is none.
 bool ReadJpegSize(std::span<const std::uint8_t> bytes, int& width, int& height, int& components);
 
-// Width and height from the header of a JPEG, PNG or BMP file; false for other files.
+// Width and height as the header of a JPEG, PNG, BMP, TIFF (first directory), PNM/PAM or JPEG 2000 (JP2
+// or code stream) file claims them, for refusing oversized pictures before any decoder allocates; false
+// for other files and headers cut short.
 bool ReadHeaderSize(std::span<const std::uint8_t> bytes, long long& width, long long& height);
 
 // The largest picture the kit decodes (pixels); ImageMagick gets the same limit.
