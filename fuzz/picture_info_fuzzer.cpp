@@ -8,10 +8,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     kit::detail::SniffFormat(bytes);
     kit::detail::SniffFormat(bytes, true);
-    long long width = -1;
-    long long height = -1;
-    if (kit::detail::ReadHeaderSize(bytes, width, height) && (width < 0 || height < 0)) {
-        std::abort();
+    // By content, and as each format whose header gives the size.
+    for (const char* readAs : {"", "PNG", "BMP", "JPEG", "TIFF", "PNM", "JP2", "JPC", "JBIG"}) {
+        long long width = -1;
+        long long height = -1;
+        if (kit::detail::ReadHeaderSize(bytes, width, height, readAs) && (width < 0 || height < 0)) {
+            std::abort();
+        }
     }
     int jpegWidth = 0;
     int jpegHeight = 0;

@@ -133,7 +133,7 @@ bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce,
     // A hostile header must not make a decoder allocate gigabytes.
     long long width = 0;
     long long height = 0;
-    if (ReadHeaderSize(bytes, width, height) && width * height > kMaxPicturePixels) {
+    if (ReadHeaderSize(bytes, width, height, codec.name) && width * height > kMaxPicturePixels) {
         error = TooLargeReason(width, height);
         return false;
     }

@@ -212,6 +212,9 @@ bool ReadTiffSize(std::span<const std::uint8_t> b, long long& width, long long& 
 // Width and height of a PNM (P1 to P6: magic, width, height, with comments) or PAM (P7: WIDTH and HEIGHT
 // lines) header.
 bool ReadPnmSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
+    if (b.size() < 3 || b[0] != 'P') {
+        return false;
+    }
     size_t at = 2;
     auto skipBlanksAndComments = [&] {
         while (at < b.size() && (std::isspace(b[at]) || b[at] == '#')) {
@@ -317,12 +320,18 @@ bool ReadJp2Size(std::span<const std::uint8_t> b, long long& width, long long& h
     return fromHeader;
 }
 
-bool ReadClaimedSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
-    const char* format = SniffFormat(b);
-    if (format == nullptr) {
-        return false;
-    }
-    const std::string_view name(format);
+bool ReadClaimedSize(std::span<const std::uint8_t> b, std::string_view readAs, long long& width,
+                     long long& height) {
+    // A signature decides; a file without one is taken for the format it is read as when that format has
+    // no signature either (so a JBIG file that looks like an icon is still checked), else for the format its
+    // layout suggests.
+    const bool readAsUnsigned = readAs == "JBIG";
+    const char* signature = SniffFormat(b, true);
+    const char* layout = SniffFormat(b);
+    const std::string_view name = signature != nullptr ? signature
+                                  : readAsUnsigned     ? readAs
+                                  : layout != nullptr  ? layout
+                                                       : "";
     const HeaderBytes big{b, true};
     const HeaderBytes little{b, false};
     std::uint64_t w = 0;
@@ -350,6 +359,12 @@ bool ReadClaimedSize(std::span<const std::uint8_t> b, long long& width, long lon
     if (name == "JPC") {
         return ReadSizSegment(big, 0, width, height);
     }
+    // The bi-level image header: planes, then the width and height of the lowest resolution layer.
+    if (name == "JBIG" && big.Get(4, 4, w) && big.Get(8, 4, h)) {
+        width = static_cast<long long>(w);
+        height = static_cast<long long>(h);
+        return true;
+    }
     int jpegWidth = 0;
     int jpegHeight = 0;
     int components = 0;
@@ -363,10 +378,11 @@ bool ReadClaimedSize(std::span<const std::uint8_t> b, long long& width, long lon
 
 }  // namespace
 
-bool ReadHeaderSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
+bool ReadHeaderSize(std::span<const std::uint8_t> b, long long& width, long long& height,
+                    std::string_view readAs) {
     long long w = 0;
     long long h = 0;
-    if (!ReadClaimedSize(b, w, h)) {
+    if (!ReadClaimedSize(b, readAs, w, h)) {
         return false;
     }
     width = std::clamp(w, 0LL, kSideCap);

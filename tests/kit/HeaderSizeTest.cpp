@@ -97,6 +97,18 @@ Bytes Jp2Header(unsigned width, unsigned height) {
     return b;
 }
 
+// A JBIG bi-level image header of one plane in `layers` resolution layers, and a little of its data.
+// libjbig allocated for the claimed size before ImageMagick looked at it (found by fuzzing, with one layer:
+// such a header also looks like an icon's, so the load falls back to the icon reader).
+Bytes JbigHeader(unsigned char layers, unsigned width, unsigned height) {
+    Bytes b = {0, layers, 1, 0};
+    Append(b, width, 4, true);
+    Append(b, height, 4, true);
+    Append(b, 0x17000000, 4, true);  // rows per stripe
+    Extend(b, {2, 8, 0, 3, 0x1c, 0xf6, 0x40, 0xff, 0x02, 0x80, 0xff, 0, 0, 0});
+    return b;
+}
+
 TEST(HeaderSize, HugeClaimsAreRefusedBeforeDecoding) {
     struct Case {
         const char* file;
@@ -114,6 +126,7 @@ TEST(HeaderSize, HugeClaimsAreRefusedBeforeDecoding) {
          Text("P7\nWIDTH 50000\nHEIGHT 50000\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n\x01\x02\x03")},
         {"stream.j2k", kit::kFormatJpc, CodeStreamHeader(100000, 100000)},
         {"file.jp2", kit::kFormatJp2, Jp2Header(100000, 100000)},
+        {"layered.jbg", kit::kFormatJbig, JbigHeader(1, 0x1b000000, 0x25000000)},
         // Without a hint the content decides, and is refused all the same.
         {"nohint.tif", kit::kFormatUnknown, TiffHeader(false, 60000, 60000)},
         {"nohint.jp2", kit::kFormatUnknown, Jp2Header(100000, 100000)},
@@ -128,6 +141,10 @@ TEST(HeaderSize, HugeClaimsAreRefusedBeforeDecoding) {
         EXPECT_NE(picture.GetLastError().find("too large"), std::string::npos) << picture.GetLastError();
         EXPECT_NE(picture.GetLastError().find(path), std::string::npos) << picture.GetLastError();
     }
+    const std::string found = folder.Path("found.jbg");
+    WriteBytes(found, JbigHeader(0, 0x1b000000, 0x25000000));
+    CxImage picture;
+    EXPECT_FALSE(picture.Load(found, kit::kFormatJbig));
 }
 
 TEST(HeaderSize, PicturesOfOrdinarySizeStillLoad) {
@@ -140,7 +157,8 @@ TEST(HeaderSize, PicturesOfOrdinarySizeStillLoad) {
         {"colour.tif", kit::kFormatTiff, CV_8UC3}, {"grey.pnm", kit::kFormatPnm, CV_8UC1},
         {"colour.pnm", kit::kFormatPnm, CV_8UC3},  {"colour.jp2", kit::kFormatJp2, CV_8UC3},
         {"colour.j2k", kit::kFormatJpc, CV_8UC3},  {"grey.png", kit::kFormatPng, CV_8UC1},
-        {"colour.bmp", kit::kFormatBmp, CV_8UC3},  {"colour.jpg", kit::kFormatJpeg, CV_8UC3},
+        {"colour.bmp", kit::kFormatBmp, CV_8UC3},  {"bilevel.jbg", kit::kFormatJbig, CV_8UC1},
+        {"colour.jpg", kit::kFormatJpeg, CV_8UC3},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
