@@ -1,5 +1,23 @@
 # Project-wide target settings.
 
+# Fuzzing builds every library with libFuzzer's coverage instrumentation on top of AddressSanitizer and
+# UndefinedBehaviorSanitizer; only clang has libFuzzer.
+if(HALVICAP_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "HALVICAP_FUZZ needs clang (libFuzzer), but the C++ compiler is "
+                            "${CMAKE_CXX_COMPILER_ID}: configure with CC=clang CXX=clang++")
+    endif()
+    if(NOT HALVICAP_SANITIZE)
+        set(HALVICAP_SANITIZE address,undefined)
+    elseif(HALVICAP_SANITIZE STREQUAL "thread")
+        message(FATAL_ERROR "HALVICAP_FUZZ runs with address,undefined, not with thread")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    # The harnesses drive no camera. The Aravis module is linked with -z defs, which clang's sanitizer
+    # runtimes (linked into executables only) cannot satisfy, so it is left out.
+    set(ARAVIS_FOUND FALSE)
+endif()
+
 # Sanitizers apply to every target, our libraries and tests alike, so that a report points at our code.
 # Any report ends the program with an error: a sanitizer finding is a failing test.
 if(HALVICAP_SANITIZE)
@@ -14,7 +32,9 @@ if(HALVICAP_SANITIZE)
     # GCC's flow analysis sees through the sanitizers' instrumentation poorly and warns of "maybe
     # uninitialized" values inside the standard library (std::function in std::regex); the plain build keeps
     # the warning as an error.
-    add_compile_options(-Wno-error=maybe-uninitialized)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-error=maybe-uninitialized)
+    endif()
 endif()
 
 # Warnings for our own targets; errors in CI.

@@ -2,12 +2,12 @@
 // and the picture saved with the units drawn in, as the program saves it.
 #include <QCommandLineParser>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/arguments/Arguments.h"
 #include "measurelib/QVMeasure.h"
 #include "measurelib/Table.h"
 #include "picture/ImageProcessor.h"
@@ -19,71 +19,6 @@ namespace cli {
 namespace {
 
 const QString kCommand = QStringLiteral("measure");
-
-// The unit options: their kind and how many numbers they take (0: pairs, at least `least`).
-struct UnitOption {
-    const char* name;
-    measurelib::Kind kind;
-    int numbers;
-    int least;
-    const char* help;
-};
-
-const UnitOption kUnitOptions[] = {
-    {"line", measurelib::Kind::Line, 4, 4, "A line from X1,Y1 to X2,Y2."},
-    {"rect", measurelib::Kind::Rectangle, 4, 4, "A rectangle X,Y,W,H."},
-    {"circle2", measurelib::Kind::Circle2, 4, 4, "A circle by its centre CX,CY and a rim point X,Y."},
-    {"circle3", measurelib::Kind::Circle3, 6, 6, "A circle through X1,Y1,X2,Y2,X3,Y3."},
-    {"angle", measurelib::Kind::Angle, 6, 6,
-     "An angle X1,Y1,X2,Y2,X3,Y3 with its vertex at the second point."},
-    {"polygon", measurelib::Kind::Polygon, 0, 6, "A polygon X,Y,X,Y,... of three vertices or more."},
-    {"count", measurelib::Kind::PointCount, 0, 2, "Points X,Y,X,Y,... counted together."},
-};
-
-// The unit an option's value describes, or a reason why it describes none.
-std::optional<measurelib::Unit> ParseUnit(const UnitOption& option, const QString& value,
-                                          const QSize& picture, QString* error) {
-    const QStringList parts = value.split(QLatin1Char(','));
-    const auto fail = [&](const QString& reason) {
-        *error = QStringLiteral("--%1 %2: %3").arg(QString::fromLatin1(option.name), value, reason);
-        return std::nullopt;
-    };
-    const bool countOk = option.numbers != 0 ? parts.size() == option.numbers
-                                             : parts.size() >= option.least && parts.size() % 2 == 0;
-    if (!countOk) {
-        return fail(option.numbers != 0
-                        ? QStringLiteral("takes %1 numbers").arg(option.numbers)
-                        : QStringLiteral("takes pairs of numbers, at least %1").arg(option.least));
-    }
-    std::vector<double> numbers;
-    for (const QString& part : parts) {
-        bool ok = false;
-        numbers.push_back(part.trimmed().toDouble(&ok));
-        if (!ok || !std::isfinite(numbers.back())) {
-            return fail(QStringLiteral("'%1' is not a number").arg(part));
-        }
-    }
-    measurelib::Unit unit{option.kind, {}};
-    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-        unit.points.push_back({numbers[i], numbers[i + 1]});
-    }
-    if (option.kind == measurelib::Kind::Rectangle) {
-        unit.points[1] = unit.points[0] + unit.points[1];
-    }
-    for (const measurelib::Point& p : unit.points) {
-        if (p.x < 0 || p.y < 0 || p.x > picture.width() || p.y > picture.height()) {
-            return fail(QStringLiteral("(%1, %2) lies outside the %3 × %4 picture")
-                            .arg(p.x)
-                            .arg(p.y)
-                            .arg(picture.width())
-                            .arg(picture.height()));
-        }
-    }
-    if (const std::string problem = measurelib::Problem(unit); !problem.empty()) {
-        return fail(QString::fromStdString(problem));
-    }
-    return unit;
-}
 
 bool WriteCsv(const QString& target, const std::string& csv, QString* error) {
     if (target == QLatin1String("-")) {
@@ -104,7 +39,7 @@ int Run(const QStringList& arguments) {
     parser.addOption({QStringLiteral("calibration"),
                       QStringLiteral("Length per pixel, for example 0.25um/px (default: pixels)."),
                       QStringLiteral("SCALE")});
-    for (const UnitOption& option : kUnitOptions) {
+    for (const UnitOption& option : UnitOptions()) {
         parser.addOption(
             {QString::fromLatin1(option.name), QString::fromLatin1(option.help), QStringLiteral("XY")});
     }
@@ -166,9 +101,9 @@ int Run(const QStringList& arguments) {
 
     std::map<QString, int> used;
     for (const QString& name : parser.optionNames()) {
-        const auto option = std::find_if(std::begin(kUnitOptions), std::end(kUnitOptions),
+        const auto option = std::find_if(UnitOptions().begin(), UnitOptions().end(),
                                          [&](const UnitOption& o) { return name == QLatin1String(o.name); });
-        if (option == std::end(kUnitOptions)) {
+        if (option == UnitOptions().end()) {
             continue;
         }
         const QString value = parser.values(name).at(used[name]++);

@@ -9,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/PictureFiles.h"
 #include "cli/QuietPrompts.h"
+#include "cli/arguments/Arguments.h"
 #include "picture/ImageProcessor.h"
 
 namespace cli {
@@ -16,23 +17,6 @@ namespace cli {
 namespace {
 
 const QString kCommand = QStringLiteral("process");
-
-// "a,b,…" with exactly `count` whole numbers.
-std::optional<std::vector<int>> IntegerList(const QString& text, int count) {
-    const QStringList parts = text.split(u',');
-    if (parts.size() != count) {
-        return std::nullopt;
-    }
-    std::vector<int> values;
-    for (const QString& part : parts) {
-        bool ok = false;
-        values.push_back(part.trimmed().toInt(&ok));
-        if (!ok) {
-            return std::nullopt;
-        }
-    }
-    return values;
-}
 
 struct Adjustment {
     const char* option;
@@ -126,10 +110,11 @@ int RunProcess(const QStringList& arguments) {
     QColor colour(255, 0, 0);
     if (parser.isSet(QStringLiteral("stamp-colour"))) {
         const QString hex = parser.value(QStringLiteral("stamp-colour"));
-        colour = QColor(QStringLiteral("#") + hex);
-        if (hex.size() != 6 || !colour.isValid()) {
+        const std::optional<QColor> parsed = HexColour(hex);
+        if (!parsed) {
             return UsageError(kCommand, QStringLiteral("--stamp-colour takes RRGGBB, not '%1'").arg(hex));
         }
+        colour = *parsed;
     }
     if (const std::optional<QString> refused = RefuseOutput(output, {input})) {
         return Fail(*refused);

@@ -77,8 +77,12 @@ const char* SniffFormat(std::span<const std::uint8_t> bytes, bool signaturesOnly
 // Width, height and colour components of a JPEG from its frame header; false when there is none.
 bool ReadJpegSize(std::span<const std::uint8_t> bytes, int& width, int& height, int& components);
 
-// Width and height from the header of a JPEG, PNG or BMP file; false for other files.
-bool ReadHeaderSize(std::span<const std::uint8_t> bytes, long long& width, long long& height);
+// Width and height as the header of a JPEG, PNG, BMP, TIFF (first directory), PNM/PAM, JPEG 2000 (JP2 or
+// code stream) or JBIG file claims them, for refusing oversized pictures before any decoder allocates;
+// false for other files and headers cut short. A file without a signature is taken for `readAs` (our name
+// of the format it is read as) when that format has no signature either (JBIG).
+bool ReadHeaderSize(std::span<const std::uint8_t> bytes, long long& width, long long& height,
+                    std::string_view readAs = {});
 
 // The largest picture the kit decodes (pixels); ImageMagick gets the same limit.
 inline constexpr long long kMaxPicturePixels = 256LL * 1024 * 1024;

@@ -143,38 +143,251 @@ bool ReadJpegSize(std::span<const std::uint8_t> b, int& width, int& height, int&
     return false;
 }
 
-bool ReadHeaderSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
-    auto big32 = [&b](size_t at) {
-        return (static_cast<long long>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
-    };
-    auto little32 = [&b](size_t at) {
-        return static_cast<long long>(static_cast<std::int32_t>(
-            b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24)));
-    };
-    const char* format = SniffFormat(b, true);
-    if (format == nullptr) {
+namespace {
+
+// Sides are capped here, so that their product never overflows; beyond it a picture is too large anyway.
+constexpr long long kSideCap = 1LL << 31;
+
+// Bounds-checked reads of the header fields; every reader answers false past the end of the bytes.
+struct HeaderBytes {
+    std::span<const std::uint8_t> b;
+    bool bigEndian = false;
+
+    bool Has(size_t at, size_t count) const { return at <= b.size() && count <= b.size() - at; }
+    bool Get(size_t at, size_t count, std::uint64_t& value) const {
+        if (!Has(at, count)) {
+            return false;
+        }
+        value = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const std::uint64_t byte = b[at + (bigEndian ? i : count - 1 - i)];
+            value = (value << 8) | byte;
+        }
+        return true;
+    }
+};
+
+// The first image directory's ImageWidth (256) and ImageLength (257), of classic and big TIFF alike.
+bool ReadTiffSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
+    HeaderBytes h{b, b.size() >= 2 && b[0] == 'M'};
+    const bool big = b.size() >= 4 && (b[2] == '+' || b[3] == '+');
+    const size_t offsetBytes = big ? 8 : 4;  // also the size of an entry's count field
+    const size_t countBytes = big ? 8 : 2;
+    const size_t entryBytes = big ? 20 : 12;
+    std::uint64_t directory = 0;
+    std::uint64_t entries = 0;
+    if (!h.Get(big ? 8 : 4, offsetBytes, directory) || directory > b.size() ||
+        !h.Get(directory, countBytes, entries)) {
         return false;
     }
-    const std::string_view name(format);
-    if (name == "PNG" && b.size() >= 24) {
-        width = big32(16);
-        height = big32(20);
+    std::uint64_t found[2] = {0, 0};
+    bool seen[2] = {false, false};
+    for (std::uint64_t i = 0; i < entries; ++i) {
+        const size_t entry = directory + countBytes + i * entryBytes;
+        std::uint64_t tag = 0;
+        std::uint64_t type = 0;
+        if (!h.Has(entry, entryBytes) || !h.Get(entry, 2, tag) || !h.Get(entry + 2, 2, type)) {
+            break;
+        }
+        if (tag != 256 && tag != 257) {
+            continue;
+        }
+        // SHORT, LONG or LONG8, left-justified in the value field.
+        const size_t valueBytes = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
+        std::uint64_t value = 0;
+        if (valueBytes == 0 || !h.Get(entry + 4 + offsetBytes, valueBytes, value)) {
+            return false;
+        }
+        found[tag - 256] = value;
+        seen[tag - 256] = true;
+    }
+    if (!seen[0] || !seen[1]) {
+        return false;
+    }
+    width = static_cast<long long>(std::min<std::uint64_t>(found[0], kSideCap));
+    height = static_cast<long long>(std::min<std::uint64_t>(found[1], kSideCap));
+    return true;
+}
+
+// Width and height of a PNM (P1 to P6: magic, width, height, with comments) or PAM (P7: WIDTH and HEIGHT
+// lines) header.
+bool ReadPnmSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
+    if (b.size() < 3 || b[0] != 'P') {
+        return false;
+    }
+    size_t at = 2;
+    auto skipBlanksAndComments = [&] {
+        while (at < b.size() && (std::isspace(b[at]) || b[at] == '#')) {
+            if (b[at] == '#') {
+                while (at < b.size() && b[at] != '\n') {
+                    ++at;
+                }
+            } else {
+                ++at;
+            }
+        }
+    };
+    // Numbers past nine digits are capped: they are too large either way.
+    auto number = [&](long long& value) {
+        skipBlanksAndComments();
+        const size_t start = at;
+        value = 0;
+        for (; at < b.size() && std::isdigit(b[at]); ++at) {
+            value = std::min(value * 10 + (b[at] - '0'), 1'000'000'000LL);
+        }
+        return at > start;
+    };
+    if (b[1] != '7') {
+        return number(width) && number(height);
+    }
+    bool haveWidth = false;
+    bool haveHeight = false;
+    while (at < b.size() && !(haveWidth && haveHeight)) {
+        skipBlanksAndComments();
+        const std::string_view rest(reinterpret_cast<const char*>(b.data()) + at, b.size() - at);
+        if (rest.starts_with("ENDHDR")) {
+            break;
+        }
+        if (rest.starts_with("WIDTH")) {
+            at += 5;
+            haveWidth = number(width);
+        } else if (rest.starts_with("HEIGHT")) {
+            at += 6;
+            haveHeight = number(height);
+        } else {
+            while (at < b.size() && b[at] != '\n') {
+                ++at;
+            }
+        }
+    }
+    return haveWidth && haveHeight;
+}
+
+// The image area of a JPEG 2000 code stream's SIZ segment (Xsiz - XOsiz by Ysiz - YOsiz).
+bool ReadSizSegment(HeaderBytes h, size_t at, long long& width, long long& height) {
+    std::uint64_t marker = 0;
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::uint64_t xOffset = 0;
+    std::uint64_t yOffset = 0;
+    if (!h.Get(at, 4, marker) || marker != 0xff4fff51 || !h.Get(at + 8, 4, x) || !h.Get(at + 12, 4, y) ||
+        !h.Get(at + 16, 4, xOffset) || !h.Get(at + 20, 4, yOffset)) {
+        return false;
+    }
+    width = static_cast<long long>(x) - static_cast<long long>(std::min(xOffset, x));
+    height = static_cast<long long>(y) - static_cast<long long>(std::min(yOffset, y));
+    return true;
+}
+
+// A JP2 file: the code stream box's SIZ segment, or else the image header box of the header box.
+bool ReadJp2Size(std::span<const std::uint8_t> b, long long& width, long long& height) {
+    const HeaderBytes h{b, true};
+    size_t at = 0;
+    bool fromHeader = false;
+    std::uint64_t length = 0;
+    std::uint64_t type = 0;
+    while (h.Get(at, 4, length) && h.Get(at + 4, 4, type)) {
+        size_t contents = at + 8;
+        if (length == 1) {  // a 64-bit length follows the type
+            if (!h.Get(at + 8, 8, length) || length < 16) {
+                return fromHeader;
+            }
+            contents = at + 16;
+        } else if (length == 0) {  // the last box runs to the end
+            length = b.size() - at;
+        } else if (length < 8) {
+            return fromHeader;
+        }
+        if (type == 0x6a703263) {  // "jp2c"
+            return ReadSizSegment(h, contents, width, height) || fromHeader;
+        }
+        if (type == 0x6a703268) {  // "jp2h", whose first box is "ihdr": height, then width
+            std::uint64_t ihdr = 0;
+            std::uint64_t y = 0;
+            std::uint64_t x = 0;
+            if (h.Get(contents + 4, 4, ihdr) && ihdr == 0x69686472 && h.Get(contents + 8, 4, y) &&
+                h.Get(contents + 12, 4, x)) {
+                width = static_cast<long long>(x);
+                height = static_cast<long long>(y);
+                fromHeader = true;
+            }
+        }
+        if (length > b.size() - at) {
+            break;
+        }
+        at += length;
+    }
+    return fromHeader;
+}
+
+bool ReadClaimedSize(std::span<const std::uint8_t> b, std::string_view readAs, long long& width,
+                     long long& height) {
+    // A signature decides; a file without one is taken for the format it is read as when that format has
+    // no signature either (so a JBIG file that looks like an icon is still checked), else for the format its
+    // layout suggests.
+    const bool readAsUnsigned = readAs == "JBIG";
+    const char* signature = SniffFormat(b, true);
+    const char* layout = SniffFormat(b);
+    const std::string_view name = signature != nullptr ? signature
+                                  : readAsUnsigned     ? readAs
+                                  : layout != nullptr  ? layout
+                                                       : "";
+    const HeaderBytes big{b, true};
+    const HeaderBytes little{b, false};
+    std::uint64_t w = 0;
+    std::uint64_t h = 0;
+    if (name == "PNG" && big.Get(16, 4, w) && big.Get(20, 4, h)) {
+        width = static_cast<long long>(w);
+        height = static_cast<long long>(h);
         return true;
     }
-    if (name == "BMP" && b.size() >= 26) {
-        width = std::abs(little32(18));
-        height = std::abs(little32(22));  // negative for top-down rows
+    if (name == "BMP" && little.Get(18, 4, w) && little.Get(22, 4, h)) {
+        width = std::abs(static_cast<long long>(static_cast<std::int32_t>(w)));
+        height =
+            std::abs(static_cast<long long>(static_cast<std::int32_t>(h)));  // negative for top-down rows
         return true;
     }
-    int w = 0;
-    int h = 0;
+    if (name == "TIFF") {
+        return ReadTiffSize(b, width, height);
+    }
+    if (name == "PNM") {
+        return ReadPnmSize(b, width, height);
+    }
+    if (name == "JP2") {
+        return ReadJp2Size(b, width, height);
+    }
+    if (name == "JPC") {
+        return ReadSizSegment(big, 0, width, height);
+    }
+    // The bi-level image header: planes, then the width and height of the lowest resolution layer.
+    if (name == "JBIG" && big.Get(4, 4, w) && big.Get(8, 4, h)) {
+        width = static_cast<long long>(w);
+        height = static_cast<long long>(h);
+        return true;
+    }
+    int jpegWidth = 0;
+    int jpegHeight = 0;
     int components = 0;
-    if (name == "JPEG" && ReadJpegSize(b, w, h, components)) {
-        width = w;
-        height = h;
+    if (name == "JPEG" && ReadJpegSize(b, jpegWidth, jpegHeight, components)) {
+        width = jpegWidth;
+        height = jpegHeight;
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool ReadHeaderSize(std::span<const std::uint8_t> b, long long& width, long long& height,
+                    std::string_view readAs) {
+    long long w = 0;
+    long long h = 0;
+    if (!ReadClaimedSize(b, readAs, w, h)) {
+        return false;
+    }
+    width = std::clamp(w, 0LL, kSideCap);
+    height = std::clamp(h, 0LL, kSideCap);
+    return true;
 }
 
 bool JpegLooksComplete(std::span<const std::uint8_t> b) {

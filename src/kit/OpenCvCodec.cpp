@@ -47,13 +47,6 @@ bool Normalise(cv::Mat decoded, Decoded& out, std::string& error) {
 }  // namespace
 
 bool DecodeWithOpenCv(std::span<const std::uint8_t> bytes, int reduce, Decoded& out, std::string& error) {
-    // A hostile header must not make the decoder allocate gigabytes.
-    long long width = 0;
-    long long height = 0;
-    if (ReadHeaderSize(bytes, width, height) && width * height > kMaxPicturePixels) {
-        error = TooLargeReason(width, height);
-        return false;
-    }
     try {
         const cv::Mat buffer(1, static_cast<int>(bytes.size()), CV_8U,
                              const_cast<std::uint8_t*>(bytes.data()));

@@ -45,9 +45,15 @@ bool ReadVideoInfo(const std::string& path, VideoInfo* info, std::string* error)
     if (!S_ISREG(status.st_mode)) {
         return Fail(error, path, "not a file");
     }
+    // Only the AVI demuxer on the plain file: probing by content would let a playlist or stream description
+    // inside the file open other files or the network.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* opened = nullptr;
-    if (const int code = avformat_open_input(&opened, path.c_str(), nullptr, nullptr); code < 0) {
-        return Fail(error, path, AvError(code));
+    const int opening = avformat_open_input(&opened, path.c_str(), av_find_input_format("avi"), &options);
+    av_dict_free(&options);
+    if (opening < 0) {
+        return Fail(error, path, AvError(opening));
     }
     std::unique_ptr<AVFormatContext, InputCloser> context(opened);
     if (const int code = avformat_find_stream_info(context.get(), nullptr); code < 0) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <opencv2/imgcodecs.hpp>
 
 #include "KitFixtures.h"
 #include "kit/VideoFile.h"
@@ -26,6 +27,12 @@ TEST(VideoFile, FilesWithoutAVideoStreamDoNotOpen) {
     WriteBytes(folder.Path("header.avi"), header);
     WriteBytes(folder.Path("text.avi"), "not a video at all");
     WriteBytes(folder.Path("empty.avi"), "");
+    // Only AVI files are probed: a picture or a playlist given a video's name is no video, and a playlist is
+    // never followed to the files it names.
+    std::vector<unsigned char> png;
+    cv::imencode(".png", Gradient(), png);
+    WriteBytes(folder.Path("picture.avi"), std::string(png.begin(), png.end()));
+    WriteBytes(folder.Path("playlist.avi"), "ffconcat version 1.0\nfile 'picture.avi'\n");
     ASSERT_EQ(mkfifo(folder.Path("pipe.avi").c_str(), 0600), 0);
     struct Case {
         const char* name;
@@ -35,6 +42,8 @@ TEST(VideoFile, FilesWithoutAVideoStreamDoNotOpen) {
         {"header.avi", ""},
         {"text.avi", ""},
         {"empty.avi", ""},
+        {"picture.avi", ""},
+        {"playlist.avi", ""},
         {"pipe.avi", "not a file"},
         {"missing.avi", "No such file"},
     };
