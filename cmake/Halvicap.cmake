@@ -13,9 +13,6 @@ if(HALVICAP_FUZZ)
         message(FATAL_ERROR "HALVICAP_FUZZ runs with address,undefined, not with thread")
     endif()
     add_compile_options(-fsanitize=fuzzer-no-link)
-    # The harnesses drive no camera. The Aravis module is linked with -z defs, which clang's sanitizer
-    # runtimes (linked into executables only) cannot satisfy, so it is left out.
-    set(ARAVIS_FOUND FALSE)
 endif()
 
 # Sanitizers apply to every target, our libraries and tests alike, so that a report points at our code.
@@ -92,6 +89,20 @@ function(halvicap_module target)
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
         AUTOMOC OFF)
-    target_link_options(${target} PRIVATE -Wl,-z,defs)
+    # A module uses only what it links: a call into the program would not resolve. Clang's sanitizer
+    # runtimes live in the executable, so a fuzzing build cannot check this.
+    if(NOT HALVICAP_FUZZ)
+        target_link_options(${target} PRIVATE -Wl,-z,defs)
+    endif()
     set_property(GLOBAL APPEND PROPERTY HALVICAP_MODULE_FILES lib${target}.so)
+endfunction()
+
+# Programs built outside the program folder find the modules (loaded from the executable's folder)
+# through links to the program folder's.
+function(halvicap_link_modules folder)
+    get_property(module_files GLOBAL PROPERTY HALVICAP_MODULE_FILES)
+    file(MAKE_DIRECTORY ${folder})
+    foreach(module_file ${module_files})
+        file(CREATE_LINK ${HALVICAP_PROGRAM_DIR}/${module_file} ${folder}/${module_file} SYMBOLIC)
+    endforeach()
 endfunction()
