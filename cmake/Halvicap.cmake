@@ -32,6 +32,12 @@ if(HALVICAP_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-Wno-error=maybe-uninitialized)
     endif()
+    # GCC's leak checker crashes walking the thread-local storage of GDAL (which OpenCV's image codecs pull
+    # in) when GDAL arrives with a module loaded on first use. Sanitized programs load OpenCV's codecs at
+    # start instead, so GDAL's storage is static; the codec modules themselves still load on first use.
+    if(HALVICAP_SANITIZE MATCHES "address" AND NOT HALVICAP_FUZZ)
+        link_libraries(-Wl,--push-state,--no-as-needed -lopencv_imgcodecs -Wl,--pop-state)
+    endif()
 endif()
 
 # Warnings for our own targets; errors in CI.
