@@ -7,6 +7,8 @@
 #include <mutex>
 #include <tuple>
 
+#include <opencv2/core/utility.hpp>
+
 #include "UserFolders.h"
 #include "platform/AtomicFile.h"
 
@@ -57,6 +59,14 @@ struct PreparedScenes {
 };
 
 PreparedScenes& Prepared() {
+    // OpenCV makes some of its statics on its first parallel loop. Made here, before the scenes' own static,
+    // they are destroyed after it, so a scene still being rendered when the program ends finishes on live
+    // ones.
+    static const bool loopsReady = [] {
+        cv::parallel_for_(cv::Range(0, 64), [](const cv::Range&) {});
+        return true;
+    }();
+    (void)loopsReady;
     static PreparedScenes prepared;
     return prepared;
 }
