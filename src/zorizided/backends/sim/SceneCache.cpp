@@ -7,7 +7,7 @@
 #include <mutex>
 #include <tuple>
 
-#include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "UserFolders.h"
 #include "platform/AtomicFile.h"
@@ -59,11 +59,12 @@ struct PreparedScenes {
 };
 
 PreparedScenes& Prepared() {
-    // OpenCV makes some of its statics on its first parallel loop. Made here, before the scenes' own static,
-    // they are destroyed after it, so a scene still being rendered when the program ends finishes on live
-    // ones.
+    // OpenCV makes some of its statics on its first parallel loop (a resize runs one). Made here, before the
+    // scenes' own static, they are destroyed after it, so a scene still being rendered when the program ends
+    // finishes on live ones.
     static const bool loopsReady = [] {
-        cv::parallel_for_(cv::Range(0, 64), [](const cv::Range&) {});
+        cv::Mat small;
+        cv::resize(cv::Mat(64, 64, CV_8UC1, cv::Scalar(0)), small, cv::Size(32, 32));
         return true;
     }();
     (void)loopsReady;
