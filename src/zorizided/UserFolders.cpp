@@ -11,7 +11,7 @@ std::string HomeFolder() {
     return home != nullptr ? home : "";
 }
 
-// An XDG folder variable; relative values are ignored, as the specification asks.
+// An XDG folder variable; a relative value is ignored, as the XDG base-directory rules ask.
 std::string XdgFolder(const char* variable, const char* fallback) {
     const char* folder = std::getenv(variable);
     if (folder != nullptr && folder[0] == '/') {
