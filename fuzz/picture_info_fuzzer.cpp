@@ -1,5 +1,5 @@
 // What the kit reads of a picture without decoding it: its format from the content, the size its header
-// claims (checked against the pixel limit before any decoder runs) and whether a JPEG is complete.
+// claims (checked against the pixel and byte limits before any decoder runs) and whether a JPEG is complete.
 #include <cstdlib>
 
 #include "Codecs.h"
@@ -10,10 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     kit::detail::SniffFormat(bytes, true);
     // By content, and as each format whose header gives the size.
     for (const char* readAs : {"", "PNG", "BMP", "JPEG", "TIFF", "PNM", "JP2", "JPC", "JBIG"}) {
-        long long width = -1;
-        long long height = -1;
-        if (kit::detail::ReadHeaderSize(bytes, width, height, readAs) && (width < 0 || height < 0)) {
-            std::abort();
+        kit::detail::ClaimedSize claim;
+        if (kit::detail::ReadHeaderSize(bytes, claim, readAs)) {
+            if (claim.width < 0 || claim.height < 0 || claim.bytesPerPixel < 1) {
+                std::abort();
+            }
+            kit::detail::TooLarge(claim.width, claim.height, claim.bytesPerPixel);  // must not overflow
         }
     }
     int jpegWidth = 0;

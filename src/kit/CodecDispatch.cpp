@@ -48,10 +48,10 @@ bool DecodeWith(const Library& reader, std::span<const std::uint8_t> bytes, int 
 bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce, Decoded& out,
             std::string& error) {
     // A hostile header must not make a decoder allocate gigabytes.
-    long long width = 0;
-    long long height = 0;
-    if (ReadHeaderSize(bytes, width, height, codec.name) && width * height > kMaxPicturePixels) {
-        error = TooLargeReason(width, height);
+    ClaimedSize claim;
+    if (ReadHeaderSize(bytes, claim, codec.name) &&
+        TooLarge(claim.width, claim.height, claim.bytesPerPixel)) {
+        error = TooLargeReason(claim.width, claim.height);
         return false;
     }
     bool tried = false;

@@ -77,15 +77,31 @@ const char* SniffFormat(std::span<const std::uint8_t> bytes, bool signaturesOnly
 // Width, height and colour components of a JPEG from its frame header; false when there is none.
 bool ReadJpegSize(std::span<const std::uint8_t> bytes, int& width, int& height, int& components);
 
-// Width and height as the header of a JPEG, PNG, BMP, TIFF (first directory), PNM/PAM, JPEG 2000 (JP2 or
-// code stream) or JBIG file claims them, for refusing oversized pictures before any decoder allocates;
-// false for other files and headers cut short. A file without a signature is taken for `readAs` (our name
-// of the format it is read as) when that format has no signature either (JBIG).
-bool ReadHeaderSize(std::span<const std::uint8_t> bytes, long long& width, long long& height,
-                    std::string_view readAs = {});
+// What a picture's header claims: its size and, where the header tells, the bytes each decoded pixel
+// takes (1 when it does not).
+struct ClaimedSize {
+    long long width = 0;
+    long long height = 0;
+    long long bytesPerPixel = 1;
+};
 
-// The largest picture the kit decodes (pixels); ImageMagick gets the same limit.
+// The size a JPEG, PNG, BMP, TIFF (first directory), PNM/PAM, JPEG 2000 (JP2 or code stream) or JBIG
+// header claims, for refusing oversized pictures before any decoder allocates; false for other files and
+// headers cut short. A file without a signature is taken for `readAs` (our name of the format it is read
+// as) when that format has no signature either (JBIG).
+bool ReadHeaderSize(std::span<const std::uint8_t> bytes, ClaimedSize& claim, std::string_view readAs = {});
+
+// The largest picture the kit decodes: its pixels (ImageMagick gets the same limit) and the bytes of its
+// decoded samples, which a picture at the pixel limit reaches with four 8-bit samples. The byte limit keeps
+// deep pictures (16-bit with alpha, floating point) from asking for buffers of several gigabytes.
 inline constexpr long long kMaxPicturePixels = 256LL * 1024 * 1024;
+inline constexpr long long kMaxPictureBytes = 4 * kMaxPicturePixels;
+inline bool TooLarge(long long width, long long height, long long bytesPerPixel) {
+    // Sides are at most 2^31 here, so the pixel count cannot overflow; past the pixel limit neither can
+    // the byte count.
+    const long long pixels = width * height;
+    return pixels > kMaxPicturePixels || pixels * bytesPerPixel > kMaxPictureBytes;
+}
 inline std::string TooLargeReason(long long width, long long height) {
     return "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) + " pixels)";
 }

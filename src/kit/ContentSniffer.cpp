@@ -167,8 +167,9 @@ struct HeaderBytes {
     }
 };
 
-// The first image directory's ImageWidth (256) and ImageLength (257), of classic and big TIFF alike.
-bool ReadTiffSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
+// The first image directory's ImageWidth (256), ImageLength (257), BitsPerSample (258, the first sample's)
+// and SamplesPerPixel (277), of classic and big TIFF alike.
+bool ReadTiffSize(std::span<const std::uint8_t> b, ClaimedSize& claim) {
     HeaderBytes h{b, b.size() >= 2 && b[0] == 'M'};
     const bool big = b.size() >= 4 && (b[2] == '+' || b[3] == '+');
     const size_t offsetBytes = big ? 8 : 4;  // also the size of an entry's count field
@@ -182,36 +183,55 @@ bool ReadTiffSize(std::span<const std::uint8_t> b, long long& width, long long& 
     }
     std::uint64_t found[2] = {0, 0};
     bool seen[2] = {false, false};
+    std::uint64_t bits = 1;
+    std::uint64_t samples = 1;
     for (std::uint64_t i = 0; i < entries; ++i) {
         const size_t entry = directory + countBytes + i * entryBytes;
         std::uint64_t tag = 0;
         std::uint64_t type = 0;
-        if (!h.Has(entry, entryBytes) || !h.Get(entry, 2, tag) || !h.Get(entry + 2, 2, type)) {
+        std::uint64_t count = 0;
+        if (!h.Has(entry, entryBytes) || !h.Get(entry, 2, tag) || !h.Get(entry + 2, 2, type) ||
+            !h.Get(entry + 4, offsetBytes, count)) {
             break;
         }
-        if (tag != 256 && tag != 257) {
+        if (tag != 256 && tag != 257 && tag != 258 && tag != 277) {
             continue;
         }
-        // SHORT, LONG or LONG8, left-justified in the value field.
+        // SHORT, LONG or LONG8, left-justified in the value field, or elsewhere when they do not fit.
         const size_t valueBytes = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
+        size_t valueAt = entry + 4 + offsetBytes;
+        std::uint64_t elsewhere = 0;
+        if (count > 1 && count * valueBytes > offsetBytes && h.Get(valueAt, offsetBytes, elsewhere)) {
+            valueAt = static_cast<size_t>(std::min<std::uint64_t>(elsewhere, b.size()));
+        }
         std::uint64_t value = 0;
-        if (valueBytes == 0 || !h.Get(entry + 4 + offsetBytes, valueBytes, value)) {
+        if (valueBytes == 0 || !h.Get(valueAt, valueBytes, value)) {
+            if (tag >= 258) {
+                continue;  // the size decides; these only refine it
+            }
             return false;
         }
-        found[tag - 256] = value;
-        seen[tag - 256] = true;
+        if (tag == 258) {
+            bits = std::clamp<std::uint64_t>(value, 1, 64);
+        } else if (tag == 277) {
+            samples = std::clamp<std::uint64_t>(value, 1, 65535);
+        } else {
+            found[tag - 256] = value;
+            seen[tag - 256] = true;
+        }
     }
     if (!seen[0] || !seen[1]) {
         return false;
     }
-    width = static_cast<long long>(std::min<std::uint64_t>(found[0], kSideCap));
-    height = static_cast<long long>(std::min<std::uint64_t>(found[1], kSideCap));
+    claim.width = static_cast<long long>(std::min<std::uint64_t>(found[0], kSideCap));
+    claim.height = static_cast<long long>(std::min<std::uint64_t>(found[1], kSideCap));
+    claim.bytesPerPixel = static_cast<long long>(samples * ((bits + 7) / 8));
     return true;
 }
 
-// Width and height of a PNM (P1 to P6: magic, width, height, with comments) or PAM (P7: WIDTH and HEIGHT
-// lines) header.
-bool ReadPnmSize(std::span<const std::uint8_t> b, long long& width, long long& height) {
+// The size of a PNM (P1 to P6: magic, width, height, maximum value, with comments) or PAM (P7: WIDTH,
+// HEIGHT, DEPTH and MAXVAL lines) header. OpenCV decodes bi-level pictures to 8 bits, the rest to 8 or 16.
+bool ReadPnmSize(std::span<const std::uint8_t> b, ClaimedSize& claim) {
     if (b.size() < 3 || b[0] != 'P') {
         return false;
     }
@@ -237,34 +257,58 @@ bool ReadPnmSize(std::span<const std::uint8_t> b, long long& width, long long& h
         }
         return at > start;
     };
-    if (b[1] != '7') {
-        return number(width) && number(height);
-    }
-    bool haveWidth = false;
-    bool haveHeight = false;
-    while (at < b.size() && !(haveWidth && haveHeight)) {
-        skipBlanksAndComments();
-        const std::string_view rest(reinterpret_cast<const char*>(b.data()) + at, b.size() - at);
-        if (rest.starts_with("ENDHDR")) {
-            break;
+    const char kind = static_cast<char>(b[1]);
+    long long maximum = 255;
+    long long depth = kind == '3' || kind == '6' ? 3 : 1;
+    if (kind != '7') {
+        if (!number(claim.width) || !number(claim.height)) {
+            return false;
         }
-        if (rest.starts_with("WIDTH")) {
-            at += 5;
-            haveWidth = number(width);
-        } else if (rest.starts_with("HEIGHT")) {
-            at += 6;
-            haveHeight = number(height);
-        } else {
-            while (at < b.size() && b[at] != '\n') {
-                ++at;
+        if (kind != '1' && kind != '4') {
+            number(maximum);
+        }
+    } else {
+        bool haveWidth = false;
+        bool haveHeight = false;
+        while (at < b.size()) {
+            skipBlanksAndComments();
+            const std::string_view rest(reinterpret_cast<const char*>(b.data()) + at, b.size() - at);
+            auto field = [&](std::string_view name, long long& value) {
+                if (!rest.starts_with(name)) {
+                    return false;
+                }
+                at += name.size();
+                return number(value);
+            };
+            if (rest.starts_with("ENDHDR")) {
+                break;
+            }
+            if (field("WIDTH", claim.width)) {
+                haveWidth = true;
+            } else if (field("HEIGHT", claim.height)) {
+                haveHeight = true;
+            } else if (!field("DEPTH", depth) && !field("MAXVAL", maximum)) {
+                while (at < b.size() && b[at] != '\n') {
+                    ++at;
+                }
             }
         }
+        if (!haveWidth || !haveHeight) {
+            return false;
+        }
     }
-    return haveWidth && haveHeight;
+    claim.bytesPerPixel = std::clamp(depth, 1LL, 65535LL) * (maximum > 255 ? 2 : 1);
+    return true;
 }
 
-// The image area of a JPEG 2000 code stream's SIZ segment (Xsiz - XOsiz by Ysiz - YOsiz).
-bool ReadSizSegment(HeaderBytes h, size_t at, long long& width, long long& height) {
+// Bytes per decoded pixel of `components` samples of `bits` each (at most 16 bits for JPEG 2000 and PNG).
+long long SampleBytes(std::uint64_t components, std::uint64_t bits) {
+    return static_cast<long long>(std::clamp<std::uint64_t>(components, 1, 16384) * (bits > 8 ? 2 : 1));
+}
+
+// The image area of a JPEG 2000 code stream's SIZ segment (Xsiz - XOsiz by Ysiz - YOsiz), with its
+// component count (Csiz) and the first component's depth (Ssiz).
+bool ReadSizSegment(HeaderBytes h, size_t at, ClaimedSize& claim) {
     std::uint64_t marker = 0;
     std::uint64_t x = 0;
     std::uint64_t y = 0;
@@ -274,13 +318,18 @@ bool ReadSizSegment(HeaderBytes h, size_t at, long long& width, long long& heigh
         !h.Get(at + 16, 4, xOffset) || !h.Get(at + 20, 4, yOffset)) {
         return false;
     }
-    width = static_cast<long long>(x) - static_cast<long long>(std::min(xOffset, x));
-    height = static_cast<long long>(y) - static_cast<long long>(std::min(yOffset, y));
+    claim.width = static_cast<long long>(x) - static_cast<long long>(std::min(xOffset, x));
+    claim.height = static_cast<long long>(y) - static_cast<long long>(std::min(yOffset, y));
+    std::uint64_t components = 0;
+    std::uint64_t depth = 0;
+    if (h.Get(at + 40, 2, components) && h.Get(at + 42, 1, depth)) {
+        claim.bytesPerPixel = SampleBytes(components, (depth & 0x7f) + 1);
+    }
     return true;
 }
 
 // A JP2 file: the code stream box's SIZ segment, or else the image header box of the header box.
-bool ReadJp2Size(std::span<const std::uint8_t> b, long long& width, long long& height) {
+bool ReadJp2Size(std::span<const std::uint8_t> b, ClaimedSize& claim) {
     const HeaderBytes h{b, true};
     size_t at = 0;
     bool fromHeader = false;
@@ -299,16 +348,21 @@ bool ReadJp2Size(std::span<const std::uint8_t> b, long long& width, long long& h
             return fromHeader;
         }
         if (type == 0x6a703263) {  // "jp2c"
-            return ReadSizSegment(h, contents, width, height) || fromHeader;
+            return ReadSizSegment(h, contents, claim) || fromHeader;
         }
-        if (type == 0x6a703268) {  // "jp2h", whose first box is "ihdr": height, then width
+        if (type == 0x6a703268) {  // "jp2h", whose first box is "ihdr": height, width, components, depth
             std::uint64_t ihdr = 0;
             std::uint64_t y = 0;
             std::uint64_t x = 0;
             if (h.Get(contents + 4, 4, ihdr) && ihdr == 0x69686472 && h.Get(contents + 8, 4, y) &&
                 h.Get(contents + 12, 4, x)) {
-                width = static_cast<long long>(x);
-                height = static_cast<long long>(y);
+                claim.width = static_cast<long long>(x);
+                claim.height = static_cast<long long>(y);
+                std::uint64_t components = 0;
+                std::uint64_t depth = 0;
+                if (h.Get(contents + 16, 2, components) && h.Get(contents + 18, 1, depth)) {
+                    claim.bytesPerPixel = SampleBytes(components, (depth & 0x7f) + 1);
+                }
                 fromHeader = true;
             }
         }
@@ -320,8 +374,14 @@ bool ReadJp2Size(std::span<const std::uint8_t> b, long long& width, long long& h
     return fromHeader;
 }
 
-bool ReadClaimedSize(std::span<const std::uint8_t> b, std::string_view readAs, long long& width,
-                     long long& height) {
+// OpenCV decodes a PNG to grey, grey with alpha, colour or colour with alpha (a palette with
+// transparency), of 8 or 16 bits.
+long long PngPixelBytes(std::uint64_t bitDepth, std::uint64_t colourType) {
+    const std::uint64_t components = colourType == 0 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
+    return SampleBytes(components, bitDepth);
+}
+
+bool ReadClaimedSize(std::span<const std::uint8_t> b, std::string_view readAs, ClaimedSize& claim) {
     // A signature decides; a file without one is taken for the format it is read as when that format has
     // no signature either (so a JBIG file that looks like an icon is still checked), else for the format its
     // layout suggests.
@@ -337,40 +397,46 @@ bool ReadClaimedSize(std::span<const std::uint8_t> b, std::string_view readAs, l
     std::uint64_t w = 0;
     std::uint64_t h = 0;
     if (name == "PNG" && big.Get(16, 4, w) && big.Get(20, 4, h)) {
-        width = static_cast<long long>(w);
-        height = static_cast<long long>(h);
+        claim.width = static_cast<long long>(w);
+        claim.height = static_cast<long long>(h);
+        std::uint64_t bitDepth = 0;
+        std::uint64_t colourType = 0;
+        if (big.Get(24, 1, bitDepth) && big.Get(25, 1, colourType)) {
+            claim.bytesPerPixel = PngPixelBytes(bitDepth, colourType);
+        }
         return true;
     }
     if (name == "BMP" && little.Get(18, 4, w) && little.Get(22, 4, h)) {
-        width = std::abs(static_cast<long long>(static_cast<std::int32_t>(w)));
-        height =
+        claim.width = std::abs(static_cast<long long>(static_cast<std::int32_t>(w)));
+        claim.height =
             std::abs(static_cast<long long>(static_cast<std::int32_t>(h)));  // negative for top-down rows
         return true;
     }
     if (name == "TIFF") {
-        return ReadTiffSize(b, width, height);
+        return ReadTiffSize(b, claim);
     }
     if (name == "PNM") {
-        return ReadPnmSize(b, width, height);
+        return ReadPnmSize(b, claim);
     }
     if (name == "JP2") {
-        return ReadJp2Size(b, width, height);
+        return ReadJp2Size(b, claim);
     }
     if (name == "JPC") {
-        return ReadSizSegment(big, 0, width, height);
+        return ReadSizSegment(big, 0, claim);
     }
     // The bi-level image header: planes, then the width and height of the lowest resolution layer.
     if (name == "JBIG" && big.Get(4, 4, w) && big.Get(8, 4, h)) {
-        width = static_cast<long long>(w);
-        height = static_cast<long long>(h);
+        claim.width = static_cast<long long>(w);
+        claim.height = static_cast<long long>(h);
         return true;
     }
     int jpegWidth = 0;
     int jpegHeight = 0;
     int components = 0;
     if (name == "JPEG" && ReadJpegSize(b, jpegWidth, jpegHeight, components)) {
-        width = jpegWidth;
-        height = jpegHeight;
+        claim.width = jpegWidth;
+        claim.height = jpegHeight;
+        claim.bytesPerPixel = SampleBytes(static_cast<std::uint64_t>(components), 8);
         return true;
     }
     return false;
@@ -378,15 +444,14 @@ bool ReadClaimedSize(std::span<const std::uint8_t> b, std::string_view readAs, l
 
 }  // namespace
 
-bool ReadHeaderSize(std::span<const std::uint8_t> b, long long& width, long long& height,
-                    std::string_view readAs) {
-    long long w = 0;
-    long long h = 0;
-    if (!ReadClaimedSize(b, readAs, w, h)) {
+bool ReadHeaderSize(std::span<const std::uint8_t> b, ClaimedSize& claim, std::string_view readAs) {
+    ClaimedSize read;
+    if (!ReadClaimedSize(b, readAs, read)) {
         return false;
     }
-    width = std::clamp(w, 0LL, kSideCap);
-    height = std::clamp(h, 0LL, kSideCap);
+    claim.width = std::clamp(read.width, 0LL, kSideCap);
+    claim.height = std::clamp(read.height, 0LL, kSideCap);
+    claim.bytesPerPixel = std::max(read.bytesPerPixel, 1LL);
     return true;
 }
 

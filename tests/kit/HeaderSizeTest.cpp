@@ -1,5 +1,6 @@
-// Decompression bombs: a header that claims more pixels than the kit decodes is refused before any decoder
-// allocates for it, in every format whose header gives the size; a picture of ordinary size still loads.
+// Decompression bombs: a header that claims more pixels (or more bytes of samples) than the kit decodes is
+// refused before any decoder allocates for it, in every format whose header gives the size; a picture of
+// ordinary size still loads.
 #include <gtest/gtest.h>
 
 #include <opencv2/imgcodecs.hpp>
@@ -34,19 +35,32 @@ Bytes Text(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
 
-// A classic TIFF whose only directory gives width (as a SHORT) and length (as a LONG).
-Bytes TiffHeader(bool bigEndian, unsigned width, unsigned length) {
+// A classic TIFF whose only directory gives width (as a SHORT) and length (as a LONG), and for a deep
+// picture its samples per pixel and their bits (one value each, kept after the directory).
+Bytes TiffHeader(bool bigEndian, unsigned width, unsigned length, unsigned samples = 0, unsigned bits = 0) {
+    const bool deep = samples > 0;
     Bytes b = Text(bigEndian ? std::string("MM\0*", 4) : std::string("II*\0", 4));
     Append(b, 8, 4, bigEndian);
-    Append(b, 2, 2, bigEndian);
-    for (const auto& [tag, type, value] : {std::tuple{256, 3, width}, std::tuple{257, 4, length}}) {
+    const unsigned entries = deep ? 4 : 2;
+    Append(b, entries, 2, bigEndian);
+    const unsigned bitsAt = 8 + 2 + entries * 12 + 4;
+    auto entry = [&](unsigned tag, unsigned type, unsigned count, unsigned long long value) {
         Append(b, tag, 2, bigEndian);
         Append(b, type, 2, bigEndian);
-        Append(b, 1, 4, bigEndian);
-        Append(b, type == 3 ? static_cast<unsigned long long>(value) << 16 * (bigEndian ? 1 : 0) : value, 4,
-               bigEndian);
+        Append(b, count, 4, bigEndian);
+        // A single SHORT is left-justified in the value field.
+        Append(b, type == 3 && count == 1 && bigEndian ? value << 16 : value, 4, bigEndian);
+    };
+    entry(256, 3, 1, width);
+    entry(257, 4, 1, length);
+    if (deep) {
+        entry(258, 3, samples, samples > 2 ? bitsAt : bits);
+        entry(277, 3, 1, samples);
     }
     Append(b, 0, 4, bigEndian);
+    for (unsigned i = 0; deep && samples > 2 && i < samples; ++i) {
+        Append(b, bits, 2, bigEndian);
+    }
     return b;
 }
 
@@ -67,33 +81,45 @@ Bytes BigTiffHeader(unsigned long long width, unsigned long long length) {
     return b;
 }
 
-// A JPEG 2000 code stream's SOC and SIZ segment for one 8-bit component.
-Bytes CodeStreamHeader(unsigned width, unsigned height) {
+// A JPEG 2000 code stream's SOC and SIZ segment for `components` components of `bits` bits.
+Bytes CodeStreamHeader(unsigned width, unsigned height, unsigned components = 1, unsigned bits = 8) {
     Bytes b = {0xff, 0x4f, 0xff, 0x51};
-    Append(b, 41, 2, true);  // Lsiz
-    Append(b, 0, 2, true);   // Rsiz
+    Append(b, 38 + 3 * components, 2, true);  // Lsiz
+    Append(b, 0, 2, true);                    // Rsiz
     for (unsigned value : {width, height, 0u, 0u, width, height, 0u, 0u}) {
         Append(b, value, 4, true);
     }
-    Append(b, 1, 2, true);  // one component: 8 bits, no subsampling
-    Extend(b, {7, 1, 1});
+    Append(b, components, 2, true);
+    for (unsigned i = 0; i < components; ++i) {
+        Extend(b, {static_cast<unsigned char>(bits - 1), 1, 1});  // no subsampling
+    }
     return b;
 }
 
 // A JP2 file: signature, file type, header box with its image header, and the code stream box.
-Bytes Jp2Header(unsigned width, unsigned height) {
+Bytes Jp2Header(unsigned width, unsigned height, unsigned components = 1, unsigned bits = 8) {
     Bytes b = {0, 0, 0, 12, 'j', 'P', ' ', ' ', '\r', '\n', 0x87, '\n'};
     Extend(b, {0, 0, 0, 20, 'f', 't', 'y', 'p', 'j', 'p', '2', ' ', 0, 0, 0, 0, 'j', 'p', '2', ' '});
     Extend(b, {0, 0, 0, 30, 'j', 'p', '2', 'h', 0, 0, 0, 22, 'i', 'h', 'd', 'r'});
     Append(b, height, 4, true);
     Append(b, width, 4, true);
-    Extend(b, {0, 1, 7, 7, 0, 0});
-    const Bytes stream = CodeStreamHeader(width, height);
+    Append(b, components, 2, true);
+    Extend(b, {static_cast<unsigned char>(bits - 1), 7, 0, 0});
+    const Bytes stream = CodeStreamHeader(width, height, components, bits);
     Append(b, 8 + stream.size(), 4, true);
     Extend(b, {'j', 'p', '2', 'c'});
     for (const unsigned char byte : stream) {
         b.push_back(byte);
     }
+    return b;
+}
+
+// A PNG signature and image header (its checksum is not looked at before the size is).
+Bytes PngHeader(unsigned width, unsigned height, unsigned char bitDepth, unsigned char colourType) {
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    Append(b, width, 4, true);
+    Append(b, height, 4, true);
+    Extend(b, {bitDepth, colourType, 0, 0, 0, 0, 0, 0, 0});
     return b;
 }
 
@@ -130,6 +156,16 @@ TEST(HeaderSize, HugeClaimsAreRefusedBeforeDecoding) {
         // Without a hint the content decides, and is refused all the same.
         {"nohint.tif", kit::kFormatUnknown, TiffHeader(false, 60000, 60000)},
         {"nohint.jp2", kit::kFormatUnknown, Jp2Header(100000, 100000)},
+        // Within the pixel limit, but their samples would take more than a gigabyte. The 16-bit PAM with
+        // alpha was found by fuzzing: OpenCV asked for 2 GB for a file of 90 bytes.
+        {"deep.pam", kit::kFormatUnknown,
+         Text("P7\nWIDTH 16384\nHEIGHT 16384\nDEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB_ALPHA\nENDHDR\n\x01\x02")},
+        {"deep.ppm", kit::kFormatPnm, Text("P6 16384 16384 65535\n\x01\x02")},
+        {"deep.png", kit::kFormatPng, PngHeader(16384, 16384, 16, 6)},
+        {"deep.tif", kit::kFormatTiff, TiffHeader(false, 16384, 16384, 4, 16)},
+        {"float.tif", kit::kFormatTiff, TiffHeader(true, 16384, 16384, 1, 64)},
+        {"deep.jp2", kit::kFormatJp2, Jp2Header(16384, 16384, 4, 16)},
+        {"deep.j2k", kit::kFormatJpc, CodeStreamHeader(16384, 16384, 3, 16)},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
@@ -158,7 +194,8 @@ TEST(HeaderSize, PicturesOfOrdinarySizeStillLoad) {
         {"colour.pnm", kit::kFormatPnm, CV_8UC3},  {"colour.jp2", kit::kFormatJp2, CV_8UC3},
         {"colour.j2k", kit::kFormatJpc, CV_8UC3},  {"grey.png", kit::kFormatPng, CV_8UC1},
         {"colour.bmp", kit::kFormatBmp, CV_8UC3},  {"bilevel.jbg", kit::kFormatJbig, CV_8UC1},
-        {"colour.jpg", kit::kFormatJpeg, CV_8UC3},
+        {"colour.jpg", kit::kFormatJpeg, CV_8UC3}, {"deep.png", kit::kFormatPng, CV_16UC3},
+        {"deep.tif", kit::kFormatTiff, CV_16UC3},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
@@ -167,6 +204,8 @@ TEST(HeaderSize, PicturesOfOrdinarySizeStillLoad) {
         cv::Mat pixels = Gradient();
         if (c.type == CV_8UC1) {
             pixels = GreyRamp();
+        } else if (c.type == CV_16UC3) {
+            pixels.convertTo(pixels, CV_16U, 257);
         }
         CxImage written(pixels);
         ASSERT_TRUE(written.Save(path, c.code)) << written.GetLastError();
