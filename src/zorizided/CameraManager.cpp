@@ -51,7 +51,6 @@ CameraManager::CameraManager()
     if (!backend) {
         backend = MakeBackend("sim", &error);
     }
-    backend->WatchArrivals([this](const std::string& path) { DeviceArrived(path); });
     ReflashCamera();
 }
 
@@ -71,9 +70,8 @@ bool CameraManager::SelectBackend(const std::string& name) {
     }
     CloseCamera();
     cameras.clear();
-    backend->WatchArrivals(nullptr);
+    ForgetLostPreview();
     backend = std::move(next);
-    backend->WatchArrivals([this](const std::string& path) { DeviceArrived(path); });
     ReflashCamera();
     return true;
 }
@@ -164,10 +162,37 @@ int CameraManager::ReflashCamera() {
     if (state.HasCamera() && currentIndex < 0) {
         CloseCamera();  // it is gone
     }
+    const int lostBack = LostPreviewIndex();
     if (!state.HasCamera() && !cameras.empty()) {
-        OpenCamera(0);
+        OpenCamera(std::max(lostBack, 0));
+    }
+    if (lostBack >= 0) {
+        // The camera whose preview was lost is back and in use again: the main frame restarts its preview.
+        ForgetLostPreview();
+        if (currentIndex == lostBack) {
+            poster.Post(state.mainWindow, camera::kMsgCameraStarted, 0, 0);
+        }
     }
     return int(cameras.size());
+}
+
+int CameraManager::LostPreviewIndex() const {
+    std::string lost;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        lost = Lower(lostPreviewPath);
+    }
+    for (int i = 0; !lost.empty() && i < int(cameras.size()); ++i) {
+        if (Lower(cameras[i].devicePath) == lost) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CameraManager::ForgetLostPreview() {
+    std::lock_guard<std::mutex> guard(state.lock);
+    lostPreviewPath.clear();
 }
 
 int CameraManager::CameraCount() {
@@ -237,6 +262,7 @@ bool CameraManager::ChoiceCamera(int index) {
         return Fail("camera index out of range");
     }
     if (index != currentIndex) {
+        ForgetLostPreview();  // the user chose another camera
         CloseCamera();
         OpenCamera(index);
     }
@@ -248,6 +274,7 @@ bool CameraManager::SetCamera(int cameraType) {
         return Fail("stop the preview before choosing another camera");
     }
     if (cameraType == -1) {
+        ForgetLostPreview();  // released: when it comes back the user starts it
         CloseCamera();
         return true;
     }
@@ -268,6 +295,7 @@ bool CameraManager::RemoveCurrentCamera() {
         return Fail("no camera");
     }
     const int index = currentIndex;
+    ForgetLostPreview();  // released: when it comes back the user starts it
     CloseCamera();
     if (index >= 0) {  // else it has already left the list
         cameras.erase(cameras.begin() + index);
@@ -314,15 +342,14 @@ bool CameraManager::ChangeCamera(int* index, const std::string& devicePath, bool
 }
 
 void CameraManager::DeviceLost() {
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        if (state.device && stream.Previewing()) {
+            lostPreviewPath = state.device->DevicePath();
+        }
+    }
     stream.MarkLost();
     capture.Interrupt("The camera was disconnected during the capture");
-}
-
-void CameraManager::DeviceArrived(const std::string& devicePath) {
-    std::lock_guard<std::mutex> guard(state.lock);
-    if (state.device && stream.Lost() && state.device->DevicePath() == devicePath) {
-        poster.Post(state.mainWindow, camera::kMsgCameraStarted, 0, 0);
-    }
 }
 
 bool CameraManager::ReopenLostDevice() {

@@ -95,9 +95,11 @@ private:
     void OpenCamera(int index);
     void CloseCamera();
     void StopPreview();
-    void DeviceLost();                                  // any thread
-    void DeviceArrived(const std::string& devicePath);  // any thread
+    void DeviceLost();  // any thread
     bool ReopenLostDevice();
+    // The camera whose preview was lost, in the list again; -1 while it is away or none was lost.
+    int LostPreviewIndex() const;
+    void ForgetLostPreview();
 
     // Declared in the order they depend on each other; destroyed the other way round.
     LastError errors;
@@ -120,6 +122,9 @@ private:
     std::unique_ptr<Backend> backend;
     std::vector<DeviceEntry> cameras;
     int currentIndex = -1;
+    // The camera that went away while previewing, until it comes back or the user chooses or releases a
+    // camera; guarded by state.lock (the stream's thread hears of the loss).
+    std::string lostPreviewPath;
 };
 
 }  // namespace zorizided

@@ -15,7 +15,6 @@ class NoBackend : public Backend {
 public:
     std::vector<DeviceEntry> Enumerate() override { return {}; }
     std::unique_ptr<Device> Open(const std::string&) override { return nullptr; }
-    void WatchArrivals(std::function<void(const std::string&)>) override {}
 };
 
 // The real cameras of several backends as one list; each backend opens only the paths it made.
@@ -38,11 +37,6 @@ public:
             }
         }
         return nullptr;
-    }
-    void WatchArrivals(std::function<void(const std::string&)> arrived) override {
-        for (const auto& part : parts) {
-            part->WatchArrivals(arrived);
-        }
     }
 
 private:

@@ -99,8 +99,6 @@ public:
     virtual ~Backend() = default;
     virtual std::vector<DeviceEntry> Enumerate() = 0;
     virtual std::unique_ptr<Device> Open(const std::string& devicePath) = 0;
-    // Calls `arrived` (on any thread) with the path of each device plugged in from now on.
-    virtual void WatchArrivals(std::function<void(const std::string& devicePath)> arrived) = 0;
 };
 
 // The device-interface class the library's cameras are announced under (QVCGetCameraGUID's bytes).

@@ -81,6 +81,8 @@ TEST_F(Cameras, PullingOutThePreviewingCameraStopsThePreview) {
     EXPECT_EQ(0, QVCRemoveCurrentCamera());
 }
 
+// The library hears of a camera's return when the program's device listener asks it to look again
+// (QVCReflashCamera, or QVCChangeCamera for a device it places itself).
 TEST_F(Cameras, ACameraBackAfterBeingPulledOutAsksTheMainFrameToStartAgain) {
     constexpr unsigned kMsgCameraBack = 0x0500;
     RecordingWindow mainFrame;
@@ -89,13 +91,65 @@ TEST_F(Cameras, ACameraBackAfterBeingPulledOutAsksTheMainFrameToStartAgain) {
     ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(devicePath));
     ASSERT_TRUE(WaitFor([&] { return Mgr().previewStopped != 0; }));
     EXPECT_EQ(2, Mgr().cameraType) << "the library keeps the camera it was using";
+    QVCReflashCamera();  // heard while it is away: nothing to restart
     ASSERT_FALSE(zorizided::testseam::ReplugSimCamera(2, devicePath).empty());
+    QVCReflashCamera();
     ASSERT_TRUE(WaitFor([&] { return mainFrame.Count(kMsgCameraBack) == 1; }));
     // What the main frame then does: start the preview.
     ASSERT_EQ(1, ZORIzidedInit(0, imageWindow.get(), notifyWindow.get(), 1));
     EXPECT_FALSE(NextDisplay().empty());
     EXPECT_EQ(1, ZORIzidedUnInit());
+    QVCReflashCamera();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, mainFrame.Count(kMsgCameraBack)) << "told once";
     imageWindow->setParent(nullptr);
+}
+
+TEST_F(Cameras, ACameraTheListenerRemovedIsOpenedAgainWhenItComesBack) {
+    constexpr unsigned kMsgCameraBack = 0x0500;
+    RecordingWindow mainFrame;
+    imageWindow->setParent(&mainFrame);
+    const std::string other = zorizided::testseam::PlugSimCamera(9);
+    QVCReflashCamera();
+    StartPreview();
+    ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(devicePath));
+    int index = -1;
+    ASSERT_EQ(1, QVCChangeCamera(&index, devicePath, 0));  // closes the camera it was using
+    EXPECT_EQ(-1, Mgr().cameraType);
+    ASSERT_FALSE(zorizided::testseam::ReplugSimCamera(2, devicePath).empty());
+    ASSERT_EQ(1, QVCChangeCamera(&index, devicePath, 1));
+    EXPECT_EQ(2, Mgr().cameraType) << "the camera that was previewing, not the first in the list";
+    ASSERT_TRUE(WaitFor([&] { return mainFrame.Count(kMsgCameraBack) == 1; }));
+    zorizided::testseam::UnplugSimCamera(other);
+    imageWindow->setParent(nullptr);
+}
+
+TEST_F(Cameras, ACameraReleasedOrReplacedWhileAwayIsNotRestarted) {
+    constexpr unsigned kMsgCameraBack = 0x0500;
+    for (const bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released" : "another chosen");
+        RecordingWindow mainFrame;
+        imageWindow->setParent(&mainFrame);
+        const std::string other = zorizided::testseam::PlugSimCamera(9);
+        QVCReflashCamera();
+        StartPreview();
+        ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(devicePath));
+        ASSERT_TRUE(WaitFor([&] { return Mgr().previewStopped != 0; }));
+        EXPECT_EQ(1, ZORIzidedUnInit());
+        if (released) {
+            EXPECT_EQ(1, QVCSetCamera(-1));
+        } else {
+            EXPECT_EQ(1, QVCSetCamera(9));
+        }
+        ASSERT_FALSE(zorizided::testseam::ReplugSimCamera(2, devicePath).empty());
+        QVCReflashCamera();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(0, mainFrame.Count(kMsgCameraBack));
+        zorizided::testseam::UnplugSimCamera(other);
+        QVCReflashCamera();
+        QVCSetCamera(2);
+        imageWindow->setParent(nullptr);
+    }
 }
 
 TEST_F(Cameras, NoneBackendHasNoCameras) {

@@ -47,7 +47,6 @@ public:
     }
 
     // Aravis has no arrival events of its own: USB devices come through the system's device monitor.
-    void WatchArrivals(std::function<void(const std::string&)>) override {}
 };
 
 }  // namespace

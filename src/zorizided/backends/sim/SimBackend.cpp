@@ -12,8 +12,4 @@ std::unique_ptr<Device> SimBackend::Open(const std::string& devicePath) {
     return SimRegistry::Instance().Open(devicePath);
 }
 
-void SimBackend::WatchArrivals(std::function<void(const std::string& devicePath)> arrived) {
-    SimRegistry::Instance().WatchArrivals(std::move(arrived));
-}
-
 }  // namespace zorizided

@@ -9,7 +9,6 @@ class SimBackend : public Backend {
 public:
     std::vector<DeviceEntry> Enumerate() override;
     std::unique_ptr<Device> Open(const std::string& devicePath) override;
-    void WatchArrivals(std::function<void(const std::string& devicePath)> arrived) override;
 };
 
 }  // namespace zorizided

@@ -263,7 +263,6 @@ std::string SimRegistry::Plug(int modelCode, const std::string& devicePath) {
     if (model == nullptr) {
         return {};
     }
-    std::function<void(const std::string&)> watcher;
     std::string path = devicePath;
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -274,18 +273,9 @@ std::string SimRegistry::Plug(int modelCode, const std::string& devicePath) {
             path = made;
         }
         plugged.push_back({path, model->name, model->code});
-        watcher = arrivalWatcher;
-    }
-    if (watcher) {
-        watcher(path);
     }
     AnnounceDevice(path, true);
     return path;
-}
-
-void SimRegistry::WatchArrivals(std::function<void(const std::string& devicePath)> arrived) {
-    std::lock_guard<std::mutex> guard(lock);
-    arrivalWatcher = std::move(arrived);
 }
 
 bool SimRegistry::Unplug(const std::string& devicePath) {

@@ -86,7 +86,6 @@ public:
     std::unique_ptr<Device> Open(const std::string& devicePath);
     void Forget(SimCamera* camera);  // a camera being destroyed
     void SetSeed(std::uint32_t value);
-    void WatchArrivals(std::function<void(const std::string& devicePath)> arrived);
 
 private:
     SimRegistry();
@@ -96,7 +95,6 @@ private:
     std::vector<SimCamera*> open;  // borrowed: each camera removes itself when destroyed
     int serial = 0;
     std::uint32_t seed = 20261215;
-    std::function<void(const std::string&)> arrivalWatcher;
     // Last, so that it stops before anything it uses goes away.
     std::unique_ptr<SimHotplug> hotplug;
 };

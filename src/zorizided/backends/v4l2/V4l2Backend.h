@@ -14,7 +14,6 @@ public:
     std::vector<DeviceEntry> Enumerate() override;
     std::unique_ptr<Device> Open(const std::string& devicePath) override;
     // Arrivals come through the system's device monitor.
-    void WatchArrivals(std::function<void(const std::string&)>) override {}
 
 private:
     std::string PathOf(const std::string& node);
