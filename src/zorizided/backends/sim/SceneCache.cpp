@@ -7,8 +7,6 @@
 #include <mutex>
 #include <tuple>
 
-#include <opencv2/imgproc.hpp>
-
 #include "UserFolders.h"
 #include "platform/AtomicFile.h"
 
@@ -59,15 +57,16 @@ struct PreparedScenes {
 };
 
 PreparedScenes& Prepared() {
-    // OpenCV makes some of its statics on its first parallel loop (a resize runs one). Made here, before the
-    // scenes' own static, they are destroyed after it, so a scene still being rendered when the program ends
-    // finishes on live ones.
-    static const bool loopsReady = [] {
-        cv::Mat small;
-        cv::resize(cv::Mat(64, 64, CV_8UC1, cv::Scalar(0)), small, cv::Size(32, 32));
+    // OpenCV makes statics of its own the first time a call needs them (parallel loops, blur kernels).
+    // Rendering two small scenes here makes every one the rendering needs before the scenes' own static,
+    // so they are destroyed after it, and a scene still being rendered when the program ends finishes on
+    // live ones.
+    static const bool renderingReady = [] {
+        RenderScene(64, 48, true, 1);
+        RenderScene(64, 48, false, 1);
         return true;
     }();
-    (void)loopsReady;
+    (void)renderingReady;
     static PreparedScenes prepared;
     return prepared;
 }
