@@ -1,8 +1,12 @@
 #include "backends/sim/SceneCache.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -48,6 +52,29 @@ MadeScene MakeScene(cv::Size size, bool colour, std::uint32_t seed) {
     return made;
 }
 
+// Cached matrices are mapped, not read: their pages come straight from the page cache, neither copied nor
+// zeroed first, which is most of what a first frame would wait for. The files are only ever replaced
+// whole (written beside and renamed), so a mapping never sees one change. The mapping goes with the
+// matrix's last copy.
+class MappedFileAllocator : public cv::MatAllocator {
+public:
+    cv::UMatData* allocate(int, const int*, int, void*, size_t*, cv::AccessFlag,
+                           cv::UMatUsageFlags) const override {
+        return nullptr;  // only ReadCached makes these matrices
+    }
+    bool allocate(cv::UMatData*, cv::AccessFlag, cv::UMatUsageFlags) const override { return false; }
+    void deallocate(cv::UMatData* data) const override {
+        ::munmap(data->origdata, data->size);
+        delete data;
+    }
+};
+
+// Never destroyed: a matrix released while the program ends still finds it.
+const MappedFileAllocator& MappedFiles() {
+    static const MappedFileAllocator* const allocator = new MappedFileAllocator;
+    return *allocator;
+}
+
 using SceneKey = std::tuple<int, int, bool, std::uint32_t>;
 
 // Scenes being prepared, until a camera takes them. Waited for when the program ends.
@@ -74,19 +101,32 @@ PreparedScenes& Prepared() {
 }  // namespace
 
 bool ReadCached(const std::string& name, cv::Size size, int type, cv::Mat& into) {
-    std::ifstream in(PathOf(name), std::ios::binary);
+    const int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const size_t length = sizeof(Header) + size_t(size.area()) * CV_ELEM_SIZE(type);
+    struct stat info {};
+    void* base = MAP_FAILED;
+    if (::fstat(fd, &info) == 0 && std::uint64_t(info.st_size) == length) {
+        base = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    }
+    ::close(fd);
+    if (base == MAP_FAILED) {
+        return false;
+    }
     const Header expected = HeaderOf(size, type);
-    Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        std::memcmp(&header, &expected, sizeof header) != 0) {
+    if (std::memcmp(base, &expected, sizeof expected) != 0) {
+        ::munmap(base, length);
         return false;
     }
-    cv::Mat mat(size, type);
-    const auto bytes = std::streamsize(mat.total() * mat.elemSize());
-    if (!in.read(reinterpret_cast<char*>(mat.data), bytes) || in.peek() != EOF) {
-        return false;
-    }
-    into = mat;
+    cv::Mat mapped(size, type, static_cast<char*>(base) + sizeof(Header));
+    auto* owner = new cv::UMatData(&MappedFiles());
+    owner->data = owner->origdata = static_cast<uchar*>(base);
+    owner->size = length;
+    owner->refcount = 1;
+    mapped.u = owner;
+    into = mapped;
     return true;
 }
 

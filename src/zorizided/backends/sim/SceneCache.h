@@ -13,7 +13,8 @@
 
 namespace zorizided {
 
-// The matrix stored under `name`; false when there is none of that size and type, or it cannot be read.
+// The matrix stored under `name`, mapped read-only; false when there is none of that size and type, or it
+// cannot be read.
 bool ReadCached(const std::string& name, cv::Size size, int type, cv::Mat& into);
 
 // Stores `mat` (not changed afterwards) under `name` on a thread of its own; the future is ready once it is
