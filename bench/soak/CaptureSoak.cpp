@@ -3,6 +3,10 @@
 // then removed, so the disk does not fill. Figures: files reported but missing or unreadable, resident
 // memory growth after the first minute (the first fifth of a run shorter than two minutes), and the longest
 // pause between frames painted into the live image.
+//
+// Resident memory swings by tens of megabytes from one round to the next (the allocator keeps freed frame
+// buffers for a while), so growth compares the median of the first rounds after settling with the median
+// of the last rounds: a leak moves both the same way, a swing does not.
 #include <benchmark/benchmark.h>
 
 #include "FigureReporter.h"
@@ -15,10 +19,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +49,22 @@ struct Figures {
     double maxFrameGapMs = 0;
 };
 Figures figures;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The later rounds' median resident memory less the earlier ones' (up to five rounds each).
+double GrowthMb(const std::vector<double>& roundsMb) {
+    if (roundsMb.size() < 2) {
+        return 0;
+    }
+    const auto each = std::ptrdiff_t(std::min<size_t>(5, roundsMb.size() / 2));
+    return Median({roundsMb.end() - each, roundsMb.end()}) -
+           Median({roundsMb.begin(), roundsMb.begin() + each});
+}
 
 double ResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -144,15 +166,31 @@ void RunCapture(CameraCaptureConfig request, CaptureWindow& window, FrameGapWatc
         std::fprintf(stderr, "soak: the capture failed: %s\n", reason.c_str());
         ++figures.failedCaptures;
     }
-    for (const std::string& file : window.files) {
-        ++figures.checkedFiles;
-        if (!Readable(file)) {
-            std::fprintf(stderr, "soak: %s is missing or unreadable\n", file.c_str());
-            ++figures.lostFiles;
+    // Checked on a thread of its own while the preview goes on: reading twenty large pictures back on the
+    // user-interface thread would itself pause the live image.
+    std::future<int> lost = std::async(std::launch::async, [files = window.files] {
+        int unreadable = 0;
+        for (const std::string& file : files) {
+            if (!Readable(file)) {
+                std::fprintf(stderr, "soak: %s is missing or unreadable\n", file.c_str());
+                ++unreadable;
+            }
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
         }
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
+        return unreadable;
+    });
+    QEventLoop checking;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (lost.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready) {
+            checking.quit();
+        }
+    });
+    poll.start(10);
+    checking.exec();
+    figures.checkedFiles += int(window.files.size());
+    figures.lostFiles += lost.get();
     // Where memory grows or frames pause shows in the progress on stderr.
     std::fprintf(stderr, "soak: %6.0f s  type %3d  %3zu files  resident %7.1f MB  longest pause %7.1f ms\n",
                  elapsedSeconds, int(request.fileType), window.files.size(), ResidentMb(),
@@ -195,8 +233,7 @@ void Soak(benchmark::State& state) {
         const double settledAt = seconds < 120 ? seconds / 5 : 60;
         // Memory is sampled at the end of whole rounds (stills, then a video), one point of the cycle, so
         // that the buffers of a capture in flight do not count as growth.
-        double settledMb = 0;
-        double roundEndMb = 0;
+        std::vector<double> settledRoundsMb;
         QElapsedTimer clock;
         clock.start();
         const auto elapsed = [&clock] { return double(clock.elapsed()) / 1000; };
@@ -221,12 +258,11 @@ void Soak(benchmark::State& state) {
             request.recordTimeMode = 1;
             request.captureCount = kRecordingSeconds;
             RunCapture(request, window, gaps, elapsed());
-            roundEndMb = ResidentMb();
-            if (settledMb == 0 && elapsed() >= settledAt) {
-                settledMb = roundEndMb;
+            if (elapsed() >= settledAt) {
+                settledRoundsMb.push_back(ResidentMb());
             }
         }
-        figures.rssGrowthMb = settledMb > 0 ? roundEndMb - settledMb : 0;
+        figures.rssGrowthMb = GrowthMb(settledRoundsMb);
         figures.maxFrameGapMs = gaps.LongestMs();
         while (ZORIzidedUnInit() == 0) {
             QEventLoop wait;

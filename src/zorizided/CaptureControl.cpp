@@ -1,5 +1,7 @@
 #include "CaptureControl.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 
 #include "CaptureConfig.h"
@@ -83,6 +85,9 @@ bool CaptureControl::Capture(const CameraCaptureConfig& configuration, const Cam
 
 bool CaptureControl::Release() {
     engine->Stop();
+    // The capture's threads kept their frames in allocator arenas of their own; hand the freed ones back, so
+    // that a day of captures does not hold on to the largest burst's memory.
+    ::malloc_trim(0);
     if (stream.Previewing()) {
         stream.ReturnToPreview([this] { return HoldsStream(); });
     }
