@@ -127,6 +127,10 @@ bool CaptureControl::FinishInBackground() {
     return false;
 }
 
+void CaptureControl::PrepareEncoders() {
+    CaptureEngine::PrepareEncoders();
+}
+
 bool CaptureControl::WantsFrame(double nowSec) const {
     return engine->Busy() && engine->WantsFrame(nowSec);
 }

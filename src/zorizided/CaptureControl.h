@@ -45,6 +45,8 @@ public:
 
     // Processing thread: whether a frame now would be taken, and taking it.
     bool WantsFrame(double nowSec) const;
+    // Once the preview runs: the encoders load in the background before the user asks for a capture.
+    void PrepareEncoders();
     void Offer(const CaptureFrame& frame);
     // Whether a capture needs the stream as it is (starting, or running at the capture resolution).
     bool HoldsStream() const;

@@ -63,6 +63,11 @@ void FrameProcessor::Process(const Frame& frame) {
     if (output) {
         output->FrameReady(display);
     }
+    // Once the preview runs steadily, not while its first frames are being waited for.
+    constexpr int kFramesBeforeEncoders = 30;
+    if (framesShown < kFramesBeforeEncoders && ++framesShown == kFramesBeforeEncoders) {
+        capture.PrepareEncoders();
+    }
     if (reportWindow != 0 && now - lastReportTime >= kReportPeriodSec) {
         lastReportTime = now;
         poster.Post(reportWindow, camera::kMsgFrameReport, 1,

@@ -42,6 +42,7 @@ private:
     // Processing thread only.
     ProcessingChain chain;
     double lastReportTime = 0;
+    int framesShown = 0;  // up to kFramesBeforeEncoders
 };
 
 }  // namespace zorizided

@@ -2,6 +2,8 @@
 // 0x701 per frame and 0x700 per saved file at the request's notify window.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "CameraFixture.h"
 #include "WaitFor.h"
@@ -140,6 +142,28 @@ TEST_F(Capture, NoCaptureWithoutPreview) {
     const CameraCaptureConfig request = Request(2, 1);
     EXPECT_EQ(0, ZORIzidedCapture(&request));
     EXPECT_TRUE(CaptureMessages().empty());
+}
+
+// The encoders' modules (and the codec libraries behind them) load in the background once the preview runs,
+// so that the first JPEG, TIFF or video capture does not wait for them on the user's thread.
+TEST_F(Capture, TheEncodersLoadOnceThePreviewRunsWithoutACapture) {
+    const auto mapped = [](const char* module) {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line)) {
+            if (line.find(module) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(mapped("libhalvicap_capture_avi.so")) << "nothing loads them before the preview";
+    StartPreview();
+    for (int frame = 0; frame < 35; ++frame) {
+        ASSERT_FALSE(NextDisplay().empty());
+    }
+    EXPECT_TRUE(WaitFor([&] { return mapped("libhalvicap_capture_stills.so"); }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return mapped("libhalvicap_capture_avi.so"); }, 20000));
 }
 
 TEST_F(Capture, StoppingThePreviewDuringARecordingFinishesTheFileFirst) {

@@ -534,4 +534,8 @@ std::vector<Compressor> CaptureEngine::AvailableCompressors() {
     return VideoEncoders();
 }
 
+void CaptureEngine::PrepareEncoders() {
+    PreloadEncoderModules();
+}
+
 }  // namespace zorizided

@@ -126,6 +126,8 @@ public:
 
     // Compressors with an encoder here, "DIB " (uncompressed) first.
     static std::vector<Compressor> AvailableCompressors();
+    // Loads the encoders in the background, ahead of the first capture that needs them.
+    static void PrepareEncoders();
 
 private:
     struct Impl;

@@ -1,23 +1,48 @@
 // The capture engine's side of its encoder modules: each call loads its module on first use and forwards.
 #include "EncoderModules.h"
 
+#include <sys/resource.h>
+
+#include <mutex>
+#include <thread>
+
 #include "platform/PluginModule.h"
 
 namespace zorizided {
 namespace {
 
+struct Modules {
+    platform::PluginModule<StillCodecsApi> stills{"libhalvicap_capture_stills.so", "HalvicapCaptureStills"};
+    platform::PluginModule<VideoEncoderApi> video{"libhalvicap_capture_avi.so", "HalvicapCaptureAvi"};
+};
+
+Modules& TheModules() {
+    static Modules modules;
+    return modules;
+}
+
 const StillCodecsApi* StillCodecs(std::string* error) {
-    static platform::PluginModule<StillCodecsApi> module("libhalvicap_capture_stills.so",
-                                                         "HalvicapCaptureStills");
-    return module.Get(error);
+    return TheModules().stills.Get(error);
 }
 
 const VideoEncoderApi* VideoModule(std::string* error) {
-    static platform::PluginModule<VideoEncoderApi> module("libhalvicap_capture_avi.so", "HalvicapCaptureAvi");
-    return module.Get(error);
+    return TheModules().video.Get(error);
 }
 
 }  // namespace
+
+void PreloadEncoderModules() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Made before the loader, so that they outlive it when the program ends during a load.
+        Modules& modules = TheModules();
+        static std::jthread loader([&modules] {
+            ::setpriority(PRIO_PROCESS, 0, 10);  // this thread only: the preview goes first
+            modules.stills.Get(nullptr);
+            modules.video.Get(nullptr);
+        });
+    });
+}
 
 bool WriteJpeg(platform::AtomicFile& file, const cv::Mat& picture) {
     const StillCodecsApi* api = StillCodecs(nullptr);

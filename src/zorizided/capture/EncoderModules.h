@@ -47,6 +47,9 @@ struct VideoEncoderApi {
     std::vector<Compressor> (*available)();
 };
 
+// Loads both modules on a low-priority thread of its own (once), so that the first JPEG, TIFF or video
+// capture does not wait for them on the user's thread.
+void PreloadEncoderModules();
 // Empty when the still codecs' module loads, else the module and the reason.
 std::string StillCodecsProblem();
 // A new recorder; nullptr with the module and the reason in *error when its module cannot be loaded.
