@@ -68,6 +68,8 @@ struct SensorSettings {
     double gain = 1.0;  // linear factor
     bool highSpeed = false;
     bool wide16 = false;
+
+    bool operator==(const SensorSettings&) const = default;
 };
 
 class Device {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "backends/sim/SceneCache.h"
 #include "backends/sim/SimModels.h"
@@ -113,8 +115,21 @@ bool SimCamera::Gone() const {
 
 void SimCamera::Run(int resolutionIndex, FrameSink sink, LostSink lost) {
     Clock::time_point exposureStart = Clock::now();
+    // A stream's first frame is drawn while its exposure runs, so that the preview does not wait for the
+    // drawing on top of the exposure; a setting changed meanwhile has it drawn again when the exposure ends.
+    // Later frames are drawn when their exposure ends: while the automatic exposure settles, most would be
+    // drawn twice.
+    std::optional<std::pair<SensorSettings, Frame>> exposed;
+    bool first = true;
     std::unique_lock<std::mutex> guard(lock);
     while (true) {
+        if (first && !exposed) {
+            const SensorSettings current = settings;
+            guard.unlock();
+            Frame drawn = Shoot(resolutionIndex, current);
+            guard.lock();
+            exposed.emplace(current, std::move(drawn));
+        }
         settingsChanged = false;
         const auto period = std::chrono::duration<double, std::milli>(PeriodMs(resolutionIndex, settings));
         const auto due = exposureStart + std::chrono::duration_cast<Clock::duration>(period);
@@ -133,6 +148,7 @@ void SimCamera::Run(int resolutionIndex, FrameSink sink, LostSink lost) {
         if (restartRequested) {
             restartRequested = false;
             exposureStart = Clock::now();
+            exposed.reset();
             continue;
         }
         if (Clock::now() < due) {
@@ -140,7 +156,12 @@ void SimCamera::Run(int resolutionIndex, FrameSink sink, LostSink lost) {
         }
         const SensorSettings current = settings;
         guard.unlock();
-        Frame frame = Shoot(resolutionIndex, current);
+        Frame frame = exposed && exposed->first == current ? std::move(exposed->second)
+                                                           : Shoot(resolutionIndex, current);
+        exposed.reset();
+        first = false;
+        frame.sequence = ++sequence;
+        frame.timestampSec = Seconds(Clock::now());
         sink(std::move(frame));
         guard.lock();
         // The next exposure began when this one ended; a slow consumer pushes it later.
@@ -228,9 +249,6 @@ Frame SimCamera::Shoot(int resolutionIndex, const SensorSettings& s) {
     const int downRow = int(NextRandom(noiseState) % kNoiseSpareRows);
     cv::add(frame.data, up.rowRange(upRow, upRow + size.height), frame.data);
     cv::subtract(frame.data, down.rowRange(downRow, downRow + size.height), frame.data);
-
-    frame.sequence = ++sequence;
-    frame.timestampSec = Seconds(Clock::now());
     return frame;
 }
 
