@@ -105,14 +105,31 @@ TEST_F(Cameras, ACameraBackAfterBeingPulledOutAsksTheMainFrameToStartAgain) {
     imageWindow->setParent(nullptr);
 }
 
-TEST_F(Cameras, ACameraTheListenerRemovedIsOpenedAgainWhenItComesBack) {
-    constexpr unsigned kMsgCameraBack = 0x0500;
+// The previewing camera is pulled out while a second one stays plugged in; the library's 0x500 goes to
+// the main frame.
+class LostCamera : public CameraFixture {
+protected:
+    static constexpr unsigned kMsgCameraBack = 0x0500;
+
+    void PullOutWhileAnotherStays() {
+        imageWindow->setParent(&mainFrame);
+        other = zorizided::testseam::PlugSimCamera(9);
+        QVCReflashCamera();
+        StartPreview();
+        ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(devicePath));
+    }
+    void TearDown() override {
+        zorizided::testseam::UnplugSimCamera(other);
+        imageWindow->setParent(nullptr);
+        CameraFixture::TearDown();
+    }
+
     RecordingWindow mainFrame;
-    imageWindow->setParent(&mainFrame);
-    const std::string other = zorizided::testseam::PlugSimCamera(9);
-    QVCReflashCamera();
-    StartPreview();
-    ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(devicePath));
+    std::string other;
+};
+
+TEST_F(LostCamera, ACameraTheListenerRemovedIsOpenedAgainWhenItComesBack) {
+    PullOutWhileAnotherStays();
     int index = -1;
     ASSERT_EQ(1, QVCChangeCamera(&index, devicePath, 0));  // closes the camera it was using
     EXPECT_EQ(-1, Mgr().cameraType);
@@ -120,27 +137,15 @@ TEST_F(Cameras, ACameraTheListenerRemovedIsOpenedAgainWhenItComesBack) {
     ASSERT_EQ(1, QVCChangeCamera(&index, devicePath, 1));
     EXPECT_EQ(2, Mgr().cameraType) << "the camera that was previewing, not the first in the list";
     ASSERT_TRUE(WaitFor([&] { return mainFrame.Count(kMsgCameraBack) == 1; }));
-    zorizided::testseam::UnplugSimCamera(other);
-    imageWindow->setParent(nullptr);
 }
 
-TEST_F(Cameras, ACameraReleasedOrReplacedWhileAwayIsNotRestarted) {
-    constexpr unsigned kMsgCameraBack = 0x0500;
+TEST_F(LostCamera, ACameraReleasedOrReplacedWhileAwayIsNotRestarted) {
     for (const bool released : {true, false}) {
         SCOPED_TRACE(released ? "released" : "another chosen");
-        RecordingWindow mainFrame;
-        imageWindow->setParent(&mainFrame);
-        const std::string other = zorizided::testseam::PlugSimCamera(9);
-        QVCReflashCamera();
-        StartPreview();
-        ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(devicePath));
+        PullOutWhileAnotherStays();
         ASSERT_TRUE(WaitFor([&] { return Mgr().previewStopped != 0; }));
         EXPECT_EQ(1, ZORIzidedUnInit());
-        if (released) {
-            EXPECT_EQ(1, QVCSetCamera(-1));
-        } else {
-            EXPECT_EQ(1, QVCSetCamera(9));
-        }
+        EXPECT_EQ(1, QVCSetCamera(released ? -1 : 9));
         ASSERT_FALSE(zorizided::testseam::ReplugSimCamera(2, devicePath).empty());
         QVCReflashCamera();
         QCoreApplication::processEvents();
@@ -148,7 +153,6 @@ TEST_F(Cameras, ACameraReleasedOrReplacedWhileAwayIsNotRestarted) {
         zorizided::testseam::UnplugSimCamera(other);
         QVCReflashCamera();
         QVCSetCamera(2);
-        imageWindow->setParent(nullptr);
     }
 }
 
