@@ -62,6 +62,9 @@ ScrollRequest RequestOf(int sliderAction) {
 CLivePreviewDlg::CLivePreviewDlg(FullScreenHost& host, QWidget* parent)
     : platform::Panel(res::DialogTemplateById(res::ids::live::kDialog), parent), fullScreenHost(host) {
     setFocusPolicy(Qt::ClickFocus);
+    // The panel fills all of itself with an opaque colour: what lies under it (the picture view on the
+    // capture page) is not painted for nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     imageControl = new QWidget(this);
     platform::SetControlId(imageControl, res::ids::live::kImage);
     // The library paints every pixel of the control.
