@@ -36,12 +36,16 @@ bool ExposureControl::SetExposureMs(int ms, bool apply) {
     if (ms < 1) {
         return errors.Fail("exposure time out of range");
     }
+    bool changed = false;
     {
         std::lock_guard<std::mutex> guard(state.lock);
         // A longer time than the mode allows is taken as the longest one.
-        state.settings.exposureMs = std::min(double(ms), MaxExposureMs(state));
+        const double exposureMs = std::min(double(ms), MaxExposureMs(state));
+        changed = exposureMs != state.settings.exposureMs;
+        state.settings.exposureMs = exposureMs;
     }
-    state.ApplySensor(apply);
+    // An exposure already running for this time goes on: starting it again would only delay the next frame.
+    state.ApplySensor(apply && changed);
     return true;
 }
 

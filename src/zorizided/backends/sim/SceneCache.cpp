@@ -84,11 +84,12 @@ struct PreparedScenes {
 };
 
 PreparedScenes& Prepared() {
-    // OpenCV makes statics of its own the first time a call needs them (parallel loops, blur kernels).
-    // Rendering two small scenes here makes every one the rendering needs before the scenes' own static,
-    // so they are destroyed after it, and a scene still being rendered when the program ends finishes on
-    // live ones.
+    // OpenCV makes statics of its own the first time a call needs them (the parallel loops' back end, blur
+    // kernels). Making them here, before the scenes' own static, has them destroyed after it, so a scene
+    // still being rendered when the program ends finishes on live ones: an empty parallel loop makes the
+    // back end (small pictures never start one), two small scenes the rest of the rendering.
     static const bool renderingReady = [] {
+        cv::parallel_for_(cv::Range(0, 64), [](const cv::Range&) {});
         RenderScene(64, 48, true, 1);
         RenderScene(64, 48, false, 1);
         return true;
