@@ -83,13 +83,21 @@ struct PreparedScenes {
     std::map<SceneKey, std::shared_future<MadeScene>> scenes;
 };
 
+// A loop body that does nothing, for starting OpenCV's parallel back end. Static, so that no worker still
+// finishing its empty share reads memory the caller has since reused.
+class NoWork : public cv::ParallelLoopBody {
+public:
+    void operator()(const cv::Range&) const override {}
+};
+const NoWork kNoWork;
+
 PreparedScenes& Prepared() {
     // OpenCV makes statics of its own the first time a call needs them (the parallel loops' back end, blur
     // kernels). Making them here, before the scenes' own static, has them destroyed after it, so a scene
     // still being rendered when the program ends finishes on live ones: an empty parallel loop makes the
     // back end (small pictures never start one), two small scenes the rest of the rendering.
     static const bool renderingReady = [] {
-        cv::parallel_for_(cv::Range(0, 64), [](const cv::Range&) {});
+        cv::parallel_for_(cv::Range(0, 64), kNoWork);
         RenderScene(64, 48, true, 1);
         RenderScene(64, 48, false, 1);
         return true;
