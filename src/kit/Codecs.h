@@ -102,6 +102,10 @@ inline bool TooLarge(long long width, long long height, long long bytesPerPixel)
     const long long pixels = width * height;
     return pixels > kMaxPicturePixels || pixels * bytesPerPixel > kMaxPictureBytes;
 }
+// A TIFF pixel of `samples` samples of `bits` bits each, as the decoders hold it (whole bytes per sample).
+inline long long TiffPixelBytes(long long samples, long long bits) {
+    return samples * ((bits + 7) / 8);
+}
 inline std::string TooLargeReason(long long width, long long height) {
     return "The picture is too large (" + std::to_string(width) + " × " + std::to_string(height) + " pixels)";
 }

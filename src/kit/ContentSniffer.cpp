@@ -225,7 +225,7 @@ bool ReadTiffSize(std::span<const std::uint8_t> b, ClaimedSize& claim) {
     }
     claim.width = static_cast<long long>(std::min<std::uint64_t>(found[0], kSideCap));
     claim.height = static_cast<long long>(std::min<std::uint64_t>(found[1], kSideCap));
-    claim.bytesPerPixel = static_cast<long long>(samples * ((bits + 7) / 8));
+    claim.bytesPerPixel = TiffPixelBytes(static_cast<long long>(samples), static_cast<long long>(bits));
     return true;
 }
 
@@ -306,6 +306,16 @@ long long SampleBytes(std::uint64_t components, std::uint64_t bits) {
     return static_cast<long long>(std::clamp<std::uint64_t>(components, 1, 16384) * (bits > 8 ? 2 : 1));
 }
 
+// A JPEG 2000 component count (2 bytes) and the first component's depth (1 byte: bits - 1, sign bit on top)
+// at `at`, as the SIZ segment and the JP2 image header both keep them.
+void ReadJpeg2000Depth(HeaderBytes h, size_t at, ClaimedSize& claim) {
+    std::uint64_t components = 0;
+    std::uint64_t depth = 0;
+    if (h.Get(at, 2, components) && h.Get(at + 2, 1, depth)) {
+        claim.bytesPerPixel = SampleBytes(components, (depth & 0x7f) + 1);
+    }
+}
+
 // The image area of a JPEG 2000 code stream's SIZ segment (Xsiz - XOsiz by Ysiz - YOsiz), with its
 // component count (Csiz) and the first component's depth (Ssiz).
 bool ReadSizSegment(HeaderBytes h, size_t at, ClaimedSize& claim) {
@@ -320,11 +330,7 @@ bool ReadSizSegment(HeaderBytes h, size_t at, ClaimedSize& claim) {
     }
     claim.width = static_cast<long long>(x) - static_cast<long long>(std::min(xOffset, x));
     claim.height = static_cast<long long>(y) - static_cast<long long>(std::min(yOffset, y));
-    std::uint64_t components = 0;
-    std::uint64_t depth = 0;
-    if (h.Get(at + 40, 2, components) && h.Get(at + 42, 1, depth)) {
-        claim.bytesPerPixel = SampleBytes(components, (depth & 0x7f) + 1);
-    }
+    ReadJpeg2000Depth(h, at + 40, claim);
     return true;
 }
 
@@ -358,11 +364,7 @@ bool ReadJp2Size(std::span<const std::uint8_t> b, ClaimedSize& claim) {
                 h.Get(contents + 12, 4, x)) {
                 claim.width = static_cast<long long>(x);
                 claim.height = static_cast<long long>(y);
-                std::uint64_t components = 0;
-                std::uint64_t depth = 0;
-                if (h.Get(contents + 16, 2, components) && h.Get(contents + 18, 1, depth)) {
-                    claim.bytesPerPixel = SampleBytes(components, (depth & 0x7f) + 1);
-                }
+                ReadJpeg2000Depth(h, contents + 16, claim);
                 fromHeader = true;
             }
         }

@@ -49,10 +49,6 @@ int SampleDepth(const Layout& l) {
     return -1;
 }
 
-long long BytesPerPixel(const Layout& l) {
-    return static_cast<long long>(l.samples) * ((l.bits + 7) / 8);
-}
-
 // Grey or red-green-blue pixels with their samples side by side.
 bool PlainPixels(const Layout& l) {
     return l.planar == PLANARCONFIG_CONTIG && ((l.samples == 1 && l.photometric == PHOTOMETRIC_MINISBLACK) ||
@@ -226,7 +222,7 @@ bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Dec
     const Layout l = ReadLayout(tif.get());
     const int depth = SampleDepth(l);
     if (depth < 0 || l.compression != COMPRESSION_NONE || l.tiled || !PlainPixels(l) || l.width == 0 ||
-        l.height == 0 || TooLarge(l.width, l.height, BytesPerPixel(l))) {
+        l.height == 0 || TooLarge(l.width, l.height, TiffPixelBytes(l.samples, l.bits))) {
         return false;  // the ordinary decoder handles everything else
     }
     int step = 1;
@@ -277,7 +273,7 @@ bool DecodeFloatTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::str
         error = Damaged(messages);
         return false;
     }
-    if (TooLarge(l.width, l.height, BytesPerPixel(l))) {
+    if (TooLarge(l.width, l.height, TiffPixelBytes(l.samples, l.bits))) {
         error = TooLargeReason(l.width, l.height);
         return false;
     }

@@ -180,10 +180,16 @@ int CameraManager::LostPreviewIndex() const {
     std::string lost;
     {
         std::lock_guard<std::mutex> guard(state.lock);
-        lost = Lower(lostPreviewPath);
+        lost = lostPreviewPath;
     }
-    for (int i = 0; !lost.empty() && i < int(cameras.size()); ++i) {
-        if (Lower(cameras[i].devicePath) == lost) {
+    return lost.empty() ? -1 : IndexOfPath(lost);
+}
+
+// Device paths come from the system's notifications in either case.
+int CameraManager::IndexOfPath(const std::string& devicePath) const {
+    const std::string wanted = Lower(devicePath);
+    for (int i = 0; i < int(cameras.size()); ++i) {
+        if (Lower(cameras[i].devicePath) == wanted) {
             return i;
         }
     }
@@ -307,21 +313,12 @@ bool CameraManager::ChangeCamera(int* index, const std::string& devicePath, bool
     if (index == nullptr) {
         return Fail("null pointer");
     }
-    const std::string wanted = Lower(devicePath);
-    const auto find = [&] {
-        for (int i = 0; i < int(cameras.size()); ++i) {
-            if (Lower(cameras[i].devicePath) == wanted) {
-                return i;
-            }
-        }
-        return -1;
-    };
     if (arrived) {
         ReflashCamera();
-        *index = find();
+        *index = IndexOfPath(devicePath);
         return *index >= 0 || Fail("not one of the library's cameras");
     }
-    *index = find();
+    *index = IndexOfPath(devicePath);
     if (*index < 0) {
         return Fail("not one of the library's cameras");
     }

@@ -99,6 +99,7 @@ private:
     bool ReopenLostDevice();
     // The camera whose preview was lost, in the list again; -1 while it is away or none was lost.
     int LostPreviewIndex() const;
+    int IndexOfPath(const std::string& devicePath) const;  // -1 for none in the list
     void ForgetLostPreview();
 
     // Declared in the order they depend on each other; destroyed the other way round.
