@@ -423,14 +423,18 @@ platform::LResult CMainFrame::OnCameraArrived(platform::WParam wParam, platform:
     return 1;
 }
 
-// A camera went away: the basic panel releases the one in use, or only the list follows.
+// A camera went away: the basic panel releases the one in use, or the list follows. When the one in use left
+// while others stay, the library has let it go but remembers a lost preview to restart it when it is back;
+// releasing it here would forget that.
 platform::LResult CMainFrame::OnCameraRemoved(platform::WParam wParam, platform::LParam lParam) {
     platform::Window& basic = *manageView->CapturePage()->BasicPanel();
     if (lParam != 0) {
         if (wParam != 0) {
             basic.PostMessage(appcore::kMsgCameraRemoved, 1, 0);
-        } else {
+        } else if (appcore::HasCamera(appcore::ReadMgr())) {
             RefreshCameraList();
+        } else {
+            preview.FollowCameraLoss();
         }
     } else if (wParam != -1) {
         basic.PostMessage(appcore::kMsgCameraRemoved, 0, 0);

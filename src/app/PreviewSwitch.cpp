@@ -38,9 +38,15 @@ void PreviewSwitch::FollowCameraRemoval() {
     frame.CaptureToolBar()->RefreshCameraState();
 }
 
+void PreviewSwitch::FollowCameraLoss() {
+    Stop();
+    FollowCameraRemoval();
+}
+
+// Only the stop is tried again: a preview that ended meanwhile (its camera pulled out) must not start.
 void PreviewSwitch::RetryStop() {
     frame.KillTimer(kStopRetryTimer);
-    Toggle();
+    Stop();
 }
 
 void PreviewSwitch::Start() {

@@ -160,7 +160,7 @@ int CameraManager::ReflashCamera() {
         }
     }
     if (state.HasCamera() && currentIndex < 0) {
-        CloseCamera();  // it is gone
+        DropGoneCamera();
     }
     const int lostBack = LostPreviewIndex();
     if (!state.HasCamera() && !cameras.empty()) {
@@ -211,6 +211,9 @@ int CameraManager::CameraCount() {
     const auto current = std::find_if(cameras.begin(), cameras.end(),
                                       [&](const DeviceEntry& e) { return e.devicePath == currentPath; });
     currentIndex = currentPath.empty() || current == cameras.end() ? -1 : int(current - cameras.begin());
+    if (state.HasCamera() && currentIndex < 0) {
+        DropGoneCamera();
+    }
     return int(cameras.size());
 }
 
@@ -249,6 +252,7 @@ void CameraManager::OpenCamera(int index) {
     state.settings = settings;
     state.flat = flat;
     currentIndex = index;
+    stream.ClearLost();  // a camera that had gone away is back
 }
 
 void CameraManager::CloseCamera() {
@@ -323,10 +327,7 @@ bool CameraManager::ChangeCamera(int* index, const std::string& devicePath, bool
         return Fail("not one of the library's cameras");
     }
     if (*index == currentIndex) {
-        // The removal may be heard before the stream notices: a running capture ends as disconnected either
-        // way.
-        DeviceLost();
-        CloseCamera();  // it is gone: nothing to wait for
+        DropGoneCamera();
     }
     cameras.erase(cameras.begin() + *index);
     if (state.HasCamera()) {
@@ -347,6 +348,13 @@ void CameraManager::DeviceLost() {
     }
     stream.MarkLost();
     capture.Interrupt("The camera was disconnected during the capture");
+}
+
+// The removal may be heard before the stream notices: a running capture ends as disconnected and a running
+// preview is remembered either way. Nothing to wait for: the camera is gone.
+void CameraManager::DropGoneCamera() {
+    DeviceLost();
+    CloseCamera();
 }
 
 bool CameraManager::ReopenLostDevice() {

@@ -96,6 +96,7 @@ private:
     void CloseCamera();
     void StopPreview();
     void DeviceLost();  // any thread
+    void DropGoneCamera();
     bool ReopenLostDevice();
     // The camera whose preview was lost, in the list again; -1 while it is away or none was lost.
     int LostPreviewIndex() const;

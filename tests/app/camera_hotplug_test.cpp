@@ -5,6 +5,7 @@
 
 #include "WaitFor.h"
 #include "app/CameraListener.h"
+#include "app/PreviewSwitch.h"
 #include "app/TopBar.h"
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
@@ -55,9 +56,9 @@ TEST_F(HotplugTest, PullingThePreviewingCameraReleasesItAndPluggingItBackSelects
     ASSERT_EQ(StartCaption(), res::LoadString(res::kStrPause));
 
     ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(cameraPath));
-    ASSERT_TRUE(WaitFor([&] { return CameraType() == -1; }));
+    ASSERT_TRUE(WaitFor([&] { return StartCaption() == res::LoadString(res::kStrStart); }));
+    EXPECT_EQ(CameraType(), -1);
     EXPECT_FALSE(appcore::CameraPreviewing());
-    EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
     EXPECT_TRUE(frame->TopBar()->Item(toptitle::kCameraName)->isVisibleTo(frame->TopBar()));
     EXPECT_EQ(frame->TopBar()->ItemText(toptitle::kCameraName), res::LoadString(res::kStrUnknownDevice));
     EXPECT_TRUE(MessageBoxes().empty()) << "a camera that went away is no error";
@@ -81,8 +82,8 @@ TEST_F(HotplugTest, ABusyCameraIsReleasedByTheRetryTimerOnceItStops) {
     zorizided::testseam::RefuseUnInit(2);
     zorizided::testseam::UnplugSimCamera(cameraPath);
     ASSERT_TRUE(WaitFor([&] { return Basic().HasTimer(panels::CBasicControlDlg::kDeselectCameraTimer); }));
-    ASSERT_TRUE(WaitFor([&] { return CameraType() == -1; }));
-    EXPECT_FALSE(Basic().HasTimer(panels::CBasicControlDlg::kDeselectCameraTimer));
+    ASSERT_TRUE(WaitFor([&] { return !Basic().HasTimer(panels::CBasicControlDlg::kDeselectCameraTimer); }));
+    EXPECT_EQ(CameraType(), -1);
     EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
 }
 
@@ -102,6 +103,64 @@ TEST_F(HotplugTest, ASecondModelPluggedInJoinsTheListAndCanBeChosen) {
     ASSERT_TRUE(WaitFor([&] { return CameraList()->GetCount() == 1; }));
     EXPECT_TRUE(appcore::CameraPreviewing());
     EXPECT_EQ(CameraType(), 9);
+}
+
+// The camera in use is pulled out while another stays plugged in: the panels show it let go at once, and
+// only a camera that was previewing starts again by itself when it is back.
+TEST_F(HotplugTest, PullingTheCameraInUseWhileAnotherStaysLetsItGoUntilItIsBack) {
+    const std::string second = zorizided::testseam::PlugSimCamera(9);
+    ASSERT_TRUE(WaitFor([&] { return CameraList() != nullptr && CameraList()->GetCount() == 2; }));
+    for (const bool previewing : {true, false}) {
+        SCOPED_TRACE(previewing ? "previewing" : "idle");
+        ASSERT_EQ(CameraType(), 4);
+        if (previewing) {
+            PressStart();
+            ASSERT_EQ(StartCaption(), res::LoadString(res::kStrPause));
+        }
+
+        ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(cameraPath));
+        ASSERT_TRUE(WaitFor([&] { return CameraList()->GetCount() == 1; }));
+        EXPECT_EQ(CameraType(), -1);
+        EXPECT_FALSE(appcore::CameraPreviewing());
+        EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
+        EXPECT_FALSE(Basic().Item(basic::kStart)->isEnabled()) << "nothing to start until a camera is chosen";
+        EXPECT_FALSE(Basic().Item(basic::kExposure)->isEnabled());
+        EXPECT_TRUE(MessageBoxes().empty());
+
+        zorizided::testseam::ReplugSimCamera(4, cameraPath);
+        ASSERT_TRUE(WaitFor([&] { return CameraList()->GetCount() == 2 && CameraType() != -1; }));
+        if (previewing) {
+            EXPECT_EQ(CameraType(), 4) << "the camera that was previewing, not the first in the list";
+            ASSERT_TRUE(WaitFor([] { return appcore::CameraPreviewing(); }));
+            EXPECT_EQ(StartCaption(), res::LoadString(res::kStrPause));
+            EXPECT_TRUE(Basic().Item(basic::kExposure)->isEnabled());
+            cv::Mat display;
+            EXPECT_TRUE(zorizided::testseam::NextFrame(&display));
+            PressStart();  // stop, for the idle round
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(appcore::CameraPreviewing()) << "the library chose a camera; the user starts it";
+            EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
+        }
+        EXPECT_TRUE(MessageBoxes().empty());
+    }
+}
+
+// A stop the library refused is tried again by timer 15; the camera pulled out meanwhile must not make that
+// retry start a preview (which would fail with an error box: no camera is left in use).
+TEST_F(HotplugTest, AStopRetriedAfterTheCameraWasPulledOutStartsNothing) {
+    const std::string second = zorizided::testseam::PlugSimCamera(9);
+    ASSERT_TRUE(WaitFor([&] { return CameraList() != nullptr && CameraList()->GetCount() == 2; }));
+    PressStart();
+    zorizided::testseam::RefuseUnInit(1);
+    PressStart();
+    ASSERT_TRUE(frame->HasTimer(app::PreviewSwitch::kStopRetryTimer));
+
+    ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(cameraPath));
+    ASSERT_TRUE(WaitFor([&] { return !frame->HasTimer(app::PreviewSwitch::kStopRetryTimer); }));
+    EXPECT_FALSE(appcore::CameraPreviewing());
+    EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
+    EXPECT_TRUE(MessageBoxes().empty());
 }
 
 TEST_F(HotplugTest, AnUnknownDeviceTheLibraryCannotPlaceReleasesTheCameraOnRemoval) {
