@@ -32,6 +32,12 @@ public:
     bool refuseFormat = false;
     int framesBeforeGone = -1;  // -1: never goes away
     std::map<std::uint32_t, std::int32_t> controls;
+    // The colour controls this device has (no hue), with their defaults.
+    std::map<std::uint32_t, std::int32_t> colourDefaults = {{V4L2_CID_WHITE_BALANCE_TEMPERATURE, 4600},
+                                                            {V4L2_CID_BRIGHTNESS, 0},
+                                                            {V4L2_CID_CONTRAST, 32},
+                                                            {V4L2_CID_SATURATION, 64},
+                                                            {V4L2_CID_GAMMA, 100}};
     std::uint32_t negotiated = 0;
 
     std::vector<std::string> DeviceNodes() override { return {"/dev/video0"}; }
@@ -86,6 +92,10 @@ public:
                 if (query->id == V4L2_CID_GAIN) {
                     query->minimum = 0;
                     query->maximum = 255;
+                    return 0;
+                }
+                if (const auto colour = colourDefaults.find(query->id); colour != colourDefaults.end()) {
+                    query->default_value = colour->second;
                     return 0;
                 }
                 return Fail(EINVAL);
@@ -289,6 +299,21 @@ TEST_F(V4l2Test, ExposureAndGainGoToTheDeviceControls) {
     settings.gain = 1;
     camera->Apply(settings, false);
     EXPECT_EQ(device->controls[V4L2_CID_GAIN], 0);
+}
+
+// Another program left the camera's own colour processing changed and its automatic white balance on.
+TEST_F(V4l2Test, TheDevicesOwnColourProcessingIsSetToItsDefaultsWithAutomaticWhiteBalanceOff) {
+    device->controls = {{V4L2_CID_AUTO_WHITE_BALANCE, 1},
+                        {V4L2_CID_WHITE_BALANCE_TEMPERATURE, 6500},
+                        {V4L2_CID_CONTRAST, 0},
+                        {V4L2_CID_SATURATION, 128},
+                        {V4L2_CID_GAMMA, 300}};
+    ASSERT_TRUE(OpenCamera());
+    EXPECT_EQ(device->controls[V4L2_CID_AUTO_WHITE_BALANCE], 0);
+    for (const auto& [id, value] : device->colourDefaults) {
+        EXPECT_EQ(device->controls[id], value) << "control " << std::hex << id;
+    }
+    EXPECT_FALSE(device->controls.contains(V4L2_CID_HUE)) << "a control the device lacks is left alone";
 }
 
 TEST_F(V4l2Test, ADeviceThatGoesAwayMidStreamEndsTheStreamAsLost) {

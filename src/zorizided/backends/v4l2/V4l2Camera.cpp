@@ -81,6 +81,21 @@ V4l2Camera::V4l2Camera(std::shared_ptr<V4l2Io> io, int fd, std::string path, std
         model.fixedExposureRange = true;
     }
     SetControl(V4L2_CID_EXPOSURE_AUTO, V4L2_EXPOSURE_MANUAL);  // the library's loop drives the exposure
+    NeutraliseColourControls();
+}
+
+// Colour, white balance and tone are the library's processing for every camera. The device's own are set to
+// their defaults, with its automatic white balance off, so that the two do not fight and a picture does not
+// depend on what another program last left in the camera.
+void V4l2Camera::NeutraliseColourControls() {
+    SetControl(V4L2_CID_AUTO_WHITE_BALANCE, 0);
+    for (const std::uint32_t id : {V4L2_CID_WHITE_BALANCE_TEMPERATURE, V4L2_CID_BRIGHTNESS, V4L2_CID_CONTRAST,
+                                   V4L2_CID_SATURATION, V4L2_CID_HUE, V4L2_CID_GAMMA}) {
+        v4l2_queryctrl query;
+        if (QueryControl(id, &query)) {
+            SetControl(id, query.default_value);
+        }
+    }
 }
 
 V4l2Camera::~V4l2Camera() {
@@ -124,10 +139,15 @@ void V4l2Camera::ReadModes() {
     }
 }
 
+bool V4l2Camera::QueryControl(std::uint32_t id, v4l2_queryctrl* query) {
+    *query = v4l2_queryctrl{};
+    query->id = id;
+    return io->Ioctl(fd, VIDIOC_QUERYCTRL, query) == 0 && !(query->flags & V4L2_CTRL_FLAG_DISABLED);
+}
+
 bool V4l2Camera::ControlRange(std::uint32_t id, std::int32_t* minimum, std::int32_t* maximum) {
-    v4l2_queryctrl query{};
-    query.id = id;
-    if (io->Ioctl(fd, VIDIOC_QUERYCTRL, &query) < 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED)) {
+    v4l2_queryctrl query;
+    if (!QueryControl(id, &query)) {
         return false;
     }
     *minimum = query.minimum;

@@ -1,6 +1,7 @@
 // One UVC camera through V4L2: its capture formats (YUYV, MJPEG, GREY, Y16) and frame sizes become the
-// resolution list, exposure and gain go to the device's controls, frames come from memory-mapped buffers on
-// a thread of the camera's own. A device that vanishes mid-stream (ENODEV) ends the stream as lost.
+// resolution list, exposure and gain go to the device's controls (its colour controls stay at their
+// defaults), frames come from memory-mapped buffers on a thread of the camera's own. A device that vanishes
+// mid-stream (ENODEV) ends the stream as lost.
 #pragma once
 
 #include <atomic>
@@ -10,6 +11,8 @@
 
 #include "Device.h"
 #include "backends/v4l2/V4l2Io.h"
+
+struct v4l2_queryctrl;
 
 namespace zorizided {
 
@@ -45,6 +48,8 @@ private:
     V4l2Camera(std::shared_ptr<V4l2Io> io, int fd, std::string devicePath, std::string name);
     void ReadModes();
     const Mode& ChooseMode(int resolutionIndex, bool wide16) const;
+    void NeutraliseColourControls();
+    bool QueryControl(std::uint32_t id, v4l2_queryctrl* query);  // false for one the device lacks
     bool SetControl(std::uint32_t id, std::int32_t value);
     bool ControlRange(std::uint32_t id, std::int32_t* minimum, std::int32_t* maximum);
     void ApplyLocked(const SensorSettings& settings);
