@@ -423,13 +423,14 @@ platform::LResult CMainFrame::OnCameraArrived(platform::WParam wParam, platform:
     return 1;
 }
 
-// A camera went away: the basic panel releases the one in use, or the list follows. When the one in use left
-// while others stay, the library has let it go but remembers a lost preview to restart it when it is back;
-// releasing it here would forget that.
+// A camera went away: the basic panel releases the one in use, or the list follows. A device the library
+// cannot place may have been the one in use, so it is released. A camera the library knew was let go by the
+// library when it was the one in use, which remembers a lost preview to restart it when it is back: releasing
+// it here would forget that; any other camera only leaves the list.
 platform::LResult CMainFrame::OnCameraRemoved(platform::WParam wParam, platform::LParam lParam) {
     platform::Window& basic = *manageView->CapturePage()->BasicPanel();
     if (lParam != 0) {
-        if (wParam != 0) {
+        if (wParam == -1) {
             basic.PostMessage(appcore::kMsgCameraRemoved, 1, 0);
         } else if (appcore::HasCamera(appcore::ReadMgr())) {
             RefreshCameraList();

@@ -163,6 +163,33 @@ TEST_F(HotplugTest, AStopRetriedAfterTheCameraWasPulledOutStartsNothing) {
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
+// A camera outside the fixed table (a UVC or GenICam camera) is placed by its path. Pulling it out stops the
+// preview only when it is the camera in use, wherever it stands in the list.
+TEST_F(HotplugTest, PullingACameraOutsideTheFixedTableStopsOnlyItsOwnPreview) {
+    const std::string generic = zorizided::testseam::ReplugSimCamera(9, "sim:usb-VID_1234&PID_0001-0001");
+    ASSERT_TRUE(WaitFor([&] { return CameraList() != nullptr && CameraList()->GetCount() == 2; }));
+    for (const bool inUse : {false, true}) {
+        SCOPED_TRACE(inUse ? "the camera in use" : "another camera");
+        CameraList()->SetCurSel(inUse ? 1 : 0);
+        frame->TopBar()->SendMessage(ui::kMsgComboSelChange, toptitle::kCameraList);
+        ASSERT_EQ(CameraType(), inUse ? 9 : 4);
+        PressStart();
+        ASSERT_TRUE(appcore::CameraPreviewing());
+
+        ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(generic));
+        ASSERT_TRUE(WaitFor([&] { return CameraList()->GetCount() == 1; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(appcore::CameraPreviewing(), !inUse);
+        EXPECT_EQ(StartCaption(), res::LoadString(inUse ? res::kStrStart : res::kStrPause));
+        EXPECT_TRUE(MessageBoxes().empty());
+
+        zorizided::testseam::ReplugSimCamera(9, generic);
+        ASSERT_TRUE(WaitFor([&] { return CameraList()->GetCount() == 2 && appcore::CameraPreviewing(); }));
+        EXPECT_EQ(CameraType(), inUse ? 9 : 4);
+        PressStart();  // stopped, so that the list can choose
+    }
+}
+
 TEST_F(HotplugTest, AnUnknownDeviceTheLibraryCannotPlaceReleasesTheCameraOnRemoval) {
     PressStart();
     platform::DeviceBroadcast header;
