@@ -31,7 +31,7 @@ const CameraModel& LargestColourModel() {
 }
 
 struct Scene {
-    SimCamera camera{LargestColourModel(), "bench", 1};
+    SimCamera camera{LargestColourModel(), "bench", 1, 0};
     SensorSettings sensor;
     Frame frame = camera.Shoot(0, sensor);
 };

@@ -21,6 +21,12 @@ QString LastError() {
     return QString::fromStdString(ZORIzidedGetLastError());
 }
 
+std::uint64_t FramesLost() {
+    std::uint64_t lost = 0;
+    ZORIzidedGetFramesLost(&lost);
+    return lost;
+}
+
 }  // namespace
 
 // The image window the library draws into (never shown) and the window its capture reports arrive at.
@@ -92,6 +98,7 @@ int CameraSession::Run(CameraCaptureConfig request, int expected, const QString&
     request.notifyWindow = window.get();
     window->expected = expected;
     window->unit = unit;
+    const std::uint64_t lostBefore = FramesLost();
     if (ZORIzidedCapture(&request) != 1) {
         return Fail(QStringLiteral("cannot capture: %1").arg(LastError()));
     }
@@ -101,6 +108,10 @@ int CameraSession::Run(CameraCaptureConfig request, int expected, const QString&
     ZORIzidedReleaseCapture();
     if (const std::string reason = ZORIzidedGetCaptureError(); !reason.empty()) {
         return Fail(QStringLiteral("the capture failed: %1").arg(QString::fromStdString(reason)));
+    }
+    // Worth knowing for a time series: the pictures are whole, but some moments are missing.
+    if (const std::uint64_t lost = FramesLost() - lostBefore; lost > 0) {
+        Progress(QStringLiteral("the camera lost %1 frame(s) during the capture").arg(lost));
     }
     return 0;
 }

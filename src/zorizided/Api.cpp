@@ -103,6 +103,14 @@ int ZORIzidedUnInit() {
     return Result(Manager().UnInit());
 }
 
+int ZORIzidedGetFramesLost(std::uint64_t* count) {
+    if (count == nullptr) {
+        return NullPointer();
+    }
+    *count = Manager().FramesLost();
+    return 1;
+}
+
 // ---- Cameras ----------------------------------------------------------------------------------
 
 int QVCReflashCamera() {

@@ -62,11 +62,13 @@ public:
               std::uint32_t mainWindow);
     bool ParameterInit();
     bool UnInit();
+    std::uint64_t FramesLost() const { return stream.FramesLost(); }
 
     // Cameras.
     int ReflashCamera();
-    // The known cameras still plugged in: those that went away leave the list (the one in use stays open,
-    // its stream lost, until it is released); new ones join only through ReflashCamera or SetCamera.
+    // The known cameras still plugged in: those that went away leave the list (the one in use is let go, its
+    // running preview remembered to start again when it is back); new ones join only through ReflashCamera or
+    // SetCamera.
     int CameraCount();
     std::vector<std::string> CameraNames(int* current) const;
     bool ChoiceCamera(int index);

@@ -5,6 +5,7 @@ namespace zorizided {
 bool StreamControl::StartPreview(int resolutionIndex) {
     stopping = false;
     deviceLost = false;
+    framesLost = 0;
     std::lock_guard<std::mutex> deviceGuard(deviceLock);
     previewing = StartLocked(resolutionIndex);
     return previewing;
@@ -46,7 +47,19 @@ bool StreamControl::StartLocked(int resolutionIndex) {
         state.streamRes = resolutionIndex;
         sensor = state.Sensor();
     }
-    return state.device->StartStream(resolutionIndex, sensor, frames, lost);
+    sequenceStarted = false;  // a device may number the frames of each stream afresh
+    return state.device->StartStream(
+        resolutionIndex, sensor, [this](Frame&& frame) { Deliver(std::move(frame)); }, lost);
+}
+
+// A number at or below the last one starts a new count (a counter that wrapped round).
+void StreamControl::Deliver(Frame&& frame) {
+    if (sequenceStarted && frame.sequence > lastSequence) {
+        framesLost += frame.sequence - lastSequence - 1;
+    }
+    lastSequence = frame.sequence;
+    sequenceStarted = true;
+    frames(std::move(frame));
 }
 
 }  // namespace zorizided

@@ -1,9 +1,11 @@
-// Starts, stops and switches the current device's stream, and knows whether the camera previews or was
-// lost. The user-interface thread starts and stops the preview and switches to the capture resolution; the
-// processing thread switches back to the preview's once a capture has ended.
+// Starts, stops and switches the current device's stream, knows whether the camera previews or was lost, and
+// counts the frames the camera lost on the way (gaps in its frame numbers). The user-interface thread starts
+// and stops the preview and switches to the capture resolution; the processing thread switches back to the
+// preview's once a capture has ended.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 
@@ -32,9 +34,12 @@ public:
     void MarkLost() { deviceLost = true; }
     // The same device was opened again.
     void ClearLost() { deviceLost = false; }
+    // Frames the camera or its connection lost since the preview started; any thread.
+    std::uint64_t FramesLost() const { return framesLost; }
 
 private:
     bool StartLocked(int resolutionIndex);  // caller holds deviceLock
+    void Deliver(Frame&& frame);            // the device's thread
 
     CameraState& state;
     FrameSink frames;
@@ -43,6 +48,9 @@ private:
     std::atomic<bool> previewing{false};
     std::atomic<bool> stopping{false};  // the preview is being stopped: no switch restarts the stream
     std::atomic<bool> deviceLost{false};
+    std::atomic<std::uint64_t> framesLost{0};
+    std::uint64_t lastSequence = 0;  // the device's thread, or a caller holding deviceLock while none streams
+    bool sequenceStarted = false;
 };
 
 }  // namespace zorizided

@@ -19,6 +19,7 @@ void RefuseFlatField(bool refuse) {
 }
 void ClearFaults() {
     CameraManager::Instance().InjectedFaults() = Faults();
+    SimRegistry::Instance().SetLoseEvery(0);
 }
 
 std::string PlugSimCamera(int modelCode) {
@@ -35,6 +36,10 @@ void UnplugAllSimCameras() {
 }
 void SetSceneSeed(unsigned seed) {
     SimRegistry::Instance().SetSeed(seed);
+}
+
+void LoseSimFramesEvery(int n) {
+    SimRegistry::Instance().SetLoseEvery(n);
 }
 
 bool NextFrame(cv::Mat* display, cv::Mat* full, int timeoutMs) {

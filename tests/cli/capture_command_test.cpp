@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -65,7 +66,19 @@ TEST_F(CameraCommands, RecordWritesAnAviWithTheChosenCompressor) {
         EXPECT_EQ(info.fourcc, c.code);
         EXPECT_GE(info.frames, 8);
         EXPECT_EQ(Files(out.path()).size(), 1);
+        EXPECT_FALSE(result.err.contains("lost")) << result.err.toStdString();
     }
+}
+
+// A camera that loses frames on the way: the recording still succeeds, and stderr says how many it lost.
+TEST_F(CameraCommands, FramesTheCameraLostAreReportedOnStderr) {
+    qputenv("HALVICAP_SIM_LOSE_EVERY", "2");
+    const auto result = RunCli({"record", "--frames", "6", "--out", Out()});
+    qunsetenv("HALVICAP_SIM_LOSE_EVERY");
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QRegularExpression("the camera lost [1-9][0-9]* frame")))
+        << result.err.toStdString();
+    EXPECT_EQ(Files(Out()).size(), 1);
 }
 
 // Wrong command lines exit 2, failures of the work exit 1; either way one line on stderr and no file.

@@ -16,7 +16,7 @@ using namespace zorizided;
 
 // The first two frames of a fresh camera, one above the other; the camera has stored its cache when it goes.
 cv::Mat FirstFrames(const CameraModel& model, std::uint32_t seed) {
-    SimCamera camera(model, "sim:cache-test", seed);
+    SimCamera camera(model, "sim:cache-test", seed, 0);
     const SensorSettings settings;
     const Frame first = camera.Shoot(0, settings);
     const Frame second = camera.Shoot(0, settings);

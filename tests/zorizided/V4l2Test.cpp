@@ -30,7 +30,8 @@ public:
     std::vector<std::uint32_t> formats = {V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_H264, V4L2_PIX_FMT_GREY};
     std::vector<std::pair<int, int>> sizes = {{320, 240}, {640, 480}};
     bool refuseFormat = false;
-    int framesBeforeGone = -1;  // -1: never goes away
+    int framesBeforeGone = -1;       // -1: never goes away
+    std::uint32_t sequenceStep = 1;  // 2: the driver loses every other frame
     std::map<std::uint32_t, std::int32_t> controls;
     // The colour controls this device has (no hue), with their defaults.
     std::map<std::uint32_t, std::int32_t> colourDefaults = {{V4L2_CID_WHITE_BALANCE_TEMPERATURE, 4600},
@@ -145,6 +146,8 @@ public:
                     data[i] = negotiated == V4L2_PIX_FMT_YUYV && i % 2 == 1 ? 128 : 100;
                 }
                 buffer->bytesused = std::uint32_t(data.size());
+                buffer->sequence = sequence;
+                sequence += sequenceStep;
                 if (framesBeforeGone > 0) {
                     --framesBeforeGone;
                 }
@@ -168,6 +171,7 @@ private:
     std::condition_variable wake;
     std::vector<std::vector<std::uint8_t>> storage;
     std::deque<std::uint32_t> queued;
+    std::uint32_t sequence = 0;
     int width = 0;
     int height = 0;
 };
@@ -299,6 +303,19 @@ TEST_F(V4l2Test, ExposureAndGainGoToTheDeviceControls) {
     settings.gain = 1;
     camera->Apply(settings, false);
     EXPECT_EQ(device->controls[V4L2_CID_GAIN], 0);
+}
+
+TEST_F(V4l2Test, FramesCarryTheDriversNumbersSoThatFramesItLostShow) {
+    device->sequenceStep = 2;
+    auto camera = OpenCamera();
+    ASSERT_TRUE(camera);
+    Frames received;
+    ASSERT_TRUE(camera->StartStream(0, SensorSettings(), received.Sink(), received.Lost()));
+    ASSERT_TRUE(received.WaitFor(3));
+    camera->StopStream();
+    for (std::size_t i = 1; i < received.frames.size(); ++i) {
+        EXPECT_EQ(received.frames[i].sequence, received.frames[i - 1].sequence + 2);
+    }
 }
 
 // Another program left the camera's own colour processing changed and its automatic white balance on.

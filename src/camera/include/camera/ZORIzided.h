@@ -35,6 +35,9 @@ int ZORIzidedInit(int previewResIndex, QWidget* imageWindow, platform::Window* n
 int ZORIzidedParameterInit();
 // 0 while a capture or recording is still finishing: call again later.
 int ZORIzidedUnInit();
+// Frames the camera or its connection lost since the preview started (gaps in the camera's own frame
+// numbers; frames the preview skips to keep up are not counted).
+int ZORIzidedGetFramesLost(std::uint64_t* count);
 
 // Cameras.
 int QVCReflashCamera();

@@ -289,7 +289,9 @@ void AravisCamera::Run(FrameSink sink, LostSink lost) {
                     view.copyTo(frame.data);
                 }
                 frame.format = streamFormat;
-                frame.sequence = sequence++;
+                // The camera's own number: frames lost on the link, incomplete or without a free buffer
+                // leave a gap.
+                frame.sequence = arv_buffer_get_frame_id(buffer);
                 frame.timestampSec = Seconds();
                 sink(std::move(frame));
             }

@@ -58,7 +58,6 @@ private:
     std::thread thread;
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> controlLost{false};
-    std::uint64_t sequence = 0;
 };
 
 }  // namespace zorizided

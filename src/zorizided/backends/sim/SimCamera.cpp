@@ -35,8 +35,12 @@ std::uint32_t NextRandom(std::uint32_t& state) {
 
 }  // namespace
 
-SimCamera::SimCamera(const CameraModel& model, std::string devicePath, std::uint32_t seed)
-    : model(model), devicePath(std::move(devicePath)), seed(seed), noiseState(seed | 1u) {
+SimCamera::SimCamera(const CameraModel& model, std::string devicePath, std::uint32_t seed, int loseEvery)
+    : model(model),
+      devicePath(std::move(devicePath)),
+      seed(seed),
+      loseEvery(loseEvery),
+      noiseState(seed | 1u) {
     // Previews start at the full resolution: its scene is made while the program builds its windows.
     const Resolution& full = model.resolutions.front();
     PrepareScene(cv::Size(full.width, full.height), model.colour, seed);
@@ -162,7 +166,9 @@ void SimCamera::Run(int resolutionIndex, FrameSink sink, LostSink lost) {
         first = false;
         frame.sequence = ++sequence;
         frame.timestampSec = Seconds(Clock::now());
-        sink(std::move(frame));
+        if (loseEvery <= 0 || frame.sequence % std::uint64_t(loseEvery) != 0) {
+            sink(std::move(frame));
+        }
         guard.lock();
         // The next exposure began when this one ended; a slow consumer pushes it later.
         exposureStart = std::max(due, Clock::now() - std::chrono::milliseconds(1));
@@ -266,6 +272,9 @@ SimRegistry::SimRegistry() {
             Plug(std::atoi(code.c_str()));
         }
     }
+    if (const char* every = std::getenv("HALVICAP_SIM_LOSE_EVERY")) {
+        loseEvery = std::max(0, std::atoi(every));
+    }
     if (const char* timeline = std::getenv("HALVICAP_SIM_HOTPLUG")) {
         if (const auto parsed = ParseHotplugTimeline(timeline)) {
             hotplug = std::make_unique<SimHotplug>(*this, *parsed);
@@ -331,7 +340,8 @@ std::unique_ptr<Device> SimRegistry::Open(const std::string& devicePath) {
     std::lock_guard<std::mutex> guard(lock);
     for (const DeviceEntry& entry : plugged) {
         if (entry.devicePath == devicePath) {
-            auto camera = std::make_unique<SimCamera>(*FindSimModel(entry.modelCode), devicePath, seed);
+            auto camera =
+                std::make_unique<SimCamera>(*FindSimModel(entry.modelCode), devicePath, seed, loseEvery);
             open.push_back(camera.get());
             return camera;
         }
@@ -347,6 +357,11 @@ void SimRegistry::Forget(SimCamera* camera) {
 void SimRegistry::SetSeed(std::uint32_t value) {
     std::lock_guard<std::mutex> guard(lock);
     seed = value;
+}
+
+void SimRegistry::SetLoseEvery(int n) {
+    std::lock_guard<std::mutex> guard(lock);
+    loseEvery = std::max(0, n);
 }
 
 }  // namespace zorizided

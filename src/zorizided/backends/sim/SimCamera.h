@@ -19,7 +19,8 @@ namespace zorizided {
 
 class SimCamera : public Device {
 public:
-    SimCamera(const CameraModel& model, std::string devicePath, std::uint32_t seed);
+    // `loseEvery` n > 0: every n-th frame is lost on the way, as on a busy link (its number is skipped).
+    SimCamera(const CameraModel& model, std::string devicePath, std::uint32_t seed, int loseEvery);
     ~SimCamera() override;
 
     const CameraModel& Model() const override { return model; }
@@ -52,6 +53,7 @@ private:
     const CameraModel model;
     const std::string devicePath;
     const std::uint32_t seed;
+    const int loseEvery;
 
     mutable std::mutex lock;  // guards the members below
     std::condition_variable wake;
@@ -72,7 +74,7 @@ private:
 
 // The simulated cameras plugged in now. Starts with the models named in HALVICAP_SIM_CAMERAS (codes,
 // comma-separated; "4" when unset); HALVICAP_SIM_HOTPLUG="OUT,BACK" pulls the first one out and plugs it
-// back in at those seconds.
+// back in at those seconds; HALVICAP_SIM_LOSE_EVERY=N makes cameras opened then lose every N-th frame.
 class SimRegistry {
 public:
     static SimRegistry& Instance();
@@ -86,6 +88,7 @@ public:
     std::unique_ptr<Device> Open(const std::string& devicePath);
     void Forget(SimCamera* camera);  // a camera being destroyed
     void SetSeed(std::uint32_t value);
+    void SetLoseEvery(int n);  // for cameras opened from now on; 0 loses none
 
 private:
     SimRegistry();
@@ -95,6 +98,7 @@ private:
     std::vector<SimCamera*> open;  // borrowed: each camera removes itself when destroyed
     int serial = 0;
     std::uint32_t seed = 20261215;
+    int loseEvery = 0;
     // Last, so that it stops before anything it uses goes away.
     std::unique_ptr<SimHotplug> hotplug;
 };

@@ -366,7 +366,7 @@ void V4l2Camera::Run(FrameSink sink, LostSink lost) {
         Frame frame;
         if (filled.index < buffers.size() && !(filled.flags & V4L2_BUF_FLAG_ERROR) &&
             Decode(buffers[filled.index], filled.bytesused, &frame)) {
-            frame.sequence = sequence++;
+            frame.sequence = filled.sequence;  // the driver's count: frames it lost leave a gap
             frame.timestampSec = Seconds();
             sink(std::move(frame));
         }

@@ -77,7 +77,6 @@ private:
     std::mutex streamLock;  // one start, stop or restart at a time
     std::thread thread;
     std::atomic<bool> stopRequested{false};
-    std::uint64_t sequence = 0;
 };
 
 }  // namespace zorizided

@@ -13,7 +13,7 @@ void RefuseUnInit(int times);
 void FailInit(bool fail);
 void RefuseWhiteBalance(bool refuse);
 void RefuseFlatField(bool refuse);
-// Clears every injected fault.
+// Clears every injected fault (also the simulated cameras' frame loss).
 void ClearFaults();
 
 // A simulated camera of model `modelCode` is plugged in; its device path, empty for an unknown model.
@@ -24,6 +24,8 @@ std::string ReplugSimCamera(int modelCode, const std::string& devicePath);
 void UnplugAllSimCameras();
 // Scenes of cameras opened after this call are drawn from `seed`.
 void SetSceneSeed(unsigned seed);
+// Simulated cameras opened after this call lose every `n`-th frame on the way (0: none).
+void LoseSimFramesEvery(int n);
 
 // Waits for a frame processed after the call (settings changed before it are in effect) and returns the
 // display image, and the full-resolution processed frame when `full` is given. False after the timeout.
