@@ -70,7 +70,7 @@ bool CameraManager::SelectBackend(const std::string& name) {
     }
     CloseCamera();
     cameras.clear();
-    ForgetLostPreview();
+    ForgetGoneCamera();
     backend = std::move(next);
     ReflashCamera();
     return true;
@@ -162,27 +162,25 @@ int CameraManager::ReflashCamera() {
     if (state.HasCamera() && currentIndex < 0) {
         DropGoneCamera();
     }
-    const int lostBack = LostPreviewIndex();
+    const GoneCamera gone = ReadGoneCamera();
+    const int back = gone.path.empty() ? -1 : IndexOfPath(gone.path);
     if (!state.HasCamera() && !cameras.empty()) {
-        OpenCamera(std::max(lostBack, 0));
+        OpenCamera(std::max(back, 0));  // the camera that went away, when it is back
     }
-    if (lostBack >= 0) {
-        // The camera whose preview was lost is back and in use again: the main frame restarts its preview.
-        ForgetLostPreview();
-        if (currentIndex == lostBack) {
+    if (back >= 0) {
+        ForgetGoneCamera();
+        if (gone.previewing && currentIndex == back) {
+            // The camera whose preview was lost is back and in use again: the main frame restarts its
+            // preview.
             poster.Post(state.mainWindow, camera::kMsgCameraStarted, 0, 0);
         }
     }
     return int(cameras.size());
 }
 
-int CameraManager::LostPreviewIndex() const {
-    std::string lost;
-    {
-        std::lock_guard<std::mutex> guard(state.lock);
-        lost = lostPreviewPath;
-    }
-    return lost.empty() ? -1 : IndexOfPath(lost);
+CameraManager::GoneCamera CameraManager::ReadGoneCamera() const {
+    std::lock_guard<std::mutex> guard(state.lock);
+    return goneCamera;
 }
 
 // Device paths come from the system's notifications in either case.
@@ -196,9 +194,9 @@ int CameraManager::IndexOfPath(const std::string& devicePath) const {
     return -1;
 }
 
-void CameraManager::ForgetLostPreview() {
+void CameraManager::ForgetGoneCamera() {
     std::lock_guard<std::mutex> guard(state.lock);
-    lostPreviewPath.clear();
+    goneCamera = GoneCamera();
 }
 
 int CameraManager::CameraCount() {
@@ -272,7 +270,7 @@ bool CameraManager::ChoiceCamera(int index) {
         return Fail("camera index out of range");
     }
     if (index != currentIndex) {
-        ForgetLostPreview();  // the user chose another camera
+        ForgetGoneCamera();  // the user chose another camera
         CloseCamera();
         OpenCamera(index);
     }
@@ -284,7 +282,7 @@ bool CameraManager::SetCamera(int cameraType) {
         return Fail("stop the preview before choosing another camera");
     }
     if (cameraType == -1) {
-        ForgetLostPreview();  // released: when it comes back the user starts it
+        ForgetGoneCamera();  // released: when it comes back the user starts it
         CloseCamera();
         return true;
     }
@@ -305,7 +303,7 @@ bool CameraManager::RemoveCurrentCamera() {
         return Fail("no camera");
     }
     const int index = currentIndex;
-    ForgetLostPreview();  // released: when it comes back the user starts it
+    ForgetGoneCamera();  // released: when it comes back the user starts it
     CloseCamera();
     if (index >= 0) {  // else it has already left the list
         cameras.erase(cameras.begin() + index);
@@ -343,7 +341,7 @@ void CameraManager::DeviceLost() {
     {
         std::lock_guard<std::mutex> guard(state.lock);
         if (state.device && stream.Previewing()) {
-            lostPreviewPath = state.device->DevicePath();
+            goneCamera = {state.device->DevicePath(), true};
         }
     }
     stream.MarkLost();
@@ -351,9 +349,16 @@ void CameraManager::DeviceLost() {
 }
 
 // The removal may be heard before the stream notices: a running capture ends as disconnected and a running
-// preview is remembered either way. Nothing to wait for: the camera is gone.
+// preview is remembered either way; an idle camera is remembered too, to be chosen again when it is back.
+// Nothing to wait for: the camera is gone.
 void CameraManager::DropGoneCamera() {
     DeviceLost();
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        if (goneCamera.path != state.device->DevicePath()) {
+            goneCamera = {state.device->DevicePath(), false};
+        }
+    }
     CloseCamera();
 }
 

@@ -100,10 +100,13 @@ private:
     void DeviceLost();  // any thread
     void DropGoneCamera();
     bool ReopenLostDevice();
-    // The camera whose preview was lost, in the list again; -1 while it is away or none was lost.
-    int LostPreviewIndex() const;
+    struct GoneCamera {
+        std::string path;  // empty: none
+        bool previewing = false;
+    };
+    GoneCamera ReadGoneCamera() const;
     int IndexOfPath(const std::string& devicePath) const;  // -1 for none in the list
-    void ForgetLostPreview();
+    void ForgetGoneCamera();
 
     // Declared in the order they depend on each other; destroyed the other way round.
     LastError errors;
@@ -126,9 +129,9 @@ private:
     std::unique_ptr<Backend> backend;
     std::vector<DeviceEntry> cameras;
     int currentIndex = -1;
-    // The camera that went away while previewing, until it comes back or the user chooses or releases a
-    // camera; guarded by state.lock (the stream's thread hears of the loss).
-    std::string lostPreviewPath;
+    // The camera in use that went away, and whether it was previewing, until it comes back or the user
+    // chooses or releases a camera; guarded by state.lock (the stream's thread hears of the loss).
+    GoneCamera goneCamera;
 };
 
 }  // namespace zorizided

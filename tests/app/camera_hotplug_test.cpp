@@ -105,8 +105,8 @@ TEST_F(HotplugTest, ASecondModelPluggedInJoinsTheListAndCanBeChosen) {
     EXPECT_EQ(CameraType(), 9);
 }
 
-// The camera in use is pulled out while another stays plugged in: the panels show it let go at once, and
-// only a camera that was previewing starts again by itself when it is back.
+// The camera in use is pulled out while another stays plugged in: the panels show it let go at once. When it
+// is back it is chosen again, and a camera that was previewing starts again by itself.
 TEST_F(HotplugTest, PullingTheCameraInUseWhileAnotherStaysLetsItGoUntilItIsBack) {
     const std::string second = zorizided::testseam::PlugSimCamera(9);
     ASSERT_TRUE(WaitFor([&] { return CameraList() != nullptr && CameraList()->GetCount() == 2; }));
@@ -129,8 +129,8 @@ TEST_F(HotplugTest, PullingTheCameraInUseWhileAnotherStaysLetsItGoUntilItIsBack)
 
         zorizided::testseam::ReplugSimCamera(4, cameraPath);
         ASSERT_TRUE(WaitFor([&] { return CameraList()->GetCount() == 2 && CameraType() != -1; }));
+        EXPECT_EQ(CameraType(), 4) << "the camera that went away, not the first in the list";
         if (previewing) {
-            EXPECT_EQ(CameraType(), 4) << "the camera that was previewing, not the first in the list";
             ASSERT_TRUE(WaitFor([] { return appcore::CameraPreviewing(); }));
             EXPECT_EQ(StartCaption(), res::LoadString(res::kStrPause));
             EXPECT_TRUE(Basic().Item(basic::kExposure)->isEnabled());
@@ -139,7 +139,7 @@ TEST_F(HotplugTest, PullingTheCameraInUseWhileAnotherStaysLetsItGoUntilItIsBack)
             PressStart();  // stop, for the idle round
         } else {
             QCoreApplication::processEvents();
-            EXPECT_FALSE(appcore::CameraPreviewing()) << "the library chose a camera; the user starts it";
+            EXPECT_FALSE(appcore::CameraPreviewing()) << "the user starts an idle camera";
             EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
         }
         EXPECT_TRUE(MessageBoxes().empty());
