@@ -64,7 +64,7 @@ protected:
     void TearDown() override {
         platform::testseam::ClearWriteFailure();
         if (unplugged) {
-            // A lost camera reads as stopped, yet the library still holds it until released.
+            // The capture of a lost camera may still be finishing its files.
             EXPECT_TRUE(testsupport::WaitFor([] { return ZORIzidedUnInit() == 1; }));
             zorizided::testseam::ReplugSimCamera(4, camera);
         }
@@ -73,6 +73,22 @@ protected:
     void Unplug() {
         ASSERT_TRUE(zorizided::testseam::UnplugSimCamera(camera));
         unplugged = true;
+    }
+    // A continuous capture loses its camera after two pictures: the loss is reported, the pictures taken
+    // before are kept and listed.
+    void PullTheCameraOutMidCaptureExpectingItReported() {
+        ChooseType(kJpg);
+        EnterContinuous(1000, 20);
+        recordPanel->Command(record::kCapture);
+        ASSERT_TRUE(testsupport::WaitFor([&] { return Files().size() >= 2; }, 20000));
+        Unplug();
+        ASSERT_TRUE(testsupport::WaitFor([&] { return !MessageBoxes().empty(); }, 20000));
+        EXPECT_TRUE(MessageBoxes()[0].text.contains(QStringLiteral("camera was disconnected")))
+            << MessageBoxes()[0].text.toStdString();
+        EXPECT_FALSE(recordPanel->Item(record::kCounter)->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Thumbs().Model().Count(), Files().size())
+            << "the pictures taken before are kept and listed";
     }
 
     void ChooseType(int index) {
@@ -262,17 +278,18 @@ TEST_F(CaptureFromProgram, ARefusedCaptureSaysWhyAndLeavesTheButtonsUsable) {
 }
 
 TEST_F(CaptureFromProgram, ACameraPulledOutMidCaptureIsReported) {
-    ChooseType(kJpg);
-    EnterContinuous(1000, 20);
-    recordPanel->Command(record::kCapture);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return Files().size() >= 2; }, 20000));
-    Unplug();
-    ASSERT_TRUE(testsupport::WaitFor([&] { return !MessageBoxes().empty(); }, 20000));
-    EXPECT_TRUE(MessageBoxes()[0].text.contains(QStringLiteral("camera was disconnected")))
-        << MessageBoxes()[0].text.toStdString();
-    EXPECT_FALSE(recordPanel->Item(record::kCounter)->isVisible());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Thumbs().Model().Count(), Files().size()) << "the pictures taken before are kept and listed";
+    PullTheCameraOutMidCaptureExpectingItReported();
+}
+
+// Then the library lets the camera go and the main frame stops the preview (alone, the basic panel releases
+// it).
+TEST_F(CaptureFromProgram, ACameraPulledOutMidCaptureIsReportedAlsoWhileAnotherStaysPluggedIn) {
+    const std::string second = zorizided::testseam::PlugSimCamera(9);
+    auto* cameras = platform::AsListControl(frame->TopBar()->Item(res::ids::toptitle::kCameraList));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return cameras->GetCount() == 2; }));
+    PullTheCameraOutMidCaptureExpectingItReported();
+    EXPECT_EQ(recordPanel->ItemText(record::kStart), res::LoadString(res::kStrStart));
+    zorizided::testseam::UnplugSimCamera(second);
 }
 
 // The strip after a capture: the new first thumbnail opens the new file, and deleting it trashes that file.
