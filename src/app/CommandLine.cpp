@@ -27,7 +27,12 @@ QString Usage() {
         "  --report-first-frame print a line on stderr when the first live frame is shown, and quit\n"
         "  --help               show this help and quit\n"
         "  --version            show the version and quit\n"
-        "  --                   what follows is the picture, even if it begins with --\n");
+        "  --                   what follows is the picture, even if it begins with --\n"
+        "\n"
+        "The simulated cameras, for trying the program without one:\n"
+        "  HALVICAP_SIM_CAMERAS=4,9       the models plugged in at start (codes; 4 when unset)\n"
+        "  HALVICAP_SIM_HOTPLUG=OUT,BACK  pull the first camera out and plug it back in at these seconds\n"
+        "  HALVICAP_SIM_LOSE_EVERY=N      every N-th frame is lost on the way, as on a busy link\n");
 }
 
 }  // namespace
