@@ -38,9 +38,11 @@ void PreviewSwitch::FollowCameraRemoval() {
     frame.CaptureToolBar()->RefreshCameraState();
 }
 
+// The stop already brings the capture page and the tool bars in line; the list and the process page follow.
 void PreviewSwitch::FollowCameraLoss() {
     Stop();
-    FollowCameraRemoval();
+    frame.RefreshCameraList();
+    frame.ManageView()->ProcessPage()->RefreshProcessPanels();
 }
 
 // Only the stop is tried again: a preview that ended meanwhile (its camera pulled out) must not start.

@@ -47,18 +47,17 @@ bool StreamControl::StartLocked(int resolutionIndex) {
         state.streamRes = resolutionIndex;
         sensor = state.Sensor();
     }
-    sequenceStarted = false;  // a device may number the frames of each stream afresh
+    lastSequence.reset();  // a device may number the frames of each stream afresh
     return state.device->StartStream(
         resolutionIndex, sensor, [this](Frame&& frame) { Deliver(std::move(frame)); }, lost);
 }
 
 // A number at or below the last one starts a new count (a counter that wrapped round).
 void StreamControl::Deliver(Frame&& frame) {
-    if (sequenceStarted && frame.sequence > lastSequence) {
-        framesLost += frame.sequence - lastSequence - 1;
+    if (lastSequence && frame.sequence > *lastSequence) {
+        framesLost += frame.sequence - *lastSequence - 1;
     }
     lastSequence = frame.sequence;
-    sequenceStarted = true;
     frames(std::move(frame));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "CameraState.h"
 
@@ -49,8 +50,8 @@ private:
     std::atomic<bool> stopping{false};  // the preview is being stopped: no switch restarts the stream
     std::atomic<bool> deviceLost{false};
     std::atomic<std::uint64_t> framesLost{0};
-    std::uint64_t lastSequence = 0;  // the device's thread, or a caller holding deviceLock while none streams
-    bool sequenceStarted = false;
+    // The last frame's number: the device's thread, or a caller holding deviceLock while none streams.
+    std::optional<std::uint64_t> lastSequence;
 };
 
 }  // namespace zorizided
