@@ -288,7 +288,10 @@ TEST_F(CaptureFromProgram, ACameraPulledOutMidCaptureIsReportedAlsoWhileAnotherS
     auto* cameras = platform::AsListControl(frame->TopBar()->Item(res::ids::toptitle::kCameraList));
     ASSERT_TRUE(testsupport::WaitFor([&] { return cameras->GetCount() == 2; }));
     PullTheCameraOutMidCaptureExpectingItReported();
-    EXPECT_EQ(recordPanel->ItemText(record::kStart), res::LoadString(res::kStrStart));
+    // The capture's end and the removal notice arrive on their own; the preview stops with the latter.
+    EXPECT_TRUE(testsupport::WaitFor([&] {
+        return recordPanel->ItemText(record::kStart) == res::LoadString(res::kStrStart);
+    })) << recordPanel->ItemText(record::kStart).toStdString();
     zorizided::testseam::UnplugSimCamera(second);
 }
 
