@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 
 #include "camera/CameraMessages.h"
@@ -19,12 +20,6 @@ constexpr int kReleaseRetryMs = 50;
 
 QString LastError() {
     return QString::fromStdString(ZORIzidedGetLastError());
-}
-
-std::uint64_t FramesLost() {
-    std::uint64_t lost = 0;
-    ZORIzidedGetFramesLost(&lost);
-    return lost;
 }
 
 }  // namespace
@@ -98,7 +93,6 @@ int CameraSession::Run(CameraCaptureConfig request, int expected, const QString&
     request.notifyWindow = window.get();
     window->expected = expected;
     window->unit = unit;
-    const std::uint64_t lostBefore = FramesLost();
     if (ZORIzidedCapture(&request) != 1) {
         return Fail(QStringLiteral("cannot capture: %1").arg(LastError()));
     }
@@ -110,7 +104,7 @@ int CameraSession::Run(CameraCaptureConfig request, int expected, const QString&
         return Fail(QStringLiteral("the capture failed: %1").arg(QString::fromStdString(reason)));
     }
     // Worth knowing for a time series: the pictures are whole, but some moments are missing.
-    if (const std::uint64_t lost = FramesLost() - lostBefore; lost > 0) {
+    if (std::uint64_t lost = 0; ZORIzidedGetCaptureFramesLost(&lost) == 1 && lost > 0) {
         Progress(QStringLiteral("the camera lost %1 frame(s) during the capture").arg(lost));
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "pages/CapturePage.h"
 
+#include <cstdint>
 #include <string>
 
 #include "appcore/AppMessages.h"
@@ -200,12 +201,23 @@ void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
     record->update();
     fileSave->update();
     if (step == 0 || step == -1 || step == 1) {
-        // The controls are back to idle before the user reads why the capture ended early.
-        if (const std::string reason = ZORIzidedGetCaptureError(); !reason.empty()) {
-            platform::Prompts().MessageBox(
-                res::LoadString(res::kStrCaptureFailed).arg(QString::fromStdString(reason)),
-                platform::MB_OK | platform::MB_ICONERROR, window());
-        }
+        ReportCaptureEnd();
+    }
+}
+
+// The controls are back to idle before the user reads why the capture ended early, or what a capture that
+// completed missed.
+void CCapturePage::ReportCaptureEnd() {
+    if (const std::string reason = ZORIzidedGetCaptureError(); !reason.empty()) {
+        platform::Prompts().MessageBox(
+            res::LoadString(res::kStrCaptureFailed).arg(QString::fromStdString(reason)),
+            platform::MB_OK | platform::MB_ICONERROR, window());
+        return;
+    }
+    std::uint64_t lost = 0;
+    if (ZORIzidedGetCaptureFramesLost(&lost) == 1 && lost > 0) {
+        platform::Prompts().MessageBox(res::LoadString(res::kStrCaptureFramesLost).arg(lost),
+                                       platform::MB_OK | platform::MB_ICONWARNING, window());
     }
 }
 

@@ -67,6 +67,8 @@ private:
     void OnFileSaved(int fileIndex, platform::LParam step);
     // The record panel back to its frame rate, the capture buttons back to idle.
     void EndCaptureDisplay(const CameraMgrParameter& mgr);
+    // Once a capture has ended: why it failed, or the frames it missed.
+    void ReportCaptureEnd();
     // Saved pictures join the list together, and the strip's page is rebuilt once for them, so that the
     // thumbnails never lag behind the list.
     void QueueForStrip(const QString& path);

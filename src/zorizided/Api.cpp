@@ -103,14 +103,6 @@ int ZORIzidedUnInit() {
     return Result(Manager().UnInit());
 }
 
-int ZORIzidedGetFramesLost(std::uint64_t* count) {
-    if (count == nullptr) {
-        return NullPointer();
-    }
-    *count = Manager().FramesLost();
-    return 1;
-}
-
 // ---- Cameras ----------------------------------------------------------------------------------
 
 int QVCReflashCamera() {
@@ -523,6 +515,14 @@ int ZORIzidedGetCompressors(std::vector<CameraCompressor>* list) {
 
 std::string ZORIzidedGetCaptureError() {
     return Manager().Capture().CaptureError();
+}
+
+int ZORIzidedGetCaptureFramesLost(std::uint64_t* count) {
+    if (count == nullptr) {
+        return NullPointer();
+    }
+    *count = Manager().Capture().FramesLost();
+    return 1;
 }
 
 int ZORIzidedSetCameraCaptureConfig(const CameraCaptureConfig* config) {

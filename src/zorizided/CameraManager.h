@@ -62,7 +62,6 @@ public:
               std::uint32_t mainWindow);
     bool ParameterInit();
     bool UnInit();
-    std::uint64_t FramesLost() const { return stream.FramesLost(); }
 
     // Cameras.
     int ReflashCamera();

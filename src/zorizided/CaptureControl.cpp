@@ -39,6 +39,16 @@ std::string CaptureControl::CaptureError() const {
     return engine->LastError();
 }
 
+std::uint64_t CaptureControl::FramesLost() const {
+    return Busy() ? LostSinceCaptureStart() : lostInCapture.load();
+}
+
+std::uint64_t CaptureControl::LostSinceCaptureStart() const {
+    const std::uint64_t lost = stream.FramesLost();
+    // A preview started again counts from zero.
+    return lost >= lostBeforeCapture ? lost - lostBeforeCapture : lost;
+}
+
 void CaptureControl::Interrupt(const std::string& reason) {
     engine->Interrupt(reason);
 }
@@ -63,6 +73,9 @@ bool CaptureControl::Capture(const CameraCaptureConfig& configuration, const Cam
         poster.Post(notifyWindow, camera::kMsgCaptureFrame, index, 0);
     };
     events.fileSaved = [this, notifyWindow](int index, long status) {
+        if (status != kSavedMore) {
+            lostInCapture = LostSinceCaptureStart();
+        }
         poster.Post(notifyWindow, camera::kMsgCaptureSaved, index, status);
     };
 
@@ -72,6 +85,8 @@ bool CaptureControl::Capture(const CameraCaptureConfig& configuration, const Cam
     if (state.view.resCapture != state.view.resPreview) {
         stream.SwitchTo(state.view.resCapture);
     }
+    lostBeforeCapture = stream.FramesLost();
+    lostInCapture = 0;
     std::string error;
     const bool started = engine->Start(settings, events, &error);
     starting = false;

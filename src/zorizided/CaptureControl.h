@@ -35,6 +35,8 @@ public:
     bool Busy() const;
     // Why the last capture failed or ended early; empty when it completed.
     std::string CaptureError() const;
+    // Frames the camera lost from the start of the last capture to its end (so far, while it runs).
+    std::uint64_t FramesLost() const;
     // Ends a running capture early, naming why; does not wait. Any thread.
     void Interrupt(const std::string& reason);
     // True when no capture runs. Otherwise lets it finish its files on a thread of its own without blocking
@@ -52,6 +54,8 @@ public:
     bool HoldsStream() const;
 
 private:
+    std::uint64_t LostSinceCaptureStart() const;
+
     CameraState& state;
     StreamControl& stream;
     const FrameResults& results;
@@ -62,6 +66,8 @@ private:
     std::atomic<bool> starting{false};  // the stream runs at the capture resolution for a capture not begun
     std::thread stopper;                // finishes a capture that UnInit interrupted; user-interface thread
     std::atomic<bool> stopperDone{false};
+    std::atomic<std::uint64_t> lostBeforeCapture{0};  // the stream's count when the capture started
+    std::atomic<std::uint64_t> lostInCapture{0};      // kept when the capture's last event arrives
 };
 
 }  // namespace zorizided

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "WaitFor.h"
@@ -293,6 +294,38 @@ TEST_F(CaptureFromProgram, ACameraPulledOutMidCaptureIsReportedAlsoWhileAnotherS
         return recordPanel->ItemText(record::kStart) == res::LoadString(res::kStrStart);
     })) << recordPanel->ItemText(record::kStart).toStdString();
     zorizided::testseam::UnplugSimCamera(second);
+}
+
+// A camera on a busy link that loses every second frame: the capture completes with all its pictures, and the
+// user is told how many frames the camera lost meanwhile.
+class CaptureFromALossyCamera : public CaptureFromProgram {
+protected:
+    void SetUp() override {
+        zorizided::testseam::LoseSimFramesEvery(2);
+        CaptureFromProgram::SetUp();
+    }
+};
+
+TEST_F(CaptureFromALossyCamera, TheFramesTheCameraLostAreToldOnceTheCaptureEnds) {
+    for (const TypeIndex type : {kBmp, kAvi}) {
+        SCOPED_TRACE(type == kAvi ? "video" : "stills");
+        prompts->ClearRecords();
+        ChooseType(type);
+        if (type == kBmp) {
+            EnterContinuous(4, 0);
+        } else {
+            fileSave->SetItemInt(filesave::kLength, 8);  // frames
+        }
+        CaptureAndWait();
+        ASSERT_EQ(MessageBoxes().size(), 1u);
+        const platform::PromptRecord box = MessageBoxes()[0];
+        EXPECT_TRUE(box.text.contains(QRegularExpression(QStringLiteral("camera lost [1-9][0-9]* frame"))))
+            << box.text.toStdString();
+        EXPECT_EQ(box.type & 0xF0u, platform::MB_ICONWARNING);
+        EXPECT_TRUE(Idle());
+    }
+    EXPECT_EQ(Files().filter(QStringLiteral(".bmp")).size(), 4) << "every picture asked for is saved";
+    EXPECT_EQ(Files().filter(QStringLiteral(".avi")).size(), 1);
 }
 
 // The strip after a capture: the new first thumbnail opens the new file, and deleting it trashes that file.

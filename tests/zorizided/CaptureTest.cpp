@@ -16,6 +16,7 @@ namespace {
 
 constexpr unsigned kMsgCaptureSaved = 0x0700;
 constexpr unsigned kMsgCaptureFrame = 0x0701;
+constexpr unsigned kMsgFrameReport = 0x0465;
 
 class Capture : public CameraFixture {
 protected:
@@ -97,6 +98,37 @@ TEST_F(Capture, ContinuousStillsReportEveryFrameAndFile) {
     ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
     EXPECT_EQ(
         3, std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// Frames lost on the way leave gaps in the camera's numbers. A capture counts those from its start to its
+// end; the preview that goes on losing frames afterwards does not change its count.
+TEST_F(Capture, FramesTheCameraLostAreCountedPerCapture) {
+    for (const int loseEvery : {0, 2}) {
+        SCOPED_TRACE(loseEvery);
+        zorizided::testseam::LoseSimFramesEvery(loseEvery);
+        UseModel(2);
+        StartPreview();
+        notifyWindow->messages.clear();
+        const CameraCaptureConfig request = Request(1, 4);
+        ASSERT_EQ(1, ZORIzidedCapture(&request));
+        ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 4; }));
+        std::uint64_t lost = 0;
+        ASSERT_EQ(1, ZORIzidedGetCaptureFramesLost(&lost));
+        if (loseEvery == 0) {
+            EXPECT_EQ(0u, lost);
+        } else {
+            EXPECT_GE(lost, 1u);
+            const std::uint64_t atTheEnd = lost;
+            notifyWindow->messages.clear();
+            ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgFrameReport) >= 3; }));
+            ASSERT_EQ(1, ZORIzidedGetCaptureFramesLost(&lost));
+            EXPECT_EQ(atTheEnd, lost);
+        }
+        ASSERT_TRUE(WaitFor([&] { return Mgr().capturing == 0; }));
+        ZORIzidedReleaseCapture();
+        StopPreview();
+    }
+    EXPECT_EQ(0, ZORIzidedGetCaptureFramesLost(nullptr));
 }
 
 TEST_F(Capture, CaptureAtTheCaptureResolution) {

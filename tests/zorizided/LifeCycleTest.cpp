@@ -46,24 +46,6 @@ TEST_F(LifeCycle, FrameReportsCarryTheFrameRate) {
     EXPECT_LT(fps, 120.0);
 }
 
-// Frames lost on the way leave gaps in the camera's numbers; each preview counts afresh.
-TEST_F(LifeCycle, FramesTheCameraLostAreCountedPerPreview) {
-    zorizided::testseam::LoseSimFramesEvery(3);
-    UseModel(2);
-    StartPreview();
-    std::uint64_t lost = 0;
-    ASSERT_TRUE(WaitFor([&] { return ZORIzidedGetFramesLost(&lost) == 1 && lost >= 2; }));
-    StopPreview();
-
-    zorizided::testseam::LoseSimFramesEvery(0);
-    UseModel(2);
-    StartPreview();
-    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgFrameReport) >= 5; }));
-    ASSERT_EQ(ZORIzidedGetFramesLost(&lost), 1);
-    EXPECT_EQ(lost, 0u);
-    EXPECT_EQ(ZORIzidedGetFramesLost(nullptr), 0);
-}
-
 TEST_F(LifeCycle, TheFrameRateFollowsTheExposure) {
     StartPreview();
     ASSERT_EQ(1, ZORIzidedSetExposureTimeMS(100, 1));

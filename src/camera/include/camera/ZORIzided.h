@@ -35,9 +35,6 @@ int ZORIzidedInit(int previewResIndex, QWidget* imageWindow, platform::Window* n
 int ZORIzidedParameterInit();
 // 0 while a capture or recording is still finishing: call again later.
 int ZORIzidedUnInit();
-// Frames the camera or its connection lost since the preview started (gaps in the camera's own frame
-// numbers; frames the preview skips to keep up are not counted).
-int ZORIzidedGetFramesLost(std::uint64_t* count);
 
 // Cameras.
 int QVCReflashCamera();
@@ -129,6 +126,9 @@ int ZORIzidedGetSaveImageFileName(std::string* name, int index);
 // Why the last capture failed or ended early (disk full, folder gone, camera pulled out, encoder failure),
 // naming the file or device; empty when it completed. Valid once its last 0x700 has arrived.
 std::string ZORIzidedGetCaptureError();
+// Frames the camera or its connection lost while the last capture ran (gaps in the camera's own frame
+// numbers; frames the preview skips to keep up are not counted). Valid once its last 0x700 has arrived.
+int ZORIzidedGetCaptureFramesLost(std::uint64_t* count);
 // ZORIzidedGetLastError after a capture request whose save dialog the user cancelled.
 inline constexpr const char* kCaptureNoNameChosen = "no file name chosen";
 

@@ -124,5 +124,6 @@ inline constexpr int kStrCaptureFailed = 62201;      // %1: the camera library's
 inline constexpr int kStrCompressorQuality = 62202;  // label of a compressor's quality
 inline constexpr int kStrCompressorSettings = 62203;
 inline constexpr int kStrNoCompressor = 62204;
+inline constexpr int kStrCaptureFramesLost = 62205;  // %1: frames the camera lost while the capture ran
 
 }  // namespace res
