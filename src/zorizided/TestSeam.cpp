@@ -2,6 +2,7 @@
 
 #include "CameraManager.h"
 #include "backends/sim/SimCamera.h"
+#include "platform/PluginModule.h"
 
 namespace zorizided::testseam {
 
@@ -40,6 +41,16 @@ void SetSceneSeed(unsigned seed) {
 
 void LoseSimFramesEvery(int n) {
     SimRegistry::Instance().SetLoseEvery(n);
+}
+
+bool LoseGenicamControl() {
+    std::string error;
+    void* entry = platform::LoadModuleEntry("libhalvicap_aravis.so", "HalvicapAravisLoseControl", &error);
+    if (entry == nullptr) {
+        return false;
+    }
+    reinterpret_cast<void (*)()>(entry)();
+    return true;
 }
 
 bool NextFrame(cv::Mat* display, cv::Mat* full, int timeoutMs) {

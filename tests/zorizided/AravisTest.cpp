@@ -1,11 +1,18 @@
 // The Aravis backend against Aravis's in-process fake GenICam camera: it is listed, streams through the
-// library's chain at 8 and 16 bits, and takes exposure and gain.
+// library's chain at 8 and 16 bits, takes exposure and gain, and ends its stream when it is pulled out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "CameraFixture.h"
+#include "WaitFor.h"
+#include "camera/CameraMessages.h"
 #include "zorizided/TestSeam.h"
 
 namespace {
+
+using testsupport::WaitFor;
 
 class AravisTest : public zoritest::CameraFixture {
 protected:
@@ -67,6 +74,42 @@ TEST_F(AravisTest, SixteenBitDataStaysSixteenBitAlsoWhenChosenWhilePreviewing) {
     ASSERT_EQ(ZORIzidedSetDataWide(1), 1) << ZORIzidedGetLastError();
     ASSERT_TRUE(zorizided::testseam::NextFrame(&display, &full));
     EXPECT_EQ(full.depth(), CV_16U);
+}
+
+// A GenICam camera pulled out mid-stream loses its control connection: Aravis says "control-lost". The
+// preview ends as lost, and a recording that was running ends with its file and names the disconnection.
+TEST_F(AravisTest, ACameraThatLosesItsControlMidStreamEndsThePreviewAndTheRecording) {
+    Start(4);
+    cv::Mat display;
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "halvicap-aravis-lost";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CameraCaptureConfig request = Mgr();
+    request.saveDialogEnabled = 0;
+    request.folderPath = folder.string();
+    request.fileName = "lost";
+    request.fileType = 0x20;        // AVI
+    request.captureCount = 100000;  // far longer than the test: only the loss ends it
+    request.captureRequest = 1;
+    request.notifyWindow = notifyWindow.get();
+    ASSERT_EQ(ZORIzidedCapture(&request), 1) << ZORIzidedGetLastError();
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(camera::kMsgCaptureFrame) >= 2; }));
+
+    ASSERT_TRUE(zorizided::testseam::LoseGenicamControl());
+    ASSERT_TRUE(WaitFor([&] { return Mgr().previewStopped != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(camera::kMsgCaptureSaved) == 1; }));
+    EXPECT_NE(ZORIzidedGetCaptureError().find("disconnected"), std::string::npos)
+        << ZORIzidedGetCaptureError();
+    const auto& messages = notifyWindow->messages;
+    const auto saved = std::find_if(messages.begin(), messages.end(),
+                                    [](const auto& m) { return m.msg == camera::kMsgCaptureSaved; });
+    std::string name;
+    ASSERT_EQ(ZORIzidedGetSaveImageFileName(&name, int(saved->wParam)), 1);
+    EXPECT_TRUE(std::filesystem::exists(name)) << "the frames recorded before stay: " << name;
+    EXPECT_EQ(ZORIzidedCapture(&request), 0) << "no capture from a camera that is gone";
+    ZORIzidedReleaseCapture();
+    std::filesystem::remove_all(folder);
 }
 
 // The fake camera's Mono16 ramp brightens with the exposure (its Bayer pattern does not).

@@ -63,3 +63,7 @@ HALVICAP_MODULE_ENTRY zorizided::Backend* HalvicapMakeAravisBackend(int fake, ch
     }
     return new zorizided::AravisBackend;
 }
+
+HALVICAP_MODULE_ENTRY void HalvicapAravisLoseControl() {
+    zorizided::AravisCamera::LoseControlOfAll();
+}

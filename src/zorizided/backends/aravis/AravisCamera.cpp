@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include <opencv2/imgproc.hpp>
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kBufferCount = 8;
 constexpr guint64 kPopTimeoutUs = 100000;
+
+std::mutex openCamerasLock;
+std::vector<AravisCamera*> openCameras;  // for LoseControlOfAll
 
 // Takes the message of a GLib error and frees it; true when there was one.
 bool Failed(GError* gerror, std::string* error) {
@@ -109,9 +113,15 @@ AravisCamera::AravisCamera(ArvCamera* camera, std::string path)
     TrySet([&](GError** e) { arv_camera_set_black_level(camera, 0, e); });  // the library's black level acts
     g_signal_connect(arv_camera_get_device(camera), "control-lost", G_CALLBACK(&AravisCamera::OnControlLost),
                      this);
+    std::lock_guard<std::mutex> guard(openCamerasLock);
+    openCameras.push_back(this);
 }
 
 AravisCamera::~AravisCamera() {
+    {
+        std::lock_guard<std::mutex> guard(openCamerasLock);
+        openCameras.erase(std::find(openCameras.begin(), openCameras.end(), this));
+    }
     StopStream();
     g_signal_handlers_disconnect_by_data(arv_camera_get_device(camera), this);
     g_object_unref(camera);
@@ -119,6 +129,13 @@ AravisCamera::~AravisCamera() {
 
 void AravisCamera::OnControlLost(ArvDevice*, gpointer self) {
     static_cast<AravisCamera*>(self)->controlLost = true;
+}
+
+void AravisCamera::LoseControlOfAll() {
+    std::lock_guard<std::mutex> guard(openCamerasLock);
+    for (AravisCamera* open : openCameras) {
+        g_signal_emit_by_name(arv_camera_get_device(open->camera), "control-lost");
+    }
 }
 
 double AravisCamera::RowTimeUs(int, bool) const {

@@ -31,6 +31,9 @@ public:
     double RowTimeUs(int resolutionIndex, bool highSpeed) const override;
     bool Gone() const override { return controlLost; }
 
+    // Every open camera hears "control-lost", as Aravis reports a camera pulled out (tests of that path).
+    static void LoseControlOfAll();
+
 private:
     AravisCamera(ArvCamera* camera, std::string devicePath);
     static void OnControlLost(ArvDevice* device, gpointer self);

@@ -9,6 +9,8 @@ extern "C" {
 // reason in `error` (at least 256 bytes) when Aravis cannot be used.
 using HalvicapAravisFactory = zorizided::Backend* (*)(int fake, char* error, unsigned errorSize);
 zorizided::Backend* HalvicapMakeAravisBackend(int fake, char* error, unsigned errorSize);
+// For tests: every open camera loses its control connection, as when it is pulled out.
+void HalvicapAravisLoseControl();
 }
 
 namespace zorizided {

@@ -26,6 +26,9 @@ void UnplugAllSimCameras();
 void SetSceneSeed(unsigned seed);
 // Simulated cameras opened after this call lose every `n`-th frame on the way (0: none).
 void LoseSimFramesEvery(int n);
+// The open GenICam cameras lose their control connection, as when pulled out; false without the Aravis
+// backend.
+bool LoseGenicamControl();
 
 // Waits for a frame processed after the call (settings changed before it are in effect) and returns the
 // display image, and the full-resolution processed frame when `full` is given. False after the timeout.
