@@ -12,6 +12,8 @@
 #include "panels/BasicControlDlg.h"
 #include "panels/ExposureControlDlg.h"
 #include "res/ControlIds.h"
+#include "res/StringIds.h"
+#include "res/Strings.h"
 #include "ui/SkinSlider.h"
 #include "zorizided/TestSeam.h"
 
@@ -50,6 +52,24 @@ TEST_F(GenICamTest, TheFakeCameraPreviewsAndTakesTheExposureOfItsSection) {
     exposure.ItemAs<ui::CSkinSlider>(res::ids::exposure::kExposure)->StepTo(40);
     ASSERT_TRUE(testsupport::WaitFor([] { return appcore::ReadCur().exposureTimeMs == 40; }));
     EXPECT_GT(Brightness(), shorter);
+}
+
+// A network camera sends no removal notice when its connection is lost: the live image stops, and the start
+// button, still reading 暂停, connects to the camera again.
+TEST_F(GenICamTest, AfterItsConnectionIsLostTheStartButtonConnectsAgain) {
+    MakeFrame("aravis:fake");
+    panels::CBasicControlDlg& basic = *CapturePage().BasicPanel();
+    basic.Command(res::ids::basic::kStart);
+    ASSERT_TRUE(appcore::CameraPreviewing());
+
+    ASSERT_TRUE(zorizided::testseam::LoseGenicamControl());
+    ASSERT_TRUE(testsupport::WaitFor([] { return !appcore::CameraPreviewing(); }));
+    basic.Command(res::ids::basic::kStart);
+    EXPECT_TRUE(appcore::CameraPreviewing());
+    EXPECT_EQ(basic.ItemText(res::ids::basic::kStart), res::LoadString(res::kStrPause));
+    cv::Mat display;
+    EXPECT_TRUE(zorizided::testseam::NextFrame(&display));
+    EXPECT_TRUE(MessageBoxes().empty());
 }
 
 }  // namespace
