@@ -399,6 +399,13 @@ platform::LResult CMainFrame::OnMessage(unsigned msg, platform::WParam wParam, p
                 preview.Toggle();
             }
             return 0;
+        case camera::kMsgCameraLost:
+            // A camera pulled out is heard as a removal too, a network camera's lost link is not: either way
+            // the panels show the preview stopped, and 开始 connects again. A preview started since stays.
+            if (!appcore::IsPreviewing(appcore::ReadMgr())) {
+                preview.FollowCameraLoss();
+            }
+            return 0;
         case platform::kMsgDeviceChange:
             return deviceListener ? deviceListener->OnDeviceChange(wParam, lParam) : 0;
         case appcore::kMsgCameraArrived:

@@ -17,7 +17,8 @@ public:
 
     void Toggle() override;
     void FollowCameraRemoval() override;
-    // The camera in use was pulled out and the library let it go: the panels show the preview stopped.
+    // The camera in use stopped delivering (pulled out, or a network camera's link lost): the panels show the
+    // preview stopped.
     void FollowCameraLoss();
 
     // 1 after a stop the camera accepted, 0 after one it refused (a retry is then pending).

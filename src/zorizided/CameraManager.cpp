@@ -31,7 +31,7 @@ CameraManager::CameraManager()
     : flats(std::filesystem::path(SettingsFilePath()).parent_path().string()),
       parameters(SettingsFilePath(), state, errors),
       stream(
-          state, [this](Frame&& frame) { worker.Offer(std::move(frame)); }, [this] { DeviceLost(); }),
+          state, [this](Frame&& frame) { worker.Offer(std::move(frame)); }, [this] { StreamLost(); }),
       view(state, stream, errors),
       exposure(state, errors),
       colour(state, results, flats, faults, errors),
@@ -346,6 +346,18 @@ void CameraManager::DeviceLost() {
     }
     stream.MarkLost();
     capture.Interrupt("The camera was disconnected during the capture");
+}
+
+// The stream ended on its own. The main frame hears of it also when no removal notice comes (a network
+// camera's lost link).
+void CameraManager::StreamLost() {
+    DeviceLost();
+    std::uint32_t mainWindow = 0;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        mainWindow = state.mainWindow;
+    }
+    poster.Post(mainWindow, camera::kMsgCameraLost, 0, 0);
 }
 
 // The removal may be heard before the stream notices: a running capture ends as disconnected and a running

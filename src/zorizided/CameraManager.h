@@ -97,6 +97,7 @@ private:
     void CloseCamera();
     void StopPreview();
     void DeviceLost();  // any thread
+    void StreamLost();  // the device's thread
     void DropGoneCamera();
     bool ReopenLostDevice();
     struct GoneCamera {

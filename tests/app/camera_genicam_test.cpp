@@ -14,6 +14,7 @@
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "saving/RecordDlg.h"
 #include "ui/SkinSlider.h"
 #include "zorizided/TestSeam.h"
 
@@ -54,16 +55,23 @@ TEST_F(GenICamTest, TheFakeCameraPreviewsAndTakesTheExposureOfItsSection) {
     EXPECT_GT(Brightness(), shorter);
 }
 
-// A network camera sends no removal notice when its connection is lost: the live image stops, and the start
-// button, still reading 暂停, connects to the camera again.
-TEST_F(GenICamTest, AfterItsConnectionIsLostTheStartButtonConnectsAgain) {
+// A network camera sends no removal notice when its connection is lost: the panels show the preview stopped
+// as for a camera pulled out, the camera stays chosen, and 开始 connects to it again.
+TEST_F(GenICamTest, AfterItsConnectionIsLostThePreviewStopsAndStartConnectsAgain) {
     MakeFrame("aravis:fake");
     panels::CBasicControlDlg& basic = *CapturePage().BasicPanel();
     basic.Command(res::ids::basic::kStart);
     ASSERT_TRUE(appcore::CameraPreviewing());
 
     ASSERT_TRUE(zorizided::testseam::LoseGenicamControl());
-    ASSERT_TRUE(testsupport::WaitFor([] { return !appcore::CameraPreviewing(); }));
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return basic.ItemText(res::ids::basic::kStart) == res::LoadString(res::kStrStart); }));
+    EXPECT_FALSE(appcore::CameraPreviewing());
+    EXPECT_EQ(CapturePage().RecordPanel()->ItemText(res::ids::record::kStart),
+              res::LoadString(res::kStrStart));
+    EXPECT_TRUE(basic.Item(res::ids::basic::kStart)->isEnabled());
+    EXPECT_TRUE(MessageBoxes().empty()) << "a lost link is no error";
+
     basic.Command(res::ids::basic::kStart);
     EXPECT_TRUE(appcore::CameraPreviewing());
     EXPECT_EQ(basic.ItemText(res::ids::basic::kStart), res::LoadString(res::kStrPause));
