@@ -1,5 +1,6 @@
-// halvicap-cli capture and record as scripts use them, on the simulated camera: the files, the paths on
-// stdout, and a one-line reason with a non-zero exit for every failure.
+// halvicap-cli capture and record as scripts use them, on the simulated camera (and once on Aravis's fake
+// GenICam camera): the files, the paths on stdout, and a one-line reason with a non-zero exit for every
+// failure.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -36,6 +37,13 @@ TEST_F(CameraCommands, CaptureTakesTheCountAndPrintsEachFile) {
     ASSERT_EQ(printed.size(), 3);
     EXPECT_EQ(printed[0], Out() + "/cells_0001.jpg");
     EXPECT_TRUE(result.err.contains("picture 3 / 3")) << result.err.toStdString();
+}
+
+// The program ends with the GenICam camera still open, as it does with any other, and must end cleanly.
+TEST_F(CameraCommands, CaptureWorksOnTheFakeGenICamCameraAndExitsCleanly) {
+    const auto result = RunCli({"capture", "--camera=aravis:fake", "--out", Out()});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(Files(Out()).size(), 1);
 }
 
 TEST_F(CameraCommands, SixteenBitTiffsKeepTheirDepth) {

@@ -15,8 +15,16 @@ namespace {
 constexpr int kBufferCount = 8;
 constexpr guint64 kPopTimeoutUs = 100000;
 
-std::mutex openCamerasLock;
-std::vector<AravisCamera*> openCameras;  // for LoseControlOfAll
+// The open cameras, for LoseControlOfAll. Never destroyed: the camera library closes its camera while the
+// program exits, after this module's own globals are gone.
+struct OpenCameras {
+    std::mutex lock;
+    std::vector<AravisCamera*> cameras;
+};
+OpenCameras& Opened() {
+    static auto* opened = new OpenCameras;
+    return *opened;
+}
 
 // Takes the message of a GLib error and frees it; true when there was one.
 bool Failed(GError* gerror, std::string* error) {
@@ -113,14 +121,14 @@ AravisCamera::AravisCamera(ArvCamera* camera, std::string path)
     TrySet([&](GError** e) { arv_camera_set_black_level(camera, 0, e); });  // the library's black level acts
     g_signal_connect(arv_camera_get_device(camera), "control-lost", G_CALLBACK(&AravisCamera::OnControlLost),
                      this);
-    std::lock_guard<std::mutex> guard(openCamerasLock);
-    openCameras.push_back(this);
+    std::lock_guard<std::mutex> guard(Opened().lock);
+    Opened().cameras.push_back(this);
 }
 
 AravisCamera::~AravisCamera() {
     {
-        std::lock_guard<std::mutex> guard(openCamerasLock);
-        openCameras.erase(std::find(openCameras.begin(), openCameras.end(), this));
+        std::lock_guard<std::mutex> guard(Opened().lock);
+        std::erase(Opened().cameras, this);
     }
     StopStream();
     g_signal_handlers_disconnect_by_data(arv_camera_get_device(camera), this);
@@ -132,8 +140,8 @@ void AravisCamera::OnControlLost(ArvDevice*, gpointer self) {
 }
 
 void AravisCamera::LoseControlOfAll() {
-    std::lock_guard<std::mutex> guard(openCamerasLock);
-    for (AravisCamera* open : openCameras) {
+    std::lock_guard<std::mutex> guard(Opened().lock);
+    for (AravisCamera* open : Opened().cameras) {
         g_signal_emit_by_name(arv_camera_get_device(open->camera), "control-lost");
     }
 }
