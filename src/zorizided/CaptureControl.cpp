@@ -44,9 +44,7 @@ std::uint64_t CaptureControl::FramesLost() const {
 }
 
 std::uint64_t CaptureControl::LostSinceCaptureStart() const {
-    const std::uint64_t lost = stream.FramesLost();
-    // A preview started again counts from zero.
-    return lost >= lostBeforeCapture ? lost - lostBeforeCapture : lost;
+    return stream.FramesLost() - lostBeforeCapture;
 }
 
 void CaptureControl::Interrupt(const std::string& reason) {

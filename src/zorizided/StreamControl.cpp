@@ -5,7 +5,6 @@ namespace zorizided {
 bool StreamControl::StartPreview(int resolutionIndex) {
     stopping = false;
     deviceLost = false;
-    framesLost = 0;
     std::lock_guard<std::mutex> deviceGuard(deviceLock);
     previewing = StartLocked(resolutionIndex);
     return previewing;

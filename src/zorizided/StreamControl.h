@@ -35,7 +35,8 @@ public:
     void MarkLost() { deviceLost = true; }
     // The same device was opened again.
     void ClearLost() { deviceLost = false; }
-    // Frames the camera or its connection lost since the preview started; any thread.
+    // Frames the cameras or their connections lost, a running total (a capture counts the difference); any
+    // thread.
     std::uint64_t FramesLost() const { return framesLost; }
 
 private:

@@ -85,14 +85,8 @@ TEST_F(AravisTest, ACameraThatLosesItsControlMidStreamEndsThePreviewAndTheRecord
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "halvicap-aravis-lost";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    CameraCaptureConfig request = Mgr();
-    request.saveDialogEnabled = 0;
-    request.folderPath = folder.string();
-    request.fileName = "lost";
-    request.fileType = 0x20;        // AVI
+    CameraCaptureConfig request = CaptureRequest(folder.string(), 0x20, 1);  // AVI
     request.captureCount = 100000;  // far longer than the test: only the loss ends it
-    request.captureRequest = 1;
-    request.notifyWindow = notifyWindow.get();
     ASSERT_EQ(ZORIzidedCapture(&request), 1) << ZORIzidedGetLastError();
     ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(camera::kMsgCaptureFrame) >= 2; }));
 

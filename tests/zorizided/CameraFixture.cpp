@@ -106,6 +106,22 @@ CameraParameterInfo CameraFixture::Info() {
     return r;
 }
 
+CameraCaptureConfig CameraFixture::CaptureRequest(const std::string& folder, int fileType, int frames) {
+    CameraCaptureConfig request = Mgr();
+    request.saveDialogEnabled = 0;
+    request.folderPath = folder;
+    request.fileName = "cells";
+    request.fileType = std::uint8_t(fileType);
+    request.timestampName = 0;
+    request.continuousCapture = frames > 1;
+    request.frameCount = frames;
+    request.intervalMs = 0;
+    request.captureMode = 0;
+    request.captureRequest = 1;
+    request.notifyWindow = notifyWindow.get();
+    return request;
+}
+
 double Brightness(const cv::Mat& image) {
     const cv::Scalar m = cv::mean(image);
     return image.channels() == 3 ? 0.114 * m[0] + 0.587 * m[1] + 0.299 * m[2] : m[0];

@@ -47,6 +47,8 @@ protected:
     CameraMgrParameter Mgr();
     CameraCurParameter Cur();
     CameraParameterInfo Info();
+    // A capture of `frames` pictures of `fileType` (0x20: AVI) into `folder`, reported to notifyWindow.
+    CameraCaptureConfig CaptureRequest(const std::string& folder, int fileType, int frames);
 
     std::string devicePath;  // of the camera UseModel plugged in
     std::unique_ptr<QWidget> imageWindow;

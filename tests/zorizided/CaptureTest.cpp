@@ -33,23 +33,6 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    CameraCaptureConfig Request(int fileType, int frames) {
-        CameraMgrParameter mgr = Mgr();
-        CameraCaptureConfig request = mgr;
-        request.saveDialogEnabled = 0;
-        request.folderPath = folder;
-        request.fileName = "cells";
-        request.fileType = std::uint8_t(fileType);
-        request.timestampName = 0;
-        request.continuousCapture = frames > 1;
-        request.frameCount = frames;
-        request.intervalMs = 0;
-        request.captureMode = 0;
-        request.captureRequest = 1;
-        request.notifyWindow = notifyWindow.get();
-        return request;
-    }
-
     std::vector<RecordingWindow::Message> CaptureMessages() const {
         std::vector<RecordingWindow::Message> found;
         for (const auto& m : notifyWindow->messages) {
@@ -65,7 +48,7 @@ protected:
 
 TEST_F(Capture, SingleStillIsSavedAndReported) {
     StartPreview();
-    const CameraCaptureConfig request = Request(2, 1);
+    const CameraCaptureConfig request = CaptureRequest(folder, 2, 1);
     ASSERT_EQ(1, ZORIzidedCapture(&request));
     ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 1; }));
     const auto messages = CaptureMessages();
@@ -83,7 +66,7 @@ TEST_F(Capture, SingleStillIsSavedAndReported) {
 
 TEST_F(Capture, ContinuousStillsReportEveryFrameAndFile) {
     StartPreview();
-    const CameraCaptureConfig request = Request(1, 3);
+    const CameraCaptureConfig request = CaptureRequest(folder, 1, 3);
     ASSERT_EQ(1, ZORIzidedCapture(&request));
     EXPECT_EQ(0, ZORIzidedCapture(&request)) << "one capture at a time";
     ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 3; }));
@@ -109,7 +92,7 @@ TEST_F(Capture, FramesTheCameraLostAreCountedPerCapture) {
         UseModel(2);
         StartPreview();
         notifyWindow->messages.clear();
-        const CameraCaptureConfig request = Request(1, 4);
+        const CameraCaptureConfig request = CaptureRequest(folder, 1, 4);
         ASSERT_EQ(1, ZORIzidedCapture(&request));
         ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 4; }));
         std::uint64_t lost = 0;
@@ -134,7 +117,7 @@ TEST_F(Capture, FramesTheCameraLostAreCountedPerCapture) {
 TEST_F(Capture, CaptureAtTheCaptureResolution) {
     StartPreview();
     ASSERT_EQ(1, ZORIzidedSetResCapture(0));
-    const CameraCaptureConfig request = Request(4, 1);
+    const CameraCaptureConfig request = CaptureRequest(folder, 4, 1);
     ASSERT_EQ(1, ZORIzidedCapture(&request));
     ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) == 1; }));
     // A raw file holds the sensor frame of the capture resolution (1280 × 1024 bytes) behind its header.
@@ -153,7 +136,7 @@ TEST_F(Capture, TheSaveDialogNamesThePicture) {
     platform::ScriptedPrompts* script = prompts.get();
     platform::SetPrompts(std::move(prompts));
     script->QueuePath(platform::PromptKind::SaveFile, QString::fromStdString(folder + "/chosen.bmp"));
-    CameraCaptureConfig request = Request(2, 1);
+    CameraCaptureConfig request = CaptureRequest(folder, 2, 1);
     request.saveDialogEnabled = 1;
     request.fileName = "configured";
     ASSERT_EQ(1, ZORIzidedCapture(&request));
@@ -171,7 +154,7 @@ TEST_F(Capture, TheSaveDialogNamesThePicture) {
 }
 
 TEST_F(Capture, NoCaptureWithoutPreview) {
-    const CameraCaptureConfig request = Request(2, 1);
+    const CameraCaptureConfig request = CaptureRequest(folder, 2, 1);
     EXPECT_EQ(0, ZORIzidedCapture(&request));
     EXPECT_TRUE(CaptureMessages().empty());
 }
@@ -202,7 +185,7 @@ TEST_F(Capture, TheEncodersLoadOnceThePreviewRunsWithoutACapture) {
 
 TEST_F(Capture, StoppingThePreviewDuringARecordingFinishesTheFileFirst) {
     StartPreview();
-    CameraCaptureConfig request = Request(0x20, 1);
+    CameraCaptureConfig request = CaptureRequest(folder, 0x20, 1);
     request.captureCount = 100000;  // far longer than the test: only the stop ends it
     ASSERT_EQ(1, ZORIzidedCapture(&request));
     ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureFrame) >= 2; }));
@@ -219,7 +202,7 @@ TEST_F(Capture, StoppingThePreviewDuringARecordingFinishesTheFileFirst) {
 
 TEST_F(Capture, ACaptureStartedWhileThePreviewWasStoppingIsStoppedToo) {
     StartPreview();
-    CameraCaptureConfig request = Request(0x20, 1);
+    CameraCaptureConfig request = CaptureRequest(folder, 0x20, 1);
     request.captureCount = 100000;  // far longer than the test: only a stop ends it
     ASSERT_EQ(1, ZORIzidedCapture(&request));
     EXPECT_EQ(0, ZORIzidedUnInit());
@@ -232,7 +215,7 @@ TEST_F(Capture, ACaptureStartedWhileThePreviewWasStoppingIsStoppedToo) {
 
 TEST_F(Capture, PullingTheCameraOutDuringACaptureStillLetsItEnd) {
     StartPreview();
-    const CameraCaptureConfig request = Request(2, 100000);
+    const CameraCaptureConfig request = CaptureRequest(folder, 2, 100000);
     ASSERT_EQ(1, ZORIzidedCapture(&request));
     ASSERT_TRUE(WaitFor([&] { return notifyWindow->Count(kMsgCaptureSaved) >= 1; }));
     zorizided::testseam::UnplugAllSimCameras();
