@@ -29,7 +29,7 @@ public:
 
     // Over the screen as it is now.
     explicit CRegionPicker(QWidget* owner = nullptr);
-    CRegionPicker(const ScreenCopy& copy, QWidget* owner = nullptr);
+    explicit CRegionPicker(const ScreenCopy& copy, QWidget* owner = nullptr);
 
     bool SetAllowedArea(const QRect& area);
     // The chosen rectangle; false when there is none.
