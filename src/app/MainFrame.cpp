@@ -113,7 +113,7 @@ void CMainFrame::CreateClient() {
     manageView = new pages::CManageView(
         {preview, *livePreview, *document, *Strip(),
          [this](const QRect& allowed) { return panels::PickScreenRegion(allowed, this); }, *pictureView,
-         *splitWindow},
+         *splitWindow, *this},
         mainSplitter);
     manageView->stackUnder(rightSplitter);
     connect(manageView, &pages::CManageView::TabChanged, this, &CMainFrame::OnTabChanged);
@@ -187,8 +187,14 @@ void CMainFrame::RefitLive() {
     if (appcore::ReadMgr().gainMode == 0) {
         return;
     }
+    FitLive();
+}
+
+void CMainFrame::FitLive() {
     livePreview->FitToWindow();
     livePreview->LayoutImage();
+    // Hidden or shown, the compare window keeps the live zoom, so that both halves match when it shows.
+    compareWindow->SetPaneZoom(livePreview->GetZoom());
     captureToolBar->ShowZoom(livePreview->GetZoom());
 }
 
@@ -299,9 +305,7 @@ void CMainFrame::SetCompareMode(bool on) {
         compareWindow->LoadFirstSelection(processing::SelectedPictures(*Strip()));
         if (previewing) {
             // Both halves show the same zoom.
-            livePreview->FitToWindow();
-            compareWindow->SetPaneZoom(livePreview->GetZoom());
-            captureToolBar->ShowZoom(livePreview->GetZoom());
+            FitLive();
         } else {
             compareWindow->FitPane();
             captureToolBar->ShowZoom(compareWindow->PaneZoom());
@@ -320,6 +324,8 @@ void CMainFrame::SetCompareMode(bool on) {
 }
 
 void CMainFrame::SetBlackBackground(bool on) {
+    blackBackground = on ? 1 : 0;
+    captureToolBar->ShowBlackBackground(on);
     const QColor colour = on ? QColor(Qt::black) : QColor(189, 189, 189);
     livePreview->SetBackground(colour.red(), colour.green(), colour.blue());
     picture::CImageProcessor::Main().SetBackground(colour.red(), colour.green(), colour.blue());

@@ -62,6 +62,7 @@ public:
     void ToggleMaximize() override;
     void SetCompareMode(bool on) override;
     bool IsCompareMode() const override { return compareMode != 0; }
+    bool IsBlackBackground() const override { return blackBackground != 0; }
     void SetBlackBackground(bool on) override;
     void ShowSplitWindow(bool on);
     bool IsSplitWindowShown() const;
@@ -80,8 +81,10 @@ public:
     bool HasPicture() const override;
     void MenuCommand(int command) override;
     void RelayoutFrame() override;
-    // After a maximise or restore: the live image fits its panel again; the capture tool bar shows its zoom.
+    // After a maximise or restore: the live image fits its panel again (FitLive).
     void RefitLive() override;
+    // The live image fits its panel; the compare window and the capture tool bar's caption take its zoom.
+    void FitLive();
     void CameraChosen() override;
     int CurrentTab() const override;
     void ShowInCompare(const QString& path) override;
@@ -138,6 +141,7 @@ private:
     library::CImageListView* imageListView = nullptr;
     int fullScreen = 0;
     int compareMode = 0;
+    int blackBackground = 0;
     PreviewSwitch preview{*this};
     std::unique_ptr<CCameraListener> deviceListener;  // from creation until the close request
 };

@@ -45,7 +45,7 @@ CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage
     basic = new panels::CBasicControlDlg(
         {peers.preview, peers.livePanel, *color, *record, *this, peers.regionPicker}, this);
     exposure = new panels::CExposureControlDlg({*record, *basic}, this);
-    fluorescence = new panels::CFluorescenceDlg({*record, *basic, *color}, this);
+    fluorescence = new panels::CFluorescenceDlg({*record, *basic, *color, *this, peers.background}, this);
     groups = new panels::CParamGroupDlg(*this, this);
     // The camera's frame reports reach the record panel (frame rate) and the fluorescence panel (levels).
     connect(&peers.livePanel, &live::CLivePreviewDlg::FrameReported, this, [this](qintptr report) {
@@ -85,6 +85,10 @@ void CCapturePage::RefreshAllPanels() {
     groups->UpdateGroupButtons();
     groups->LoadGroupList();
     fileSave->UpdateCaptureButtons();
+}
+
+CameraCaptureConfig CCapturePage::CaptureConfiguration() {
+    return fileSave->CurrentConfiguration();
 }
 
 void CCapturePage::EnableCaptureButtons(bool enable) {

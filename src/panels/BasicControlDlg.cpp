@@ -9,6 +9,7 @@
 #include "live/LivePreviewDlg.h"
 #include "panels/ColorControlDlg.h"
 #include "platform/ListControl.h"
+#include "platform/Prompts.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -294,12 +295,18 @@ void CBasicControlDlg::CropPreview() {
     cropped = true;
     EnableItem(kCrop, false);
     const std::optional<QRect> picked = PickLiveRegion(peers.regionPicker, peers.livePanel);
-    if (!picked) {
+    if (!picked || ZORIzidedCropImage(&*picked) != 1) {
+        // The picker allows regions the library cannot crop to (a few screen pixels at a high zoom): the
+        // image stays whole and the user learns why.
+        if (picked) {
+            platform::Prompts().MessageBox(
+                res::LoadString(res::kStrCropRefused).arg(QString::fromStdString(ZORIzidedGetLastError())),
+                platform::MB_OK | platform::MB_ICONWARNING, window());
+        }
         cropped = false;
         EnableItem(kCrop, true);
         return;
     }
-    ZORIzidedCropImage(&*picked);
     peers.livePanel.LayoutShowRect();
     peers.livePanel.update();
     EnableItem(kRestore, true);

@@ -258,14 +258,14 @@ void CFluorescenceDlg::DefaultLevels() {
     RepaintHistogram();
 }
 
-// The capture mode travels in the capture configuration that goes with the next capture or group save.
+// The capture mode travels in the file-save section's configuration, which the library keeps for the next
+// capture or group save.
 void CFluorescenceDlg::SetCaptureMode(int mode) {
-    CameraMgrParameter mgr = appcore::ReadMgr();
-    CameraCaptureConfig config = mgr;
+    CameraCaptureConfig config = peers.page.CaptureConfiguration();
     config.captureMode = std::uint8_t(mode);
     if (ZORIzidedSetCameraCaptureConfig(&config) != 1) {
-        // The configuration as a whole was refused (its save folder is gone, say): the user learns why, and
-        // the radios go back to the mode the library keeps.
+        // The configuration as a whole was refused (the section's save folder is gone, say): the user learns
+        // why, and the radios go back to the mode the library keeps.
         platform::Prompts().MessageBox(QString::fromStdString(ZORIzidedGetLastError()),
                                        platform::MB_OK | platform::MB_ICONWARNING, this);
     }
@@ -333,6 +333,9 @@ void CFluorescenceDlg::OnCommand(int controlId, int notifyCode) {
             break;
         case kBlackBalance:
             peers.colorPanel.Command(res::ids::color::kBlackBalance);
+            break;
+        case kBlackBackground:
+            peers.background.SetBlackBackground(!peers.background.IsBlackBackground());
             break;
         default:
             break;

@@ -108,9 +108,8 @@ void CParamGroupDlg::SaveGroup() {
     ZORIzidedSaveParamterTeam(index);
     ZORIzidedParameterApply();
     ZORIzidedReadParamterTeam(index);
-    // The group carries the file-save settings too.
-    const CameraMgrParameter mgr = appcore::ReadMgr();
-    const CameraCaptureConfig config = mgr;
+    // The group carries the file-save settings too, as the section shows them now.
+    const CameraCaptureConfig config = page.CaptureConfiguration();
     ZORIzidedSetCameraCaptureConfig(&config);
     UpdateGroupButtons();
     LoadGroupList();

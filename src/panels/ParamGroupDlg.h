@@ -12,7 +12,7 @@ namespace panels {
 class CParamGroupDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
-    // `page` refreshes every panel after a group was loaded.
+    // `page` refreshes every panel after a group was loaded and gives the file-save settings a group keeps.
     explicit CParamGroupDlg(CameraPanelsPage& page, QWidget* parent = nullptr);
 
     void UpdateGroupButtons();

@@ -390,6 +390,10 @@ void CImageProcessor::EndCropTracking(const PictureViewport& view) {
     }
 }
 
+void CImageProcessor::CancelCropTracking() {
+    cropTracker.CancelTrack();
+}
+
 void CImageProcessor::SetCropSelection(const PictureViewport& view, const QRect& rect) {
     // Right and bottom one past the rectangle, as the tracker's edges lie.
     const QPoint first = ViewToImage(view, rect.left(), rect.top());

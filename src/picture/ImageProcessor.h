@@ -195,6 +195,8 @@ public:
     void BeginCropTracking(const QPoint& point);
     void TrackCropTo(const QPoint& point);
     void EndCropTracking(const PictureViewport& view);
+    // Escape during the drag: the selection rectangle becomes empty.
+    void CancelCropTracking();
     void SetCropSelection(const PictureViewport& view, const QRect& rect);
     bool CropToSelection();
     void ClearCropSelection();

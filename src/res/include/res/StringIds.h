@@ -126,4 +126,7 @@ inline constexpr int kStrCompressorSettings = 62203;
 inline constexpr int kStrNoCompressor = 62204;
 inline constexpr int kStrCaptureFramesLost = 62205;  // %1: frames the camera lost while the capture ran
 
+// Live view.
+inline constexpr int kStrCropRefused = 62300;  // %1: the camera library's reason
+
 }  // namespace res
