@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "camera/CameraBackends.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
 #include "cli/Cli.h"
@@ -17,6 +18,8 @@ namespace cli {
 namespace {
 
 constexpr int kReleaseRetryMs = 50;
+// Scripts run on the simulated cameras unless they choose real ones.
+constexpr char kDefaultCamera[] = "sim";
 
 QString LastError() {
     return QString::fromStdString(ZORIzidedGetLastError());
@@ -73,8 +76,12 @@ CameraSession::~CameraSession() {
 }
 
 std::optional<int> CameraSession::Open(const QString& backend) {
+    if (!camera::IsBackendName(backend.toStdString())) {
+        return Fail(QStringLiteral("unknown camera '%1' (%2)")
+                        .arg(backend, QString::fromStdString(camera::BackendNameList())));
+    }
     if (ZORIzidedSelectBackend(backend.toUtf8().constData()) != 1) {
-        return Fail(QStringLiteral("unknown camera '%1' (sim, v4l2, aravis or none)").arg(backend));
+        return Fail(QStringLiteral("the camera backend %1 cannot be used: %2").arg(backend, LastError()));
     }
     if (ZORIzidedGetMgrParameter(&saved) != 1 || saved.cameraType == -1) {
         return Fail(QStringLiteral("no camera found (backend %1)").arg(backend));
@@ -112,8 +119,14 @@ int CameraSession::Run(CameraCaptureConfig request, int expected, const QString&
 
 void AddCameraOption(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("camera"),
-                      QStringLiteral("Camera backend: sim (default), v4l2, aravis."),
-                      QStringLiteral("BACKEND"), QStringLiteral("sim")});
+                      QStringLiteral("Cameras to use (listed below; %1 when not given).")
+                          .arg(QLatin1String(kDefaultCamera)),
+                      QStringLiteral("WHICH"), QString::fromLatin1(kDefaultCamera)});
+}
+
+QString CameraCommandDescription(const QString& summary) {
+    return summary + QStringLiteral("\n\nCameras (--camera=WHICH):\n") +
+           QString::fromStdString(camera::BackendHelp("  "));
 }
 
 QString CameraOption(const QCommandLineParser& parser) {

@@ -35,6 +35,8 @@ private:
 
 // The camera backend option every camera command takes (--camera).
 void AddCameraOption(QCommandLineParser& parser);
+// A camera command's description for --help: `summary`, then the cameras --camera takes.
+QString CameraCommandDescription(const QString& summary);
 QString CameraOption(const QCommandLineParser& parser);
 // The output folder (--out): it must exist; empty after a one-line reason otherwise.
 std::optional<QString> OutputFolder(const QCommandLineParser& parser, const QString& command, int* exitCode);

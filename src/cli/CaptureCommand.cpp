@@ -77,11 +77,11 @@ int RunCapture(const QStringList& arguments) {
          QStringLiteral("MS")},
         {QStringLiteral("gain"), QStringLiteral("Gain as the exposure panel sets it."), QStringLiteral("G")},
     });
-    if (const auto done =
-            Parse(parser, command,
-                  QStringLiteral("Takes pictures with the camera; each saved file's path is printed "
-                                 "on stdout, progress on stderr."),
-                  arguments)) {
+    if (const auto done = Parse(parser, command,
+                                CameraCommandDescription(QStringLiteral(
+                                    "Takes pictures with the camera; each saved file's path is printed "
+                                    "on stdout, progress on stderr.")),
+                                arguments)) {
         return *done;
     }
     const auto count = NumberOption(parser, QStringLiteral("count"), 1, 1, 4000000, command);

@@ -42,11 +42,11 @@ int RunRecord(const QStringList& arguments) {
         {QStringLiteral("name"), QStringLiteral("Base file name (default Video)."), QStringLiteral("NAME"),
          QStringLiteral("Video")},
     });
-    if (const auto done =
-            Parse(parser, command,
-                  QStringLiteral("Records an AVI video with the camera; the file's path is printed on "
-                                 "stdout, progress on stderr."),
-                  arguments)) {
+    if (const auto done = Parse(parser, command,
+                                CameraCommandDescription(QStringLiteral(
+                                    "Records an AVI video with the camera; the file's path is printed on "
+                                    "stdout, progress on stderr.")),
+                                arguments)) {
         return *done;
     }
     const bool bySeconds = parser.isSet(QStringLiteral("seconds"));
