@@ -8,6 +8,7 @@
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/ColorControlDlg.h"
+#include "panels/ExposureSteps.h"
 #include "platform/ListControl.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
@@ -150,11 +151,7 @@ void CBasicControlDlg::ApplySlider(int sliderId) {
             SetItemText(kGainText, appcore::ApplyGain(position));
             break;
         case kExposure:
-            if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
-                ZORIzidedSetExposureTimeMS(position, 0);
-                SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
-            } else {
-                ZORIzidedSetExposureTimeMS(position, 1);
+            if (ApplyExposureTime(*this, position)) {
                 AnnounceExposure();
             }
             UpdateExposureTimeText();
@@ -204,9 +201,7 @@ void CBasicControlDlg::OnTimer(int id) {
         FinishRelease(id == kRemoveCameraTimer);
         return;
     }
-    if (id == kExposureRepeatTimer) {
-        KillTimer(id);
-        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
+    if (RepeatExposureTime(*this, id)) {
         AnnounceExposure();
     }
 }
