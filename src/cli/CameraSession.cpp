@@ -25,6 +25,22 @@ QString LastError() {
     return QString::fromStdString(ZORIzidedGetLastError());
 }
 
+// The output folder (--out): it must exist; empty after a one-line reason otherwise.
+std::optional<QString> OutputFolder(const QCommandLineParser& parser, const QString& command, int* exitCode) {
+    const QString folder = parser.value(QStringLiteral("out"));
+    if (folder.isEmpty()) {
+        *exitCode = UsageError(command, QStringLiteral("--out FOLDER is required"));
+        return std::nullopt;
+    }
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        *exitCode = Fail(info.exists() ? QStringLiteral("%1 is not a folder").arg(folder)
+                                       : QStringLiteral("the folder %1 does not exist").arg(folder));
+        return std::nullopt;
+    }
+    return info.absoluteFilePath();
+}
+
 }  // namespace
 
 // The image window the library draws into (never shown) and the window its capture reports arrive at.
@@ -94,6 +110,23 @@ std::optional<int> CameraSession::Open(const QString& backend) {
     return std::nullopt;
 }
 
+std::optional<int> CameraSession::Start(const QCommandLineParser& parser, const QString& command,
+                                        CameraCaptureConfig* request) {
+    int exitCode = 0;
+    const auto folder = OutputFolder(parser, command, &exitCode);
+    if (!folder) {
+        return exitCode;
+    }
+    if (const auto failed = Open(parser.value(QStringLiteral("camera")))) {
+        return failed;
+    }
+    *request = saved;
+    request->folderPath = folder->toStdString();
+    request->fileName = parser.value(QStringLiteral("name")).toStdString();
+    request->timestampName = 0;
+    return std::nullopt;
+}
+
 int CameraSession::Run(CameraCaptureConfig request, int expected, const QString& unit) {
     request.captureRequest = 1;
     request.saveDialogEnabled = 0;
@@ -127,25 +160,6 @@ void AddCameraOption(QCommandLineParser& parser) {
 QString CameraCommandDescription(const QString& summary) {
     return summary + QStringLiteral("\n\nCameras (--camera=WHICH):\n") +
            QString::fromStdString(camera::BackendHelp("  "));
-}
-
-QString CameraOption(const QCommandLineParser& parser) {
-    return parser.value(QStringLiteral("camera"));
-}
-
-std::optional<QString> OutputFolder(const QCommandLineParser& parser, const QString& command, int* exitCode) {
-    const QString folder = parser.value(QStringLiteral("out"));
-    if (folder.isEmpty()) {
-        *exitCode = UsageError(command, QStringLiteral("--out FOLDER is required"));
-        return std::nullopt;
-    }
-    const QFileInfo info(folder);
-    if (!info.isDir()) {
-        *exitCode = Fail(info.exists() ? QStringLiteral("%1 is not a folder").arg(folder)
-                                       : QStringLiteral("the folder %1 does not exist").arg(folder));
-        return std::nullopt;
-    }
-    return info.absoluteFilePath();
 }
 
 }  // namespace cli

@@ -96,13 +96,9 @@ int RunCapture(const QStringList& arguments) {
         return UsageError(command, QStringLiteral("unknown type '%1' (bmp, jpg, tif, tif16, raw)")
                                        .arg(parser.value(QStringLiteral("type"))));
     }
-    int exitCode = 0;
-    const auto folder = OutputFolder(parser, command, &exitCode);
-    if (!folder) {
-        return exitCode;
-    }
     CameraSession session;
-    if (const auto failed = session.Open(CameraOption(parser))) {
+    CameraCaptureConfig request;
+    if (const auto failed = session.Start(parser, command, &request)) {
         return *failed;
     }
     if (const auto failed = ApplyExposureAndGain(parser, *exposure, *gain)) {
@@ -112,10 +108,6 @@ int RunCapture(const QStringList& arguments) {
         return Fail(QStringLiteral("the camera gives no 16-bit pictures: %1")
                         .arg(QString::fromStdString(ZORIzidedGetLastError())));
     }
-    CameraCaptureConfig request = session.Saved();
-    request.folderPath = folder->toStdString();
-    request.fileName = parser.value(QStringLiteral("name")).toStdString();
-    request.timestampName = 0;
     request.fileType = type->fileType;
     request.continuousCapture = *count > 1 ? 1 : 0;
     request.frameCount = int(*count);

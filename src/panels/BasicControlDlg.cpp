@@ -8,6 +8,7 @@
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/ColorControlDlg.h"
+#include "panels/ExposureSteps.h"
 #include "platform/ListControl.h"
 #include "platform/Prompts.h"
 #include "res/Bitmaps.h"
@@ -151,11 +152,7 @@ void CBasicControlDlg::ApplySlider(int sliderId) {
             SetItemText(kGainText, appcore::ApplyGain(position));
             break;
         case kExposure:
-            if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
-                ZORIzidedSetExposureTimeMS(position, 0);
-                SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
-            } else {
-                ZORIzidedSetExposureTimeMS(position, 1);
+            if (ApplyExposureTime(*this, position)) {
                 AnnounceExposure();
             }
             UpdateExposureTimeText();
@@ -205,9 +202,7 @@ void CBasicControlDlg::OnTimer(int id) {
         FinishRelease(id == kRemoveCameraTimer);
         return;
     }
-    if (id == kExposureRepeatTimer) {
-        KillTimer(id);
-        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
+    if (RepeatExposureTime(*this, id)) {
         AnnounceExposure();
     }
 }

@@ -6,6 +6,7 @@
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
 #include "panels/ColorControlDlg.h"
+#include "panels/ExposureSteps.h"
 #include "panels/LongExposure.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
@@ -187,15 +188,8 @@ void CFluorescenceDlg::ApplySlider(int sliderId) {
                 int ms = 1;
                 ZORIzidedValueToTime(&ms, position);
                 ZORIzidedSetExposureTimeMS(ms, 0);
-                UpdateExposureText(false);
             } else {
-                if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
-                    ZORIzidedSetExposureTimeMS(position, 0);
-                    SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
-                } else {
-                    ZORIzidedSetExposureTimeMS(position, 1);
-                }
-                UpdateExposureText(true);
+                ApplyExposureTime(*this, position);
             }
             UpdateExposureText(true);
             break;
@@ -275,10 +269,7 @@ void CFluorescenceDlg::SetCaptureMode(int mode) {
 }
 
 void CFluorescenceDlg::OnTimer(int id) {
-    if (id == kExposureRepeatTimer) {
-        KillTimer(id);
-        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
-    }
+    RepeatExposureTime(*this, id);
 }
 
 platform::LResult CFluorescenceDlg::OnMessage(unsigned msg, platform::WParam wParam,

@@ -97,7 +97,7 @@ void CChannelPanel::Merge() {
         ReportFailure(window(), res::kStrMergeFailed, error);
         return;
     }
-    ShowNewPicture(peers.strip, peers.document, request.outputPath);
+    peers.strip.AddPictureAndOpen(request.outputPath);
     remembered = request.sources;
 }
 
@@ -130,7 +130,7 @@ void CChannelPanel::SaveChannels() {
             for (const QString& path : targets) {
                 peers.strip.thumbList->AddOrReplacePicture(path, false);
             }
-            ShowNewPicture(peers.strip, peers.document, targets.last());
+            peers.strip.AddPictureAndOpen(targets.last());
         } else {
             ReportFailure(window(), res::kStrSaveChannelFailed, targets.join(u'\n'));
         }

@@ -22,6 +22,7 @@
 #include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
+#include "panels/ExposureSteps.h"
 #include "panels/FluorescenceDlg.h"
 #include "panels/ParamGroupDlg.h"
 #include "panels/RegionPicker.h"
@@ -558,10 +559,9 @@ TEST_F(CameraPanelsTest, FluorescenceControlsReachTheCamera) {
     EXPECT_EQ(appcore::ReadCur().analogGain, 7);
     EXPECT_EQ(Fluorescence().ItemText(kGainText), QStringLiteral("2.1dB"));
     MoveSlider(Fluorescence(), kExposure, 30);
-    EXPECT_TRUE(Fluorescence().HasTimer(panels::CFluorescenceDlg::kExposureRepeatTimer))
+    EXPECT_TRUE(Fluorescence().HasTimer(panels::kExposureRepeatTimer))
         << "models 9 to 11 apply an exposure twice";
-    EXPECT_TRUE(
-        WaitFor([&] { return !Fluorescence().HasTimer(panels::CFluorescenceDlg::kExposureRepeatTimer); }));
+    EXPECT_TRUE(WaitFor([&] { return !Fluorescence().HasTimer(panels::kExposureRepeatTimer); }));
     EXPECT_EQ(appcore::ReadCur().exposureTimeMs, 30);
     EXPECT_EQ(Fluorescence().ItemText(kExposureText), QStringLiteral("00:00:030"));
 
@@ -727,5 +727,35 @@ TEST_F(CameraPanelsTest, TheColumnScrollsWhenItsSectionsAreTallerThanTheWindow) 
     const QRect shown(last->mapTo(scroller->viewport(), QPoint(0, 0)), last->size());
     EXPECT_LE(shown.bottom(), scroller->viewport()->height()) << "the last section can be reached";
 }
+
+// Every exposure slider (basic, exposure and fluorescence panels) applies a new time the same way: models 9
+// to 11 take it in two steps, the second after the panel's timer; the others at once. Either way the
+// camera ends on the slider's time and the record panel hears of it.
+class ExposureSteps : public CameraPanelsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExposureSteps, EverySliderAppliesTheTimeAsTheModelTakesIt) {
+    StartWith(GetParam());
+    const bool twoSteps = appcore::IsDecibelModel(GetParam());
+    Exposure().Command(res::ids::exposure::kManual);
+    Fluorescence().UpdateModeStates();
+    struct Slider {
+        platform::Panel& panel;
+        int id;
+        int ms;
+    };
+    const Slider sliders[] = {{Basic(), res::ids::basic::kExposure, 30},
+                              {Exposure(), res::ids::exposure::kExposure, 45},
+                              {Fluorescence(), res::ids::fluorescence::kExposure, 60}};
+    for (const Slider& slider : sliders) {
+        SCOPED_TRACE(slider.ms);
+        MoveSlider(slider.panel, slider.id, slider.ms);
+        EXPECT_EQ(slider.panel.HasTimer(panels::kExposureRepeatTimer), twoSteps);
+        EXPECT_TRUE(WaitFor([&] { return !slider.panel.HasTimer(panels::kExposureRepeatTimer); }));
+        EXPECT_EQ(appcore::ReadCur().exposureTimeMs, slider.ms);
+        EXPECT_EQ(AnnouncedProgressMax(), slider.ms / 15 + 1) << "the record panel was told";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ExposureSteps, ::testing::Values(4, 10));
 
 }  // namespace
