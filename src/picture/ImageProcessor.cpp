@@ -670,7 +670,14 @@ bool CImageProcessor::SaveHighDepthTiff(const QString& path, kit::CxImage& image
 }
 
 bool CImageProcessor::WriteNote(const QString& name) {
-    return picture::WriteNote(noteFolder, name.isEmpty() ? fileName : name, pictureTime, noteText);
+    const QString named = name.isEmpty() ? fileName : name;
+    QString error;
+    if (picture::WriteNote(noteFolder, named, pictureTime, noteText, &error)) {
+        return true;
+    }
+    lastError = QStringLiteral("The note of %1 is not saved: %2").arg(named, error);
+    platform::Prompts().MessageBox(lastError, platform::MB_OK | platform::MB_ICONWARNING, viewWindow);
+    return false;
 }
 
 void CImageProcessor::DeleteNoteFile(const QString& name, std::time_t time) {
