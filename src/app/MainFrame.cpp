@@ -16,6 +16,7 @@
 #include "live/LivePreviewDlg.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
+#include "measurelib/QVMeasure.h"
 #include "pages/CapturePage.h"
 #include "pages/ManagePage.h"
 #include "pages/ManageView.h"
@@ -390,6 +391,11 @@ void CMainFrame::FinishStartup(const QString& picturePath) {
         Strip()->HighlightCurrent(true);
     }
     setWindowTitle(res::LoadString(res::kStrAppTitle));
+    const picture::CImageProcessor& processor = Document().Processor();
+    if (processor.measure && !processor.measure->SettingsProblem().isEmpty()) {
+        platform::Prompts().MessageBox(processor.measure->SettingsProblem(),
+                                       platform::MB_OK | platform::MB_ICONWARNING, this);
+    }
     if (mgr.cameraType == -1) {
         platform::Prompts().MessageBox(res::kStrNoCamera, platform::MB_OK, this);
         return;

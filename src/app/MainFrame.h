@@ -72,7 +72,8 @@ public:
     // Places every window for the current size.
     void RecalcLayout();
     // The end of start-up: the strip shows the camera's folder (or the folder of `picturePath`, which
-    // stays open), the title is set and the camera starts, or the user learns that there is none.
+    // stays open), the title is set, the user learns of a measurement settings file that could not be used
+    // whole, and the camera starts, or the user learns that there is none.
     void FinishStartup(const QString& picturePath = {});
     // The rules of a tab change: which windows the picked page goes with.
     void OnTabChanged(int index);

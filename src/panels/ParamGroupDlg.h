@@ -30,6 +30,9 @@ private:
     void SaveGroup();
     void LoadGroup();
     void DeleteGroup();
+    // Tells the user why the library refused a change of the group `name` (message `stringId`: the name,
+    // then the reason).
+    void ReportRefusal(int stringId, const std::string& name);
 
     CameraPanelsPage& page;
     int selectedIndex = -1;

@@ -220,7 +220,8 @@ public:
     // TIFF of 8 or 16 bits per sample through the kit's writer, at the recorded depth `bitDepth`.
     bool SaveHighDepthTiff(const QString& path, kit::CxImage& image);
 
-    // Notes of the picture; an empty name means fileName, time 0 means pictureTime.
+    // Notes of the picture; an empty name means fileName, time 0 means pictureTime. A note that cannot be
+    // written is false, after the user is told which file and why (also in lastError).
     bool WriteNote(const QString& name = {});
     void DeleteNoteFile(const QString& name = {}, std::time_t time = 0);
 

@@ -104,6 +104,14 @@ protected:
     panels::CColorControlDlg& Color() const { return *CapturePage().ColorPanel(); }
     panels::CFluorescenceDlg& Fluorescence() const { return *CapturePage().FluorescencePanel(); }
     panels::CParamGroupDlg& Groups() const { return *CapturePage().GroupsPanel(); }
+    // A button of the groups panel pressed with `name` in the name box; the last message it showed.
+    platform::PromptRecord PressGroupButton(int button, const char* name) {
+        prompts->ClearRecords();
+        Groups().SetItemText(res::ids::paramgroups::kName, QString::fromUtf8(name));
+        Groups().Command(button);
+        const auto boxes = MessageBoxes();
+        return boxes.empty() ? platform::PromptRecord() : boxes.back();
+    }
     panels::CBasicControlDlg& Basic() const { return *CapturePage().BasicPanel(); }
     // The record panel's exposure progress restarts with the exposure time of every announcement (0xB00).
     int AnnouncedProgressMax() const {
@@ -643,11 +651,7 @@ TEST_F(CameraPanelsTest, GroupsAreSavedLoadedAndDeletedWithThePartsMessages) {
     EXPECT_FALSE(Groups().Item(kDelete)->isEnabled()) << "nothing to delete";
 
     auto pressWithName = [&](int button, const char* name) {
-        prompts->ClearRecords();
-        Groups().SetItemText(kName, QString::fromUtf8(name));
-        Groups().Command(button);
-        const auto boxes = MessageBoxes();
-        return boxes.empty() ? 0 : boxes.back().stringId;
+        return PressGroupButton(button, name).stringId;
     };
     EXPECT_EQ(pressWithName(kSave, ""), res::kStrGroupNameEmpty);
     EXPECT_EQ(pressWithName(kLoad, ""), res::kStrGroupNameEmpty);
@@ -685,6 +689,37 @@ TEST_F(CameraPanelsTest, GroupsAreSavedLoadedAndDeletedWithThePartsMessages) {
 
     EXPECT_EQ(pressWithName(kDelete, "Cells"), 0);
     EXPECT_EQ(appcore::ReadMgr().groupCount, 3);
+}
+
+// The camera library's settings file cannot be written (a folder stands where it goes): saving or deleting a
+// group tells the user so, with the file and the reason, never "Save parameter successed!", and the list
+// shows the groups that the next start finds.
+TEST_F(CameraPanelsTest, GroupsThatCannotBeWrittenAreReportedAndNotListed) {
+    using namespace res::ids::paramgroups;
+    StartWith();
+    while (appcore::ReadMgr().groupCount > 0) {
+        ZORIzidedDelParamterTeam(0);
+    }
+    ASSERT_EQ(PressGroupButton(kSave, "Kept").stringId, res::kStrGroupSaved);
+    const QString settings =
+        QString::fromUtf8(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/halvicap/zorizided.ini");
+    ASSERT_TRUE(QFile::rename(settings, settings + QStringLiteral(".aside")));
+    ASSERT_TRUE(QDir().mkpath(settings));
+
+    const std::pair<int, const char*> presses[] = {{kSave, "New"}, {kSave, "Kept"}, {kDelete, "Kept"}};
+    for (const auto& [button, name] : presses) {
+        const platform::PromptRecord shown = PressGroupButton(button, name);
+        EXPECT_NE(shown.stringId, res::kStrGroupSaved) << name;
+        EXPECT_TRUE(shown.text.contains(QString::fromUtf8(name)) && shown.text.contains(settings))
+            << shown.text.toStdString();
+        const CameraMgrParameter mgr = appcore::ReadMgr();
+        EXPECT_EQ(mgr.groupNames, std::vector<std::string>{"Kept"}) << name;
+        const auto* list = platform::AsListControl(Groups().Item(kName));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetCount(), 1) << name;
+    }
+    ASSERT_TRUE(QDir(settings).removeRecursively());
+    ASSERT_TRUE(QFile::rename(settings + QStringLiteral(".aside"), settings));
 }
 
 // The main window as the window manager treats it: resized from outside, full screen from a restored window,
