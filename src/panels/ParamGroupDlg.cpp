@@ -117,7 +117,11 @@ void CParamGroupDlg::SaveGroup() {
     ZORIzidedReadParamterTeam(index);
     // The group carries the file-save settings too, as the section shows them now.
     const CameraCaptureConfig config = page.CaptureConfiguration();
-    ZORIzidedSetCameraCaptureConfig(&config);
+    if (ZORIzidedSetCameraCaptureConfig(&config) != 1) {
+        LoadGroupList();
+        ReportRefusal(res::kStrGroupNotSaved, *name);
+        return;
+    }
     UpdateGroupButtons();
     LoadGroupList();
     platform::Prompts().MessageBox(res::kStrGroupSaved, platform::MB_OK, this);
