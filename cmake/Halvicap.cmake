@@ -84,7 +84,8 @@ function(halvicap_add_for_modules)
     endforeach()
 endfunction()
 
-# A module loaded on first use (platform/PluginModule.h), built beside the executables. Only its entry point
+# A module loaded on first use (platform/PluginModule.h), built beside the executables; halvicap_install
+# puts it in the module folder. Only its entry point
 # is exported, and every symbol it uses must resolve at link time. The benchmark programs live in a folder
 # of their own and find the modules through links made there (bench/CMakeLists.txt).
 function(halvicap_module target)
