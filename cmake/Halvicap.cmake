@@ -101,6 +101,9 @@ function(halvicap_module target)
     if(NOT HALVICAP_FUZZ)
         target_link_options(${target} PRIVATE -Wl,-z,defs)
     endif()
+    # A shared library names the C library it runs on, even when all its calls go through other libraries:
+    # every library on its link line is kept (GCC links as needed by default here).
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
     set_property(GLOBAL APPEND PROPERTY HALVICAP_MODULE_FILES lib${target}.so)
 endfunction()
 

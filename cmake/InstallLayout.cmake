@@ -5,7 +5,13 @@ include(GNUInstallDirs)
 # The program's name on the desktop: its desktop entry, metainfo and icon are named by it.
 set(HALVICAP_APP_ID org.halvicap.Halvicap)
 
-set(HALVICAP_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/halvicap)
+# The modules are the program's own: a folder of their own in the library folder, the multiarch one where
+# the system has one (Debian), whatever the prefix.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(HALVICAP_INSTALL_MODULEDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/halvicap)
+else()
+    set(HALVICAP_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/halvicap)
+endif()
 set(HALVICAP_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/halvicap)
 set(HALVICAP_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/halvicap)
 # Anything installed without a component of its own belongs to the program's package.

@@ -6,7 +6,6 @@ set(CPACK_PACKAGE_NAME halvicap)
 set(CPACK_PACKAGE_VENDOR "The Halvicap developers")
 set(CPACK_PACKAGE_CONTACT "${HALVICAP_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "capture and imaging for scientific USB cameras")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
@@ -30,22 +29,24 @@ set(CPACK_DEBIAN_HALVICAP_PACKAGE_NAME halvicap)
 # fonts of the Chinese texts, and the desktop's opener for the help file.
 set(CPACK_DEBIAN_HALVICAP_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, fonts-wqy-microhei")
 set(CPACK_DEBIAN_HALVICAP_PACKAGE_RECOMMENDS "halvicap-aravis, xdg-utils")
+# Each description's first line is its summary; CPack indents the rest as Debian asks.
 set(CPACK_DEBIAN_HALVICAP_DESCRIPTION "capture and imaging for scientific USB cameras
- Halvicap shows the live image of a scientific USB camera, monochrome or colour,
- and controls it: exposure, gain, colour, white and black balance, flat-field
- correction and named parameter groups. It saves stills and AVI videos, keeps a
- picture library with notes, adjusts, merges and stamps pictures and measures
- lengths, areas, angles and counts with named calibrations.
- .
- halvicap-cli does the same capture, processing and measurement from scripts.
- UVC cameras are used through Video4Linux; GenICam cameras need the
- halvicap-aravis package.")
+Halvicap shows the live image of a scientific USB camera, monochrome or colour,
+and controls it: exposure, gain, colour, white and black balance, flat-field
+correction and named parameter groups. It saves stills and AVI videos, keeps a
+picture library with notes, adjusts, merges and stamps pictures and measures
+lengths, areas, angles and counts with named calibrations.
+
+halvicap-cli does the same capture, processing and measurement from scripts.
+UVC cameras are used through Video4Linux; GenICam cameras need the
+halvicap-aravis package.")
 
 set(CPACK_DEBIAN_ARAVIS_PACKAGE_NAME halvicap-aravis)
 set(CPACK_DEBIAN_ARAVIS_PACKAGE_SECTION science)
 set(CPACK_COMPONENT_ARAVIS_DEPENDS halvicap)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_ARAVIS_DESCRIPTION "GenICam camera support for Halvicap
- The back end through which Halvicap and halvicap-cli drive GenICam cameras
- (GigE Vision and USB3 Vision) with the Aravis library.")
+The back end through which Halvicap and halvicap-cli drive GenICam cameras
+(GigE Vision and USB3 Vision) with the Aravis library.")
 
 include(CPack)

@@ -20,7 +20,7 @@ for file in bin/halvicap bin/halvicap-cli share/halvicap/skin/panel_bg.bmp share
   share/doc/halvicap/copyright share/applications/org.halvicap.Halvicap.desktop \
   share/metainfo/org.halvicap.Halvicap.metainfo.xml share/icons/hicolor/scalable/apps/org.halvicap.Halvicap.svg \
   share/icons/hicolor/16x16/apps/org.halvicap.Halvicap.png share/icons/hicolor/256x256/apps/org.halvicap.Halvicap.png \
-  share/man/man1/halvicap.1 share/man/man1/halvicap-cli.1 share/bash-completion/completions/halvicap-cli \
+  share/man/man1/halvicap.1.gz share/man/man1/halvicap-cli.1.gz share/bash-completion/completions/halvicap-cli \
   lib/udev/rules.d/70-halvicap-cameras.rules; do
   [[ -f $prefix/$file ]] || fail "the install has no $file"
 done
@@ -49,7 +49,7 @@ mkdir "$work/captures"
 "$prefix/bin/halvicap-cli" capture --camera=sim --count 2 --out "$work/captures" >/dev/null 2>"$work/cli.err" ||
   fail "the installed halvicap-cli did not capture: $(cat "$work/cli.err")"
 [[ $(ls "$work/captures" | wc -l) == 2 ]] || fail "halvicap-cli did not save 2 pictures"
-man -l "$prefix/share/man/man1/halvicap-cli.1" 2>/dev/null | grep -q capture || fail "halvicap-cli(1) shows no capture"
+man -l "$prefix/share/man/man1/halvicap-cli.1.gz" 2>/dev/null | grep -q capture || fail "halvicap-cli(1) shows no capture"
 
 # The program's code from a copy of the install's bin folder (the install's lib and share folders beside
 # it), with a note an earlier version left beside that program.
