@@ -26,14 +26,15 @@ void CarryOverOldNotes(const QString& oldProgramFolder, const QString& noteFolde
                        .arg(from, to)
                        .arg(result.moved);
     if (!result.kept.isEmpty()) {
-        text += u'\n' +
-                QCoreApplication::translate("app", "Notes left in %1 (%2):").arg(from).arg(result.kept.size()) +
-                u'\n' + result.kept.join(u'\n');
+        text +=
+            u'\n' +
+            QCoreApplication::translate("app", "Notes left in %1 (%2):").arg(from).arg(result.kept.size()) +
+            u'\n' + result.kept.join(u'\n');
     }
-    platform::Prompts().MessageBox(text,
-                                   platform::MB_OK | (result.kept.isEmpty() ? platform::MB_ICONINFORMATION
-                                                                            : platform::MB_ICONWARNING),
-                                   owner);
+    platform::Prompts().MessageBox(
+        text,
+        platform::MB_OK | (result.kept.isEmpty() ? platform::MB_ICONINFORMATION : platform::MB_ICONWARNING),
+        owner);
 }
 
 void CarryOverOldSettings(const QString& oldFile, const QString& newFile) {

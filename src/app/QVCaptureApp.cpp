@@ -143,11 +143,12 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     const QString application = res::LoadString(res::kStrAppTitle);
     if (running) {
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/';
-        app::CarryOverOldSettings(config + organisation + u'/' + application + QStringLiteral(".ini"),
-                                  config + organisation.toLower() + u'/' + application.toLower() +
-                                      QStringLiteral(".ini"));
+        app::CarryOverOldSettings(
+            config + organisation + u'/' + application + QStringLiteral(".ini"),
+            config + organisation.toLower() + u'/' + application.toLower() + QStringLiteral(".ini"));
     }
-    settings = std::make_unique<platform::Settings>(organisation.toLower(), application.toLower(), kRecentFiles);
+    settings =
+        std::make_unique<platform::Settings>(organisation.toLower(), application.toLower(), kRecentFiles);
     ui::RegisterSkinControls();
     if (ZORIzidedSelectBackend(commandLine.camera.toUtf8().constData()) == 0) {
         PrintError(QStringLiteral("the camera backend \"%1\" is not available: %2")

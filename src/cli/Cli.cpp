@@ -41,7 +41,8 @@ std::optional<int> Parse(QCommandLineParser& parser, const QString& command, con
         QString text = parser.helpText();
         const QString usage = QStringLiteral("Usage: ");
         if (text.startsWith(usage)) {
-            text.replace(0, text.indexOf(u' ', usage.size()), usage + QStringLiteral("halvicap-cli ") + command);
+            text.replace(0, text.indexOf(u' ', usage.size()),
+                         usage + QStringLiteral("halvicap-cli ") + command);
         }
         std::fputs(qPrintable(text), stdout);
         return 0;

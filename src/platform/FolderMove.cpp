@@ -33,15 +33,16 @@ QString CopyChecked(const QString& source, const QString& target) {
         return Tr("it cannot be read");
     }
     if (QFileInfo::exists(target)) {
-        return Digest(target) == original ? QString() : Tr("a different file of this name is in the new folder");
+        return Digest(target) == original ? QString()
+                                          : Tr("a different file of this name is in the new folder");
     }
     if (!QDir().mkpath(QFileInfo(target).path())) {
         return Tr("the folder %1 cannot be made").arg(QFileInfo(target).path());
     }
     QFile in(source);
     QSaveFile out(target);  // written under a temporary name, renamed into place on commit
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size() ||
-        !out.commit()) {
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+        out.write(in.readAll()) != in.size() || !out.commit()) {
         return Tr("it cannot be written to %1: %2").arg(target, out.errorString());
     }
     return Digest(target) == original ? QString() : Tr("the copy differs from the original");
@@ -73,7 +74,8 @@ FolderMoveResult MoveFolderContents(const QString& from, const QString& to) {
     }
     // Deepest folders first, so that each is empty when its turn comes; rmdir leaves a folder with files.
     QStringList folders;
-    QDirIterator subfolders(from, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator subfolders(from, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                            QDirIterator::Subdirectories);
     while (subfolders.hasNext()) {
         folders.prepend(subfolders.next());
     }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <future>
 #include <thread>
 
@@ -21,8 +21,8 @@
 #include "picture/ImageProcessor.h"
 #include "picture/NoteStore.h"
 #include "platform/Environment.h"
-#include "platform/Settings.h"
 #include "platform/ScriptedPrompts.h"
+#include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "res/StringIds.h"
 
@@ -41,7 +41,8 @@ TEST(HandOverLines, ArePicturesMadeAbsolute) {
     QString error;
     const auto line = app::ParseCommandLine({"--camera=sim", "a.png", "/p/b.tif"}, &error);
     ASSERT_TRUE(line);
-    EXPECT_EQ(app::HandOverLines(*line), (QStringList{QDir::current().absoluteFilePath("a.png"), "/p/b.tif"}));
+    EXPECT_EQ(app::HandOverLines(*line),
+              (QStringList{QDir::current().absoluteFilePath("a.png"), "/p/b.tif"}));
     EXPECT_TRUE(app::HandOverLines(*app::ParseCommandLine({"--tab=1"}, &error)).isEmpty());
 }
 
@@ -76,8 +77,9 @@ TEST(AcceptedPicture, OnlyAnExistingRegularPictureFile) {
         }
     }
     QStringList refused;
-    EXPECT_EQ(app::AcceptedPicture({folder.filePath("notes.txt"), good, folder.filePath("missing.png")}, &refused),
-              good)
+    EXPECT_EQ(
+        app::AcceptedPicture({folder.filePath("notes.txt"), good, folder.filePath("missing.png")}, &refused),
+        good)
         << "the first picture that may be opened; what follows it is not looked at";
     EXPECT_EQ(refused.size(), 1);
 }
@@ -126,7 +128,8 @@ TEST_F(RunningCopy, WhatIsNoPictureIsRefusedWithTheReasonAndNothingOpens) {
     EXPECT_EQ(running.MainFrame()->ManageView()->CurrentTab(), 1);
     const auto boxes = prompts->RecordsOf(PromptKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.contains(folder.path() + ": not a regular file")) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(folder.path() + ": not a regular file"))
+        << boxes[0].text.toStdString();
 }
 
 TEST_F(RunningCopy, ASecondStartWithAPictureHandsItOverAndEndsQuietly) {
@@ -181,7 +184,8 @@ protected:
 TEST_F(OldLocations, NotesBesideTheProgramMoveToTheDataFolderOnceAndTheUserIsTold) {
     const QString picture = WritePng(folder.filePath("cells.png"));
     const std::time_t created = picture::CreationTime(QFileInfo(picture)).toSecsSinceEpoch();
-    const QString noteFile = QFileInfo(picture::NoteFilePath(OldProgramFolder(), "cells.png", created)).fileName();
+    const QString noteFile =
+        QFileInfo(picture::NoteFilePath(OldProgramFolder(), "cells.png", created)).fileName();
     Write(OldNote(noteFile), "[cells.png]\r\nNote=nucleus stained\r\n");
     Write(OldNote("other.jpg20250101101010.ini"), "[other.jpg]\r\nNote=x\r\n");
     {

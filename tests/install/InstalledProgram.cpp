@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -76,7 +77,8 @@ TEST(InstalledProgram, CapturesKeepsANoteAGroupAndACalibrationInTheUsersFolders)
               QDir::cleanPath(program + "../share/halvicap") + u'/');
     EXPECT_FALSE(ui::LoadSkinImage(QStringLiteral("panel_bg.bmp")).isNull());
     const QString help = res::LoadString(res::kStrHelpFileName);
-    EXPECT_TRUE(QFile::exists(platform::ProgramFilesFolder(help, platform::ProgramFiles::Documentation) + help));
+    EXPECT_TRUE(
+        QFile::exists(platform::ProgramFilesFolder(help, platform::ProgramFiles::Documentation) + help));
 
     // 拍摄: one picture into the default folder, ~/Pictures/Halvicap.
     const QString shots = QDir::homePath() + QStringLiteral("/Pictures/Halvicap");
@@ -89,12 +91,14 @@ TEST(InstalledProgram, CapturesKeepsANoteAGroupAndACalibrationInTheUsersFolders)
         },
         30000));
     const QString picture = shots + u'/' + QDir(shots).entryList(QDir::Files).first();
-    bool stillsModuleInstalled = false;
-    for (const QString& module : MappedModules()) {
-        EXPECT_FALSE(module.startsWith(program)) << module.toStdString() << " is not the installed module";
-        stillsModuleInstalled |= module.endsWith(QLatin1String("/halvicap/libhalvicap_capture_stills.so"));
+    // The program's library and the codec modules the capture needed, all from the install's module folder.
+    const QString installedModules = QFileInfo(program + QStringLiteral("../lib")).canonicalFilePath() + u'/';
+    const QStringList modules = MappedModules();
+    EXPECT_GE(modules.size(), 2) << modules.join(u' ').toStdString();
+    for (const QString& module : modules) {
+        EXPECT_TRUE(module.startsWith(installedModules) && module.contains(QLatin1String("/halvicap/")))
+            << module.toStdString() << " is not the installed one";
     }
-    EXPECT_TRUE(stillsModuleInstalled) << MappedModules().join(u' ').toStdString();
 
     // A parameter group, saved by name.
     panels::CParamGroupDlg& groups = *frame.ManageView()->CapturePage()->GroupsPanel();
@@ -106,8 +110,8 @@ TEST(InstalledProgram, CapturesKeepsANoteAGroupAndACalibrationInTheUsersFolders)
     frame.ManageView()->SelectTab(1);
     library::CPictureInfoDlg& info = *frame.ManageView()->ManagePage()->PictureInfoPanel();
     info.RefreshInfo();
-    info.SetItemText(res::ids::info::kNote, QStringLiteral("kept in the data folder"));
-    info.Command(res::ids::info::kSave);
+    info.SetItemText(res::ids::pictureinfo::kNote, QStringLiteral("kept in the data folder"));
+    info.Command(res::ids::pictureinfo::kSave);
     EXPECT_EQ(picture::ReadNote(platform::UserDataFolder(), Processor().fileName, Processor().pictureTime),
               QStringLiteral("kept in the data folder"));
 

@@ -6,7 +6,7 @@
 # nothing under the prefix changed, and each file is where the XDG variables point.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-driver=$2
+driver=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix

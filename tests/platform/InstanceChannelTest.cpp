@@ -22,7 +22,8 @@ protected:
 
     // Sends from another thread, as another process would, while this one serves the socket.
     bool SendFromLaterStart(const QStringList& lines) {
-        auto sent = std::async(std::launch::async, [lines] { return InstanceChannel("Channel").Send(lines); });
+        auto sent =
+            std::async(std::launch::async, [lines] { return InstanceChannel("Channel").Send(lines); });
         EXPECT_TRUE(testsupport::WaitFor(
             [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
         return sent.get();

@@ -19,8 +19,8 @@ QString OpenedMimeTypes() {
             continue;
         }
         for (const QString& pattern : QString::fromLatin1(row->patterns).split(u';', Qt::SkipEmptyParts)) {
-            const QMimeType type = database.mimeTypeForFile(pattern.mid(1).prepend(u'x'),
-                                                            QMimeDatabase::MatchExtension);
+            const QMimeType type =
+                database.mimeTypeForFile(pattern.mid(1).prepend(u'x'), QMimeDatabase::MatchExtension);
             if (!type.isDefault() && !types.contains(type.name())) {
                 types << type.name();
             }
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvicap-desktopgen: cannot read %s\n", qPrintable(args.at(1)));
         return 1;
     }
-    const QString entry = QString::fromUtf8(in.readAll()).replace(QLatin1String("@MIME_TYPES@"), OpenedMimeTypes());
+    const QString entry =
+        QString::fromUtf8(in.readAll()).replace(QLatin1String("@MIME_TYPES@"), OpenedMimeTypes());
     QFile out(args.at(2));
     if (!out.open(QIODevice::WriteOnly) || out.write(entry.toUtf8()) < 0 || !out.flush()) {
         std::fprintf(stderr, "halvicap-desktopgen: cannot write %s\n", qPrintable(args.at(2)));

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct FolderMoveResult {
-    int moved = 0;             // files now in the new folder only
-    QStringList kept;          // "file: reason" for each file left in the old folder
+    int moved = 0;               // files now in the new folder only
+    QStringList kept;            // "file: reason" for each file left in the old folder
     bool oldFolderGone = false;  // the old folder was removed (it held nothing more)
 };
 

@@ -1,6 +1,6 @@
-// Modules built beside the executable (installed in lib/halvicap/) and loaded on first use, so that the heavy libraries behind them
-// (codecs, video encoders, camera SDKs) cost nothing at start-up and a machine without one of them still
-// runs everything else.
+// Modules built beside the executable (installed in lib/halvicap/) and loaded on first use, so that the heavy
+// libraries behind them (codecs, video encoders, camera SDKs) cost nothing at start-up and a machine without
+// one of them still runs everything else.
 #pragma once
 
 #include <mutex>
