@@ -64,11 +64,12 @@ printf '[old.png]\r\nNote=from an earlier version\r\n' >"$work/copy/bin/PicRecor
 after=$(snapshot)
 [[ $before == "$after" ]] || fail "the install changed: $(diff <(echo "$before") <(echo "$after"))"
 for file in "$XDG_DATA_HOME/halvicap/PicRecord/old.png20250101101010.ini" "$XDG_CONFIG_HOME/halvicap/zorizided.ini" \
-  "$XDG_CONFIG_HOME/halvicap/measure.ini" "$XDG_CONFIG_HOME/halvicap/halvicap.ini"; do
+  "$XDG_CONFIG_HOME/halvicap/measure.ini"; do
   [[ -f $file ]] || fail "no $file"
 done
 ls "$XDG_DATA_HOME/halvicap/PicRecord/"*.bmp*.ini >/dev/null || fail "no note of the captured picture"
 ls "$HOME/Pictures/Halvicap/"* >/dev/null || fail "no capture in ~/Pictures/Halvicap"
+ls "$XDG_CACHE_HOME/halvicap/"* >/dev/null || fail "no cache in $XDG_CACHE_HOME/halvicap"
 grep -q Installed "$XDG_CONFIG_HOME/halvicap/zorizided.ini" || fail "the group is not in zorizided.ini"
 grep -q installed "$XDG_CONFIG_HOME/halvicap/measure.ini" || fail "the calibration is not in measure.ini"
 # Nothing else is written in the home folder or beside the programs.
