@@ -157,6 +157,13 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     }
 
     frame = std::make_unique<app::CMainFrame>();
+    // Listening from here on: a later start is heard even while start-up waits on a message box.
+    if (running) {
+        QString error;
+        if (!channel->Listen([this](const QStringList& lines) { TakeHandOver(lines); }, &error)) {
+            PrintError(error);
+        }
+    }
     if (!commandLine.screenshotPath.isEmpty()) {
         screenshot = std::make_unique<app::ScreenshotTaker>(*frame, commandLine.screenshotPath);
     }
@@ -174,12 +181,7 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
         picture.clear();
     }
     frame->FinishStartup(picture);
-    if (running) {
-        QString error;
-        if (!channel->Listen([this](const QStringList& lines) { TakeHandOver(lines); }, &error)) {
-            PrintError(error);
-        }
-    }
+
     if (unattended != nullptr) {
         for (const platform::PromptRecord& prompt : unattended->Records()) {
             PrintError(prompt.text);
