@@ -84,7 +84,9 @@ std::optional<int> CameraSession::Open(const QString& backend) {
         return Fail(QStringLiteral("the camera backend %1 cannot be used: %2").arg(backend, LastError()));
     }
     if (ZORIzidedGetMgrParameter(&saved) != 1 || saved.cameraType == -1) {
-        return Fail(QStringLiteral("no camera found (backend %1)").arg(backend));
+        const QString reason = LastError();
+        return Fail(QStringLiteral("no camera found (backend %1)%2")
+                        .arg(backend, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     }
     if (ZORIzidedInit(0, window.get(), window.get(), 0) != 1) {
         return Fail(QStringLiteral("the camera did not start: %1").arg(LastError()));

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "LiveOutput.h"
 #include "MessagePoster.h"
 #include "ParameterStore.h"
+#include "ReturnWatch.h"
 #include "StreamControl.h"
 #include "ViewControl.h"
 #include "camera/CameraRecords.h"
@@ -132,6 +134,10 @@ private:
     // The camera in use that went away, and whether it was previewing, until it comes back or the user
     // chooses or releases a camera; guarded by state.lock (the stream's thread hears of the loss).
     GoneCamera goneCamera;
+    // How to ask the camera in use whether it is back when nothing announces it (a network camera); empty
+    // for the others. Guarded by state.lock.
+    std::function<bool()> returnProbe;
+    ReturnWatch returnWatch;
 };
 
 }  // namespace zorizided

@@ -101,6 +101,9 @@ public:
     virtual ~Backend() = default;
     virtual std::vector<DeviceEntry> Enumerate() = 0;
     virtual std::unique_ptr<Device> Open(const std::string& devicePath) = 0;
+    // For a device whose return nothing announces (a network camera): a check, callable on any thread, of
+    // whether it answers again. Empty for devices the system announces when they come back.
+    virtual std::function<bool()> ReturnProbe(const std::string&) { return {}; }
 };
 
 // The device-interface class the library's cameras are announced under (QVCGetCameraGUID's bytes).

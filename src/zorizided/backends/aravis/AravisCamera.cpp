@@ -262,7 +262,11 @@ void AravisCamera::StopLocked() {
     }
     std::lock_guard<std::mutex> guard(lock);
     if (stream != nullptr) {
-        TrySet([&](GError** e) { arv_camera_stop_acquisition(camera, e); });
+        // A camera lost is not told: a network camera would keep the caller waiting for answers that do not
+        // come, or tell the same camera back at its address to stop another client's stream.
+        if (!controlLost) {
+            TrySet([&](GError** e) { arv_camera_stop_acquisition(camera, e); });
+        }
         g_clear_object(&stream);
     }
 }
@@ -271,6 +275,9 @@ void AravisCamera::Apply(const SensorSettings& settings, bool) {
     // The frame worker (automatic exposure) and the user-interface thread both apply settings: one restart at
     // a time, and none after a stop.
     std::lock_guard<std::mutex> restart(streamLock);
+    if (controlLost) {
+        return;  // nothing answers; the settings reach the camera when it is opened again
+    }
     {
         std::lock_guard<std::mutex> guard(lock);
         std::string name;
