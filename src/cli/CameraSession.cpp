@@ -116,6 +116,9 @@ int CameraSession::Run(CameraCaptureConfig request, int expected, const QString&
     if (std::uint64_t lost = 0; ZORIzidedGetCaptureFramesLost(&lost) == 1 && lost > 0) {
         Progress(QStringLiteral("the camera lost %1 frame(s) during the capture").arg(lost));
     }
+    if (std::uint64_t resent = 0, missing = 0; ZORIzidedGetPacketCounts(true, &resent, &missing) == 1) {
+        Progress(QStringLiteral("network packets: %1 resent, %2 missing").arg(resent).arg(missing));
+    }
     return 0;
 }
 

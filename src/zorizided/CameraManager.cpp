@@ -426,6 +426,15 @@ void CameraManager::FillInfo(CameraParameterInfo& r) {
     BuildInfoRecord(state, current, name, r);
 }
 
+bool CameraManager::PacketCounts(bool sinceCapture, zorizided::PacketCounts* counts) {
+    if (!state.HasCamera()) {
+        return Fail("no camera");
+    }
+    const bool counted =
+        sinceCapture ? capture.PacketsSinceCaptureStart(counts) : state.device->CountsPackets(counts);
+    return counted || Fail("the camera's stream has no packets to count");
+}
+
 bool CameraManager::NextFrame(int timeoutMs, cv::Mat* display, cv::Mat* full, FrameStats* stats) {
     if (!stream.Previewing()) {
         return Fail("the camera does not preview");

@@ -89,6 +89,12 @@ public:
     ParameterStore& Parameters() { return parameters; }
     CaptureControl& Capture() { return capture; }
 
+    // The camera's stream packets since it was opened or since the last capture started; false with the
+    // reason for a camera without packets.
+    bool PacketCounts(bool sinceCapture, zorizided::PacketCounts* counts);
+
+    // For tests and benchmarks: the frames the cameras lost on the way since the library started.
+    std::uint64_t StreamFramesLost() const { return stream.FramesLost(); }
     // For tests and benchmarks: waits up to `timeoutMs` for a frame processed after this call.
     bool NextFrame(int timeoutMs, cv::Mat* display, cv::Mat* full, FrameStats* stats);
 

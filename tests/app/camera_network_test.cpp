@@ -4,6 +4,7 @@
 // it answers again.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <opencv2/core.hpp>
 
 #include "GigeEmulator.h"
@@ -66,6 +67,37 @@ TEST_F(NetworkCameraTest, ThePreviewEndsWhenTheCameraGoesAndResumesWhenItAnswers
     EXPECT_EQ(Basic().ItemText(res::ids::basic::kStart), res::LoadString(res::kStrPause));
     EXPECT_TRUE(zorizided::testseam::NextFrame(&display));
     EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// With packets dropped on the way, the frame rate's tooltip counts those resent and missing while the preview
+// runs, and the program keeps previewing.
+TEST_F(NetworkCameraTest, TheFrameRateTooltipCountsThePacketsLostOnTheWay) {
+    GigeEmulator emulator("HALVICAP-APP", 1);
+    ASSERT_TRUE(emulator.Running());
+    MakeFrame("aravis:127.0.0.1");
+    Basic().Command(res::ids::basic::kStart);
+    ASSERT_TRUE(appcore::CameraPreviewing());
+    QWidget* rate = CapturePage().RecordPanel()->Item(res::ids::record::kFrameRate);
+    ASSERT_NE(rate, nullptr);
+    static const QRegularExpression counts(QStringLiteral("(\\d+) resent, (\\d+) missing"));
+    const auto lostSome = [&] {
+        const QRegularExpressionMatch match = counts.match(rate->toolTip());
+        return match.hasMatch() && match.captured(1).toULongLong() + match.captured(2).toULongLong() > 0;
+    };
+    EXPECT_TRUE(WaitFor(lostSome, kNetworkWaitMs)) << rate->toolTip().toStdString();
+    EXPECT_TRUE(appcore::CameraPreviewing());
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// A USB camera's stream has no packets: its frame rate has no packet tooltip.
+TEST_F(NetworkCameraTest, AUsbCameraHasNoPacketTooltip) {
+    MakeFrame("sim");
+    Basic().Command(res::ids::basic::kStart);
+    ASSERT_TRUE(appcore::CameraPreviewing());
+    cv::Mat display;
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display));
+    ASSERT_TRUE(zorizided::testseam::NextFrame(&display));
+    EXPECT_TRUE(CapturePage().RecordPanel()->Item(res::ids::record::kFrameRate)->toolTip().isEmpty());
 }
 
 }  // namespace

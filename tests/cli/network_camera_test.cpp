@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "GigeEmulator.h"
@@ -56,6 +57,24 @@ TEST_F(NetworkCamera, RecordingWritesTheFramesAsked) {
     std::string error;
     ASSERT_TRUE(kit::ReadVideoInfo(result.out.trimmed().toStdString(), &info, &error)) << error;
     EXPECT_GE(info.frames, 6);  // the container may count one more in its index, as for every camera
+}
+
+// The emulator drops one stream packet in a thousand, and resends none: at its 4-megapixel frames most frames
+// arrive incomplete. The capture still succeeds with whole pictures, the incomplete frames count as lost
+// frames, and stderr reports the packets after the capture, as it reports lost frames.
+TEST_F(NetworkCamera, PacketsLostOnTheWayAreCountedAndTheCaptureSucceeds) {
+    GigeEmulator emulator("HALVICAP-CLI", 1);
+    ASSERT_TRUE(emulator.Running());
+    const auto result = RunCli({"capture", kCamera, "--count", "2", "--interval", "0", "--out", out.path()});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 2);
+    static const QRegularExpression lost(QStringLiteral("the camera lost [1-9]\\d* frame"));
+    EXPECT_TRUE(lost.match(result.err).hasMatch()) << result.err.toStdString();
+    static const QRegularExpression counts(QStringLiteral("network packets: (\\d+) resent, (\\d+) missing"));
+    const QRegularExpressionMatch match = counts.match(result.err);
+    ASSERT_TRUE(match.hasMatch()) << result.err.toStdString();
+    EXPECT_GT(match.captured(1).toULongLong() + match.captured(2).toULongLong(), 0u)
+        << result.err.toStdString();
 }
 
 // The emulator is held stopped, so nothing listens at the address while the command runs.
