@@ -19,7 +19,7 @@ bool TakeValue(const QString& argument, const QString& option, QString* value) {
 QString Usage() {
     return QStringLiteral(
                "Usage: halvicap [OPTION]... [PICTURE]...\n"
-               "Capture and imaging for scientific USB cameras; opens the first PICTURE at start when given.\n"
+               "Capture and imaging for scientific USB cameras; opens the first PICTURE at start.\n"
                "While Halvicap runs, a second start hands its picture to the running window and ends.\n"
                "\n"
                "  --camera=WHICH       cameras to use (%1 when not given):\n")

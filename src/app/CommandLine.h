@@ -12,7 +12,7 @@ namespace app {
 inline constexpr char kDefaultCamera[] = "auto";
 
 struct CommandLine {
-    QString picturePath;                                   // opened at start, empty for none
+    QString picturePath;        // opened at start, empty for none
     QStringList otherPictures;  // more pictures named (a desktop passes every file chosen)
     QString camera = QString::fromLatin1(kDefaultCamera);  // a back end of camera/CameraBackends.h
     int tab = 0;                    // page shown at start: 0 capture, 1 manage, 2 process
