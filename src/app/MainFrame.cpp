@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/AppCommands.h"
+#include "app/NetworkCameraPrompt.h"
 #include "app/TopBar.h"
 #include "appcore/AppMessages.h"
 #include "appcore/CameraState.h"
@@ -509,6 +510,12 @@ void CMainFrame::OnCommand(int controlId, int notifyCode) {
             break;
         case kExitCommand:
             close();
+            break;
+        case CTopBar::kNetworkCameraCommand:
+            if (AskForNetworkCamera(this)) {
+                RefreshCameraList();
+                CameraChosen();
+            }
             break;
         case CTopBar::kPrintSetupCommand:
             picture::RunPrintSetup(this);

@@ -23,9 +23,10 @@ namespace {
 constexpr int kWindowButton = 20;
 constexpr int kSmallerBy = 6;
 
-constexpr int kMenuCommands[] = {CTopBar::kPrintSetupCommand, CTopBar::kPrintPreviewCommand,
-                                 CTopBar::kPrintCommand,      CTopBar::kExitCommand,
-                                 CTopBar::kHelpCommand,       CTopBar::kAboutCommand};
+constexpr int kMenuCommands[] = {CTopBar::kPrintSetupCommand,   CTopBar::kPrintPreviewCommand,
+                                 CTopBar::kPrintCommand,        CTopBar::kExitCommand,
+                                 CTopBar::kHelpCommand,         CTopBar::kAboutCommand,
+                                 CTopBar::kNetworkCameraCommand};
 
 }  // namespace
 
@@ -37,7 +38,8 @@ CTopBar::CTopBar(Host& host, QWidget* parent) : CSkinPanel(kDialog, parent, "tit
     SkinButtons({kHelp, kFile}, res::kSkinMenuButton);
     SkinList(kCameraList, res::kSkinCameraList);
     SkinEdit(kCameraName, res::kBmpTopBarEdit, res::kBmpTopBarEditDisabled);
-    fileMenu = BuildMenu({{res::kStrMenuPrintSetup, kPrintSetupCommand},
+    fileMenu = BuildMenu({{res::kStrMenuNetworkCamera, kNetworkCameraCommand},
+                          {res::kStrMenuPrintSetup, kPrintSetupCommand},
                           {res::kStrMenuPrintPreview, kPrintPreviewCommand},
                           {res::kStrMenuPrint, kPrintCommand},
                           {res::kStrMenuExit, kExitCommand}});
@@ -62,6 +64,8 @@ void CTopBar::UpdateMenuStates() {
         const int command = ui::CSkinMenu::CommandOf(action);
         if (command == kPrintPreviewCommand || command == kPrintCommand) {
             action->setEnabled(picture);
+        } else if (command == kNetworkCameraCommand) {
+            action->setEnabled(!appcore::IsPreviewing(appcore::ReadMgr()));
         }
     }
 }

@@ -23,6 +23,7 @@ public:
     static constexpr int kExitCommand = 57665;
     static constexpr int kHelpCommand = 32772;
     static constexpr int kAboutCommand = 57664;
+    static constexpr int kNetworkCameraCommand = 32790;
 
     // What the bar asks of the main window.
     class Host {
@@ -56,7 +57,8 @@ public:
 
     ui::CSkinMenu* FileMenu() const { return fileMenu; }
     ui::CSkinMenu* HelpMenu() const { return helpMenu; }
-    // Print preview and print enabled exactly while a picture is open.
+    // Print preview and print enabled exactly while a picture is open; a network camera can be added only
+    // while the preview is stopped.
     void UpdateMenuStates();
 
     // The close, maximise/restore and minimise buttons for a bar of `width` × `height` pixels.

@@ -15,6 +15,9 @@ public:
 
     QString BrowseForFolder(const QString&, const QString&, QWidget*) override { return {}; }
     std::optional<QColor> ChooseColor(const QColor&, QWidget*) override { return std::nullopt; }
+    std::optional<QString> AskText(const QString&, const QString&, const QString&, QWidget*) override {
+        return std::nullopt;
+    }
     int RunModal(int, QDialog&) override { return platform::IDCANCEL; }
 
 protected:

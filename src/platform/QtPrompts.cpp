@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -101,6 +103,13 @@ QString QtPrompts::BrowseForFolder(const QString& title, const QString& initialF
 std::optional<QColor> QtPrompts::ChooseColor(const QColor& initial, QWidget* owner) {
     const QColor color = QColorDialog::getColor(initial, owner);
     return color.isValid() ? std::optional(color) : std::nullopt;
+}
+
+std::optional<QString> QtPrompts::AskText(const QString& title, const QString& label, const QString& initial,
+                                          QWidget* owner) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(owner, title, label, QLineEdit::Normal, initial, &accepted);
+    return accepted ? std::optional(text) : std::nullopt;
 }
 
 int QtPrompts::RunModal(int, QDialog& dialog) {

@@ -9,6 +9,8 @@ class QtPrompts : public PromptService {
 public:
     QString BrowseForFolder(const QString& title, const QString& initialFolder, QWidget* owner) override;
     std::optional<QColor> ChooseColor(const QColor& initial, QWidget* owner) override;
+    std::optional<QString> AskText(const QString& title, const QString& label, const QString& initial,
+                                   QWidget* owner) override;
     int RunModal(int dialogId, QDialog& dialog) override;
 
 protected:

@@ -76,6 +76,23 @@ QString ScriptedPrompts::BrowseForFolder(const QString& title, const QString& in
     return TakePath(PromptKind::Folder, nullptr);
 }
 
+std::optional<QString> ScriptedPrompts::AskText(const QString& title, const QString& label,
+                                                const QString& initial, QWidget* owner) {
+    PromptRecord record;
+    record.kind = PromptKind::Text;
+    record.text = title;
+    record.label = label;
+    record.initialPath = initial;
+    record.owner = owner;
+    records.push_back(record);
+    if (texts.empty()) {
+        return std::nullopt;
+    }
+    const ScriptedText answer = texts.front();
+    texts.pop_front();
+    return answer.answered ? std::optional(answer.text) : std::nullopt;
+}
+
 std::optional<QColor> ScriptedPrompts::ChooseColor(const QColor& initial, QWidget* owner) {
     PromptRecord record;
     record.kind = PromptKind::Color;

@@ -136,6 +136,13 @@ constexpr StringRow kStrings[] = {
      "them."},
     {kStrPacketCounts,
      "Network packets: %1 resent, %2 missing (a frame with missing packets is a lost frame)."},
+    {kStrMenuNetworkCamera, "Network camera…"},
+    {kStrNetworkCameraTitle, "Network camera"},
+    {kStrNetworkCameraAsk,
+     "The IPv4 address or host name of a GigE Vision camera (for one that is not found by itself, for "
+     "example behind a router):"},
+    {kStrNetworkCameraRefused, "The network camera \"%1\" is not added: %2"},
+    {kStrNetworkCameraSilent, "The camera is in the list, but it cannot be opened now: %1."},
     {kStrGroupNotSaved, "The parameter group \"%1\" is not saved: %2"},
     {kStrGroupNotDeleted, "The parameter group \"%1\" is not deleted: %2"},
     {kStrCropRefused, "The live image was not cropped: %1"},

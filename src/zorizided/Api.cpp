@@ -79,6 +79,13 @@ int ZORIzidedSelectBackend(const char* name) {
     return Result(Manager().SelectBackend(name));
 }
 
+int ZORIzidedAddNetworkCamera(const char* address, int* index) {
+    if (address == nullptr || index == nullptr) {
+        return NullPointer();
+    }
+    return Result(Manager().AddNetworkCamera(address, index));
+}
+
 std::string ZORIzidedGetLastError() {
     return Manager().LastErrorText();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     std::unique_ptr<Device> Open(const std::string&) override { return nullptr; }
 };
 
-// The real cameras of several backends as one list; each backend opens only the paths it made.
+// The real cameras of several backends as one list; each backend opens only the paths it made. A camera two
+// parts list (one named by address that a search also finds) is listed once.
 class CombinedBackend : public Backend {
 public:
     explicit CombinedBackend(std::vector<std::unique_ptr<Backend>> parts) : parts(std::move(parts)) {}
@@ -30,8 +32,12 @@ public:
     std::vector<DeviceEntry> Enumerate() override {
         std::vector<DeviceEntry> all;
         for (const auto& part : parts) {
-            std::vector<DeviceEntry> entries = part->Enumerate();
-            all.insert(all.end(), entries.begin(), entries.end());
+            for (DeviceEntry& entry : part->Enumerate()) {
+                const auto samePath = [&](const DeviceEntry& e) { return e.devicePath == entry.devicePath; };
+                if (std::none_of(all.begin(), all.end(), samePath)) {
+                    all.push_back(std::move(entry));
+                }
+            }
         }
         return all;
     }
@@ -42,6 +48,14 @@ public:
             }
         }
         return nullptr;
+    }
+    std::function<bool()> ReturnProbe(const std::string& devicePath) override {
+        for (const auto& part : parts) {
+            if (std::function<bool()> probe = part->ReturnProbe(devicePath)) {
+                return probe;
+            }
+        }
+        return {};
     }
 
 private:
@@ -60,6 +74,17 @@ std::unique_ptr<Backend> MakeRealCameras(const std::string&, std::string*) {
     }
     return std::make_unique<CombinedBackend>(std::move(parts));
 }
+
+}  // namespace
+
+std::unique_ptr<Backend> CombineBackends(std::unique_ptr<Backend> first, std::unique_ptr<Backend> second) {
+    std::vector<std::unique_ptr<Backend>> parts;
+    parts.push_back(std::move(first));
+    parts.push_back(std::move(second));
+    return std::make_unique<CombinedBackend>(std::move(parts));
+}
+
+namespace {
 
 std::unique_ptr<Backend> MakeSimulated(const std::string&, std::string*) {
     return std::make_unique<SimBackend>();

@@ -11,5 +11,7 @@ namespace zorizided {
 // The back end named by `name` (see camera/CameraBackends.h for the names); nullptr with the reason in
 // `error` for an unknown name or a back end whose library cannot be used.
 std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error);
+// Both back ends' cameras as one list, `first`'s first.
+std::unique_ptr<Backend> CombineBackends(std::unique_ptr<Backend> first, std::unique_ptr<Backend> second);
 
 }  // namespace zorizided

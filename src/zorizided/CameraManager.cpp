@@ -21,6 +21,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// The back end of a GigE Vision camera named by its address: this followed by the address.
+constexpr const char* kNetworkBackend = "aravis:";
+
 }  // namespace
 
 CameraManager& CameraManager::Instance() {
@@ -72,8 +75,42 @@ bool CameraManager::SelectBackend(const std::string& name) {
     CloseCamera();
     cameras.clear();
     ForgetGoneCamera();
-    backend = std::move(next);
+    backend = name == "none" ? std::move(next) : WithNetworkCameras(std::move(next));
     ReflashCamera();
+    return true;
+}
+
+std::unique_ptr<Backend> CameraManager::WithNetworkCameras(std::unique_ptr<Backend> chosen) {
+    for (const std::string& address : parameters.NetworkCameras()) {
+        std::string error;
+        if (std::unique_ptr<Backend> named = MakeBackend(std::string(kNetworkBackend) + address, &error)) {
+            chosen = CombineBackends(std::move(chosen), std::move(named));
+        } else {
+            std::fprintf(stderr, "%s\n", error.c_str());  // the GenICam library is missing here
+        }
+    }
+    return chosen;
+}
+
+bool CameraManager::AddNetworkCamera(const std::string& address, int* index) {
+    if (stream.Previewing()) {
+        return Fail("stop the preview before adding a camera");
+    }
+    if (address.empty()) {
+        return Fail("no address given");
+    }
+    std::string error;
+    std::unique_ptr<Backend> named = MakeBackend(std::string(kNetworkBackend) + address, &error);
+    if (!named) {
+        return Fail(error);
+    }
+    const std::vector<DeviceEntry> entry = named->Enumerate();  // the address alone, without the network
+    if (entry.empty() || !parameters.AddNetworkCamera(address)) {
+        return entry.empty() ? Fail("no camera at " + address) : false;
+    }
+    backend = CombineBackends(std::move(backend), std::move(named));
+    ReflashCamera();
+    *index = IndexOfPath(entry.front().devicePath);
     return true;
 }
 
@@ -281,6 +318,7 @@ bool CameraManager::ChoiceCamera(int index) {
         ForgetGoneCamera();  // the user chose another camera
         CloseCamera();
         OpenCamera(index);
+        return state.HasCamera();  // with the reason it did not open
     }
     return state.HasCamera() || Fail("the camera could not be opened");
 }

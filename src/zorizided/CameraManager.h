@@ -52,7 +52,13 @@ public:
     static CameraManager& Instance();
     ~CameraManager();
 
+    // The back end named (see camera/CameraBackends.h), with the network cameras the user named by address
+    // unless it is "none".
     bool SelectBackend(const std::string& name);
+    // Adds the GigE Vision camera at `address` to the list and keeps it for the next start; its place in the
+    // list in `index`. False with the reason for a malformed address or a settings file that cannot be
+    // written. Nothing is asked of the network: opening the camera tells whether it answers.
+    bool AddNetworkCamera(const std::string& address, int* index);
     // Records why an operation failed; returns false.
     bool Fail(const std::string& message) { return errors.Fail(message); }
     const std::string& LastErrorText() const { return errors.Text(); }
@@ -101,6 +107,8 @@ public:
 private:
     CameraManager();
 
+    // `chosen` with every network camera kept in the settings after its own cameras.
+    std::unique_ptr<Backend> WithNetworkCameras(std::unique_ptr<Backend> chosen);
     void OpenCamera(int index);
     void CloseCamera();
     void StopPreview();

@@ -26,7 +26,8 @@ struct Frame {
     cv::Mat data;  // CV_8UC1, CV_16UC1 or CV_8UC3 (BGR)
     PixelFormat format = PixelFormat::Mono8;
     std::uint64_t sequence = 0;  // the device's frame number: a gap means frames lost on the way
-    double timestampSec = 0;     // steady clock
+    // No data: the frame numbered `sequence` arrived incomplete (packets missing on the network) and is lost.
+    double timestampSec = 0;  // steady clock
 };
 
 struct Resolution {

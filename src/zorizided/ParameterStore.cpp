@@ -1,9 +1,11 @@
 #include "ParameterStore.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "CaptureConfig.h"
 #include "ExposureControl.h"
+#include "NetworkAddress.h"
 
 namespace zorizided {
 namespace {
@@ -79,6 +81,30 @@ bool ParameterStore::Commit(Contents before) {
     groups = std::move(before.groups);
     currentGroupId = before.currentGroupId;
     return false;
+}
+
+std::vector<std::string> ParameterStore::NetworkCameras() const {
+    std::vector<std::string> addresses;
+    std::istringstream stored(file.Get("network", "cameras"));
+    for (std::string address; stored >> address;) {
+        if (IsNetworkAddress(address)) {
+            addresses.push_back(address);
+        }
+    }
+    return addresses;
+}
+
+bool ParameterStore::AddNetworkCamera(const std::string& address) {
+    std::vector<std::string> addresses = NetworkCameras();
+    if (std::find(addresses.begin(), addresses.end(), address) != addresses.end()) {
+        return true;
+    }
+    // Host names and addresses hold no spaces: one line of them, space-separated.
+    std::string line = file.Get("network", "cameras");
+    line += (line.empty() ? "" : " ") + address;
+    Contents before = Snapshot();
+    file.Set("network", "cameras", line);
+    return Commit(std::move(before));
 }
 
 void ParameterStore::ReadStartup(int modelCode, CameraSettings* settings) const {

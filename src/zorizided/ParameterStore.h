@@ -48,6 +48,11 @@ public:
     bool DeleteGroup(int index);
     bool RenameGroup(int index, const std::string& name);
 
+    // The network cameras the user named by address, in the order named, tried again at every start.
+    std::vector<std::string> NetworkCameras() const;
+    // Keeps `address` (already checked) among them; false with the reason when the file cannot be written.
+    bool AddNetworkCamera(const std::string& address);
+
 private:
     // What the file and the operations change together.
     struct Contents {

@@ -51,12 +51,18 @@ bool StreamControl::StartLocked(int resolutionIndex) {
         resolutionIndex, sensor, [this](Frame&& frame) { Deliver(std::move(frame)); }, lost);
 }
 
-// A number at or below the last one starts a new count (a counter that wrapped round).
+// A number at or below the last one starts a new count (a counter that wrapped round). A frame without data
+// arrived incomplete: it is lost too, and its number is taken as seen, so that it is not counted again in the
+// next gap.
 void StreamControl::Deliver(Frame&& frame) {
     if (lastSequence && frame.sequence > *lastSequence) {
         framesLost += frame.sequence - *lastSequence - 1;
     }
     lastSequence = frame.sequence;
+    if (frame.data.empty()) {
+        ++framesLost;
+        return;
+    }
     frames(std::move(frame));
 }
 

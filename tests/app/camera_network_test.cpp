@@ -6,13 +6,21 @@
 
 #include <QRegularExpression>
 #include <opencv2/core.hpp>
+#include <optional>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "GigeEmulator.h"
 #include "WaitFor.h"
+#include "app/TopBar.h"
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
 #include "frame_fixture.h"
 #include "panels/BasicControlDlg.h"
+#include "platform/IniFile.h"
+#include "platform/ListControl.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -37,7 +45,34 @@ protected:
     }
     void TearDown() override {
         FrameTest::TearDown();
+        ForgetNetworkCameras();
         ZORIzidedSelectBackend("sim");
+    }
+    // The camera library keeps the cameras named by address; the next test in this process starts without.
+    static void ForgetNetworkCameras() {
+        platform::IniFile file;
+        file.Load(SettingsFile());
+        file.RemoveSection("network");
+        file.Save(SettingsFile());
+        zorizided::testseam::ReloadSettings();
+    }
+    static std::filesystem::path SettingsFile() {
+        return std::filesystem::path(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()) / "halvicap" /
+               "zorizided.ini";
+    }
+    static std::string SettingsText() {
+        std::ifstream in(SettingsFile());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    platform::ListControl& CameraList() const {
+        return *platform::AsListControl(frame->TopBar()->Item(res::ids::toptitle::kCameraList));
+    }
+    // The file menu's entry, answered with `typed` (nullopt: cancelled).
+    void NameNetworkCamera(std::optional<QString> typed) {
+        prompts->QueueText(std::move(typed));
+        frame->TopBar()->Command(app::CTopBar::kNetworkCameraCommand);
     }
     panels::CBasicControlDlg& Basic() const { return *CapturePage().BasicPanel(); }
     bool ShowsStart() const {
@@ -85,6 +120,73 @@ TEST_F(NetworkCameraTest, TheFrameRateTooltipCountsThePacketsLostOnTheWay) {
         return match.hasMatch() && match.captured(1).toULongLong() + match.captured(2).toULongLong() > 0;
     };
     EXPECT_TRUE(WaitFor(lostSome, kNetworkWaitMs)) << rate->toolTip().toStdString();
+    EXPECT_TRUE(appcore::CameraPreviewing());
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// A camera no search finds is named by its address from the file menu: it joins the list, is chosen, its
+// image comes live, and the next start lists it again.
+TEST_F(NetworkCameraTest, ACameraNamedFromTheFileMenuIsChosenAndKeptForTheNextStart) {
+    GigeEmulator emulator("HALVICAP-APP");
+    ASSERT_TRUE(emulator.Running());
+    MakeFrame("sim");
+    ASSERT_EQ(CameraList().GetCount(), 1);
+    NameNetworkCamera(QStringLiteral(" 127.0.0.1 "));
+    ASSERT_EQ(prompts->RecordsOf(platform::PromptKind::Text).size(), 1u);
+    EXPECT_TRUE(MessageBoxes().empty()) << MessageBoxes().front().text.toStdString();
+    ASSERT_EQ(CameraList().GetCount(), 2);
+    EXPECT_EQ(CameraList().GetCurSel(), 1);
+    EXPECT_NE(SettingsText().find("127.0.0.1"), std::string::npos);
+
+    Basic().Command(res::ids::basic::kStart);
+    ASSERT_TRUE(appcore::CameraPreviewing());
+    cv::Mat display;
+    EXPECT_TRUE(zorizided::testseam::NextFrame(&display));
+    Basic().Command(res::ids::basic::kStart);
+
+    frame.reset();
+    zorizided::testseam::ReloadSettings();
+    MakeFrame("sim");
+    EXPECT_EQ(CameraList().GetCount(), 2) << "listed again at the next start";
+}
+
+// What is typed is checked before anything is kept; a cancelled question changes nothing either.
+TEST_F(NetworkCameraTest, AnAddressThatIsNotOneIsToldAndNothingIsKept) {
+    MakeFrame("sim");
+    NameNetworkCamera(std::nullopt);
+    EXPECT_TRUE(MessageBoxes().empty());
+    NameNetworkCamera(QStringLiteral("camera one; reboot"));
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    const QString told = MessageBoxes().front().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("camera one; reboot"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("not a host name or IPv4 address"))) << told.toStdString();
+    EXPECT_EQ(CameraList().GetCount(), 1);
+    EXPECT_EQ(SettingsText().find("camera one"), std::string::npos);
+}
+
+// A camera that does not answer is told by its address; it stays in the list to be tried again later.
+TEST_F(NetworkCameraTest, ANamedCameraThatDoesNotAnswerIsToldByItsAddress) {
+    GigeEmulator emulator("HALVICAP-APP");
+    emulator.Stop();  // held, so that no other test's emulator answers meanwhile
+    MakeFrame("sim");
+    NameNetworkCamera(QStringLiteral("127.0.0.1"));
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    const QString told = MessageBoxes().front().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("network camera 127.0.0.1 does not answer")))
+        << told.toStdString();
+    EXPECT_EQ(CameraList().GetCount(), 2);
+}
+
+// With so many packets dropped that hardly a frame arrives whole, the frames that arrive incomplete are
+// counted as lost, and the program keeps previewing.
+TEST_F(NetworkCameraTest, FramesThatArriveIncompleteAreCountedAsLost) {
+    GigeEmulator emulator("HALVICAP-APP", 50);
+    ASSERT_TRUE(emulator.Running());
+    MakeFrame("aravis:127.0.0.1");
+    const std::uint64_t before = zorizided::testseam::FramesLost();
+    Basic().Command(res::ids::basic::kStart);
+    ASSERT_TRUE(appcore::CameraPreviewing());
+    EXPECT_TRUE(WaitFor([&] { return zorizided::testseam::FramesLost() > before; }, kNetworkWaitMs));
     EXPECT_TRUE(appcore::CameraPreviewing());
     EXPECT_TRUE(MessageBoxes().empty());
 }

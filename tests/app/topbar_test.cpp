@@ -114,7 +114,7 @@ TEST_F(TopBarTest, DoubleClickTogglesMaximiseButNotInFullScreen) {
     EXPECT_TRUE(bar->IsMaximized());
 }
 
-TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPicture) {
+TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPictureAndANetworkCameraOnlyWhileStopped) {
     const auto enabledCommands = [this] {
         std::vector<int> commands;
         for (QAction* action : bar->FileMenu()->actions()) {
@@ -126,13 +126,22 @@ TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPicture) {
     };
     bar->UpdateMenuStates();
     EXPECT_EQ(enabledCommands(),
-              (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kExitCommand}));
+              (std::vector<int>{app::CTopBar::kNetworkCameraCommand, app::CTopBar::kPrintSetupCommand,
+                                app::CTopBar::kExitCommand}));
     librarytest::WritePicture(Folder() + QStringLiteral("p.png"), librarytest::Pattern(8, 8));
     Strip().ShowFolderAndOpenFirst(Folder());
     bar->UpdateMenuStates();
     EXPECT_EQ(enabledCommands(),
+              (std::vector<int>{app::CTopBar::kNetworkCameraCommand, app::CTopBar::kPrintSetupCommand,
+                                app::CTopBar::kPrintPreviewCommand, app::CTopBar::kPrintCommand,
+                                app::CTopBar::kExitCommand}));
+    // A camera is added only while the preview is stopped, as the camera list is.
+    StartPreview();
+    bar->UpdateMenuStates();
+    EXPECT_EQ(enabledCommands(),
               (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kPrintPreviewCommand,
                                 app::CTopBar::kPrintCommand, app::CTopBar::kExitCommand}));
+    ASSERT_EQ(ZORIzidedUnInit(), 1);
     EXPECT_EQ(bar->HelpMenu()->actions().size(), 2);
 
     // A chosen item comes back to the bar as a command and goes on to the main window.

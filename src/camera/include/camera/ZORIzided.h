@@ -26,6 +26,12 @@ struct CameraGuid {
 // is read when this is never called. 0 for an unknown name or a back end that cannot be used here (the
 // reason in ZORIzidedGetLastError).
 int ZORIzidedSelectBackend(const char* name);
+// Adds the GigE Vision camera at `address` (IPv4 address or host name) to the camera list and keeps it in
+// the library's settings, so that every later back end but "none" lists it too; its place in the list in
+// `index`. The preview must be stopped. 0 for a malformed address, a settings file that cannot be written
+// or a running preview (the reason in ZORIzidedGetLastError). Whether the camera answers shows when it is
+// chosen.
+int ZORIzidedAddNetworkCamera(const char* address, int* index);
 // Why the last refused operation failed, in plain words.
 std::string ZORIzidedGetLastError();
 

@@ -78,6 +78,9 @@ public:
                                     QWidget* owner = nullptr) = 0;
     // Empty when the user cancelled.
     virtual std::optional<QColor> ChooseColor(const QColor& initial, QWidget* owner = nullptr) = 0;
+    // One line of text the user types, starting from `initial`; nullopt when cancelled.
+    virtual std::optional<QString> AskText(const QString& title, const QString& label, const QString& initial,
+                                           QWidget* owner = nullptr) = 0;
     // Runs a program dialog modally; the dialog's result, with a plain close reported as IDCANCEL.
     virtual int RunModal(int dialogId, QDialog& dialog) = 0;
 

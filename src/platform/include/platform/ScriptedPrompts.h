@@ -7,16 +7,17 @@
 
 namespace platform {
 
-enum class PromptKind { MessageBox, OpenFile, SaveFile, Folder, Color, Modal };
+enum class PromptKind { MessageBox, OpenFile, SaveFile, Folder, Color, Text, Modal };
 
 // One prompt as the program asked it. Fields that do not apply to the kind stay empty.
 struct PromptRecord {
     PromptKind kind = PromptKind::MessageBox;
-    QString text;  // message text, or the dialog title
+    QString text;   // message text, or the dialog title
+    QString label;  // what a text question asks for
     QString caption;
     int stringId = 0;
     unsigned type = 0;
-    QString initialPath;
+    QString initialPath;  // or the text a text question starts from
     std::vector<FileFilter> filters;
     int filterIndex = 0;
     QString defaultExtension;
@@ -32,11 +33,16 @@ public:
     // An empty path answers Cancel; filterIndex 0 leaves the request's index as it was.
     void QueuePath(PromptKind kind, const QString& path, int filterIndex = 0);
     void QueueColor(std::optional<QColor> color) { colors.push_back(color); }
+    // nullopt answers Cancel.
+    void QueueText(std::optional<QString> text) {
+        texts.push_back({text.has_value(), text.value_or(QString())});
+    }
     // The action may drive the dialog's controls; it returns the dialog's result.
     void QueueModal(std::function<int(QDialog&)> action) { modals.push_back(std::move(action)); }
 
     // Defaults when nothing is queued: OK boxes answer IDOK, questions this (IDYES unless changed),
-    // file and folder dialogs and the colour dialog are cancelled, modal dialogs return IDCANCEL.
+    // file and folder dialogs, text questions and the colour dialog are cancelled, modal dialogs return
+    // IDCANCEL.
     void SetDefaultQuestionAnswer(int answer) { defaultQuestionAnswer = answer; }
 
     const std::vector<PromptRecord>& Records() const { return records; }
@@ -45,6 +51,8 @@ public:
 
     QString BrowseForFolder(const QString& title, const QString& initialFolder, QWidget* owner) override;
     std::optional<QColor> ChooseColor(const QColor& initial, QWidget* owner) override;
+    std::optional<QString> AskText(const QString& title, const QString& label, const QString& initial,
+                                   QWidget* owner) override;
     int RunModal(int dialogId, QDialog& dialog) override;
 
 protected:
@@ -63,6 +71,11 @@ private:
     std::deque<int> answers;
     std::deque<ScriptedPath> paths;
     std::deque<std::optional<QColor>> colors;
+    struct ScriptedText {
+        bool answered;
+        QString text;
+    };
+    std::deque<ScriptedText> texts;
     std::deque<std::function<int(QDialog&)>> modals;
     int defaultQuestionAnswer = IDYES;
 };

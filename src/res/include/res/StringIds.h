@@ -127,6 +127,13 @@ inline constexpr int kStrNoCompressor = 62204;
 inline constexpr int kStrCaptureFramesLost = 62205;  // %1: frames the camera lost while the capture ran
 inline constexpr int kStrPacketCounts = 62206;       // %1 resent, %2 missing network packets
 
+// A GigE Vision camera named by its address.
+inline constexpr int kStrMenuNetworkCamera = 62210;
+inline constexpr int kStrNetworkCameraTitle = 62211;
+inline constexpr int kStrNetworkCameraAsk = 62212;
+inline constexpr int kStrNetworkCameraRefused = 62213;  // %1: what was typed, %2: the reason
+inline constexpr int kStrNetworkCameraSilent = 62214;   // %1: the camera library's reason
+
 // Parameter groups the camera library could not store: %1 the group's name, %2 the file and the reason.
 inline constexpr int kStrGroupNotSaved = 62300;
 inline constexpr int kStrGroupNotDeleted = 62301;

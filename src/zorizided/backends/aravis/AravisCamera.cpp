@@ -249,6 +249,12 @@ bool AravisCamera::StartLocked(int resolutionIndex, const SensorSettings& settin
         return false;
     }
     ApplyLocked(settings);
+    if (arv_camera_is_gv_device(camera)) {
+        // The largest packet the link carries: fewer packets per frame to send, receive and lose. A camera
+        // that cannot tell keeps its own size.
+        arv_camera_gv_auto_packet_size(camera, &gerror);
+        g_clear_error(&gerror);
+    }
     stream = arv_camera_create_stream(camera, nullptr, nullptr, &gerror);
     if (Failed(gerror, nullptr) || stream == nullptr) {
         return false;
@@ -328,7 +334,13 @@ void AravisCamera::Run(FrameSink sink, LostSink lost) {
         if (buffer == nullptr) {
             continue;
         }
-        if (arv_buffer_get_status(buffer) == ARV_BUFFER_STATUS_SUCCESS) {
+        const ArvBufferStatus status = arv_buffer_get_status(buffer);
+        if (status == ARV_BUFFER_STATUS_MISSING_PACKETS || status == ARV_BUFFER_STATUS_TIMEOUT) {
+            Frame incomplete;  // told without data, so that it counts as lost even when no frame is whole
+            incomplete.sequence = arv_buffer_get_frame_id(buffer);
+            sink(std::move(incomplete));
+        }
+        if (status == ARV_BUFFER_STATUS_SUCCESS) {
             const int width = arv_buffer_get_image_width(buffer);
             const int height = arv_buffer_get_image_height(buffer);
             size_t size = 0;
