@@ -232,6 +232,11 @@ void CQVMeasure::SaveOrWarn() {
     }
 }
 
+void CQVMeasure::SetPictureCalibration(std::optional<Calibration> calibration) {
+    pictureCalibration = std::move(calibration);
+    Changed(true);
+}
+
 void CQVMeasure::RunCalibrate() {
     const Unit* line = CalibrationLine(editor);
     if (!line) {
@@ -240,6 +245,7 @@ void CQVMeasure::RunCalibrate() {
         return;
     }
     if (RunCalibrateDialog(view, Distance(line->points[0], line->points[1]), calibrations)) {
+        pictureCalibration.reset();
         SaveOrWarn();
         Changed(true);
     }
@@ -247,6 +253,7 @@ void CQVMeasure::RunCalibrate() {
 
 void CQVMeasure::RunCalibrationTable() {
     if (RunCalibrationTableDialog(view, calibrations)) {
+        pictureCalibration.reset();
         SaveOrWarn();
         Changed(true);
     }
