@@ -27,6 +27,7 @@ struct Facts {
     int pages = 1;
     QString compression;  // TIFF only
     bool bigTiff = false;
+    int rowsPerStrip = 0;
 };
 
 QString FormatName(int code) {
@@ -45,6 +46,7 @@ QJsonObject Json(const Facts& facts, const kit::PictureMetadata& metadata, const
     if (!facts.compression.isEmpty()) {
         object["compression"] = facts.compression;
         object["bigTiff"] = facts.bigTiff;
+        object["rowsPerStrip"] = facts.rowsPerStrip;
     }
     const kit::PictureScale& scale = metadata.scale;
     object["scale"] = scale.Known() ? QJsonValue(QJsonObject{{"unitsPerPixel", scale.unitsPerPixel},
@@ -75,8 +77,9 @@ QString Lines(const Facts& facts, const kit::PictureMetadata& metadata, const QS
             .arg(facts.samplesPerPixel)
             .arg(facts.pages);
     if (!facts.compression.isEmpty()) {
-        text +=
-            QStringLiteral("compression: %1%2\n").arg(facts.compression, facts.bigTiff ? " (BigTIFF)" : "");
+        text += QStringLiteral("compression: %1%2\nstrips: %3 rows\n")
+                    .arg(facts.compression, facts.bigTiff ? " (BigTIFF)" : "")
+                    .arg(facts.rowsPerStrip);
     }
     text += QStringLiteral("scale: %1").arg(QString::fromStdString(kit::ScaleText(metadata.scale)));
     if (!metadata.scale.name.empty()) {
@@ -130,6 +133,7 @@ int RunInfo(const QStringList& arguments) {
         facts.pages = tiff.pages;
         facts.compression = QString::fromStdString(tiff.compression);
         facts.bigTiff = tiff.bigTiff;
+        facts.rowsPerStrip = int(tiff.rowsPerStrip);
     }
     const QString text = parser.isSet(QStringLiteral("json"))
                              ? QString::fromUtf8(QJsonDocument(Json(facts, image.Metadata(), path)).toJson())
