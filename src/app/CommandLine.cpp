@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "camera/CameraBackends.h"
+
 namespace app {
 
 namespace {
@@ -16,23 +18,25 @@ bool TakeValue(const QString& argument, const QString& option, QString* value) {
 // The picture and the options; the program's other windows say the rest.
 QString Usage() {
     return QStringLiteral(
-        "Usage: halvicap [OPTION]... [PICTURE]\n"
-        "Capture and imaging for scientific USB cameras; opens PICTURE at start when given.\n"
-        "\n"
-        "  --camera=WHICH       cameras to use: auto (UVC and GenICam cameras found; the default),\n"
-        "                       sim (the built-in simulated cameras), v4l2 (UVC cameras), aravis (GenICam\n"
-        "                       cameras), aravis:fake (GenICam with Aravis's fake camera), none\n"
-        "  --tab=N              page shown at start: 0 capture, 1 manage, 2 process\n"
-        "  --screenshot=FILE    save the settled main window as a PNG picture and quit\n"
-        "  --report-first-frame print a line on stderr when the first live frame is shown, and quit\n"
-        "  --help               show this help and quit\n"
-        "  --version            show the version and quit\n"
-        "  --                   what follows is the picture, even if it begins with --\n"
-        "\n"
-        "The simulated cameras, for trying the program without one:\n"
-        "  HALVICAP_SIM_CAMERAS=4,9       the models plugged in at start (codes; 4 when unset)\n"
-        "  HALVICAP_SIM_HOTPLUG=OUT,BACK  pull the first camera out and plug it back in at these seconds\n"
-        "  HALVICAP_SIM_LOSE_EVERY=N      every N-th frame is lost on the way, as on a busy link\n");
+               "Usage: halvicap [OPTION]... [PICTURE]\n"
+               "Capture and imaging for scientific USB cameras; opens PICTURE at start when given.\n"
+               "\n"
+               "  --camera=WHICH       cameras to use (%1 when not given):\n")
+               .arg(QLatin1String(kDefaultCamera)) +
+           QString::fromStdString(camera::BackendHelp("    ")) +
+           QStringLiteral(
+               "  --tab=N              page shown at start: 0 capture, 1 manage, 2 process\n"
+               "  --screenshot=FILE    save the settled main window as a PNG picture and quit\n"
+               "  --report-first-frame print a line on stderr when the first live frame is shown, and quit\n"
+               "  --help               show this help and quit\n"
+               "  --version            show the version and quit\n"
+               "  --                   what follows is the picture, even if it begins with --\n"
+               "\n"
+               "The simulated cameras, for trying the program without one:\n"
+               "  HALVICAP_SIM_CAMERAS=4,9       the models plugged in at start (codes; 4 when unset)\n"
+               "  HALVICAP_SIM_HOTPLUG=OUT,BACK  pull the first camera out and plug it back in at these "
+               "seconds\n"
+               "  HALVICAP_SIM_LOSE_EVERY=N      every N-th frame is lost on the way, as on a busy link\n");
 }
 
 }  // namespace
@@ -66,11 +70,9 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (TakeValue(argument, QStringLiteral("--camera"), &value)) {
-            static const QStringList kBackends = {"auto", "sim", "v4l2", "aravis", "aravis:fake", "none"};
-            if (!kBackends.contains(value)) {
-                *error =
-                    QStringLiteral("--camera takes auto, sim, v4l2, aravis, aravis:fake or none, not \"%1\"")
-                        .arg(value);
+            if (!camera::IsBackendName(value.toStdString())) {
+                *error = QStringLiteral("--camera takes %1, not \"%2\"")
+                             .arg(QString::fromStdString(camera::BackendNameList()), value);
                 return std::nullopt;
             }
             line.camera = value;
@@ -90,7 +92,6 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
             line.screenshotPath = value;
         } else if (argument == QLatin1String("--report-first-frame")) {
             line.reportFirstFrame = true;
-
         } else {
             *error = QStringLiteral("unknown option %1 (see --help)").arg(argument);
             return std::nullopt;

@@ -8,12 +8,15 @@
 
 namespace app {
 
+// The real cameras found, unless --camera says otherwise.
+inline constexpr char kDefaultCamera[] = "auto";
+
 struct CommandLine {
-    QString picturePath;                      // opened at start, empty for none
-    QString camera = QStringLiteral("auto");  // auto (real cameras), sim, v4l2, aravis, aravis:fake or none
-    int tab = 0;                              // page shown at start: 0 capture, 1 manage, 2 process
-    QString screenshotPath;                   // render the settled main window to this PNG and quit
-    bool reportFirstFrame = false;            // print a line on stderr when the first live frame is painted
+    QString picturePath;                                   // opened at start, empty for none
+    QString camera = QString::fromLatin1(kDefaultCamera);  // a back end of camera/CameraBackends.h
+    int tab = 0;                    // page shown at start: 0 capture, 1 manage, 2 process
+    QString screenshotPath;         // render the settled main window to this PNG and quit
+    bool reportFirstFrame = false;  // print a line on stderr when the first live frame is painted
 };
 
 // The usage for --help or the version for --version, answered before anything else starts (no display is

@@ -16,6 +16,7 @@
 #include "live/LivePreviewDlg.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
+#include "measurelib/QVMeasure.h"
 #include "pages/CapturePage.h"
 #include "pages/ManagePage.h"
 #include "pages/ManageView.h"
@@ -113,7 +114,7 @@ void CMainFrame::CreateClient() {
     manageView = new pages::CManageView(
         {preview, *livePreview, *document, *Strip(),
          [this](const QRect& allowed) { return panels::PickScreenRegion(allowed, this); }, *pictureView,
-         *splitWindow},
+         *splitWindow, *this},
         mainSplitter);
     manageView->stackUnder(rightSplitter);
     connect(manageView, &pages::CManageView::TabChanged, this, &CMainFrame::OnTabChanged);
@@ -187,8 +188,14 @@ void CMainFrame::RefitLive() {
     if (appcore::ReadMgr().gainMode == 0) {
         return;
     }
+    FitLive();
+}
+
+void CMainFrame::FitLive() {
     livePreview->FitToWindow();
     livePreview->LayoutImage();
+    // Hidden or shown, the compare window keeps the live zoom, so that both halves match when it shows.
+    compareWindow->SetPaneZoom(livePreview->GetZoom());
     captureToolBar->ShowZoom(livePreview->GetZoom());
 }
 
@@ -299,9 +306,7 @@ void CMainFrame::SetCompareMode(bool on) {
         compareWindow->LoadFirstSelection(processing::SelectedPictures(*Strip()));
         if (previewing) {
             // Both halves show the same zoom.
-            livePreview->FitToWindow();
-            compareWindow->SetPaneZoom(livePreview->GetZoom());
-            captureToolBar->ShowZoom(livePreview->GetZoom());
+            FitLive();
         } else {
             compareWindow->FitPane();
             captureToolBar->ShowZoom(compareWindow->PaneZoom());
@@ -320,6 +325,8 @@ void CMainFrame::SetCompareMode(bool on) {
 }
 
 void CMainFrame::SetBlackBackground(bool on) {
+    blackBackground = on ? 1 : 0;
+    captureToolBar->ShowBlackBackground(on);
     const QColor colour = on ? QColor(Qt::black) : QColor(189, 189, 189);
     livePreview->SetBackground(colour.red(), colour.green(), colour.blue());
     picture::CImageProcessor::Main().SetBackground(colour.red(), colour.green(), colour.blue());
@@ -384,6 +391,11 @@ void CMainFrame::FinishStartup(const QString& picturePath) {
         Strip()->HighlightCurrent(true);
     }
     setWindowTitle(res::LoadString(res::kStrAppTitle));
+    const picture::CImageProcessor& processor = Document().Processor();
+    if (processor.measure && !processor.measure->SettingsProblem().isEmpty()) {
+        platform::Prompts().MessageBox(processor.measure->SettingsProblem(),
+                                       platform::MB_OK | platform::MB_ICONWARNING, this);
+    }
     if (mgr.cameraType == -1) {
         platform::Prompts().MessageBox(res::kStrNoCamera, platform::MB_OK, this);
         return;

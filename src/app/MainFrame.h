@@ -62,6 +62,7 @@ public:
     void ToggleMaximize() override;
     void SetCompareMode(bool on) override;
     bool IsCompareMode() const override { return compareMode != 0; }
+    bool IsBlackBackground() const override { return blackBackground != 0; }
     void SetBlackBackground(bool on) override;
     void ShowSplitWindow(bool on);
     bool IsSplitWindowShown() const;
@@ -71,7 +72,8 @@ public:
     // Places every window for the current size.
     void RecalcLayout();
     // The end of start-up: the strip shows the camera's folder (or the folder of `picturePath`, which
-    // stays open), the title is set and the camera starts, or the user learns that there is none.
+    // stays open), the title is set, the user learns of a measurement settings file that could not be used
+    // whole, and the camera starts, or the user learns that there is none.
     void FinishStartup(const QString& picturePath = {});
     // The rules of a tab change: which windows the picked page goes with.
     void OnTabChanged(int index);
@@ -80,8 +82,10 @@ public:
     bool HasPicture() const override;
     void MenuCommand(int command) override;
     void RelayoutFrame() override;
-    // After a maximise or restore: the live image fits its panel again; the capture tool bar shows its zoom.
+    // After a maximise or restore: the live image fits its panel again (FitLive).
     void RefitLive() override;
+    // The live image fits its panel; the compare window and the capture tool bar's caption take its zoom.
+    void FitLive();
     void CameraChosen() override;
     int CurrentTab() const override;
     void ShowInCompare(const QString& path) override;
@@ -138,6 +142,7 @@ private:
     library::CImageListView* imageListView = nullptr;
     int fullScreen = 0;
     int compareMode = 0;
+    int blackBackground = 0;
     PreviewSwitch preview{*this};
     std::unique_ptr<CCameraListener> deviceListener;  // from creation until the close request
 };

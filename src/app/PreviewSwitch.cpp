@@ -65,14 +65,11 @@ void PreviewSwitch::Start() {
     ZORIzidedParameterInit();
     const QString pause = res::LoadString(res::kStrPause);
     basic.SetItemText(res::ids::basic::kStart, pause);
-    live.FitToWindow();
-    live.LayoutImage();
-    frame.CaptureToolBar()->ShowZoom(live.GetZoom());
+    frame.FitLive();
     page.RecordPanel()->PostMessage(appcore::kMsgPreviewStarted);
     page.RefreshAllPanels();
     page.update();
     page.FileSavePanel()->UpdateCaptureButtons();
-    page.FileSavePanel()->SetItemText(res::ids::filesave::kStart, pause);
     page.RecordPanel()->RefreshRecordPanel();
     page.RecordPanel()->SetItemText(res::ids::record::kStart, pause);
     frame.CaptureToolBar()->RefreshCameraState();
@@ -98,7 +95,6 @@ void PreviewSwitch::Stop() {
     basic.UpdateControlStates();
     page.RefreshAllPanels();
     page.FileSavePanel()->UpdateCaptureButtons();
-    page.FileSavePanel()->SetItemText(res::ids::filesave::kStart, start);
     page.RecordPanel()->RefreshRecordPanel();
     page.RecordPanel()->SetItemText(res::ids::record::kStart, start);
     frame.CaptureToolBar()->RefreshCameraState();

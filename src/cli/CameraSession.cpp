@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "camera/CameraBackends.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
 #include "cli/Cli.h"
@@ -17,9 +18,27 @@ namespace cli {
 namespace {
 
 constexpr int kReleaseRetryMs = 50;
+// Scripts run on the simulated cameras unless they choose real ones.
+constexpr char kDefaultCamera[] = "sim";
 
 QString LastError() {
     return QString::fromStdString(ZORIzidedGetLastError());
+}
+
+// The output folder (--out): it must exist; empty after a one-line reason otherwise.
+std::optional<QString> OutputFolder(const QCommandLineParser& parser, const QString& command, int* exitCode) {
+    const QString folder = parser.value(QStringLiteral("out"));
+    if (folder.isEmpty()) {
+        *exitCode = UsageError(command, QStringLiteral("--out FOLDER is required"));
+        return std::nullopt;
+    }
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        *exitCode = Fail(info.exists() ? QStringLiteral("%1 is not a folder").arg(folder)
+                                       : QStringLiteral("the folder %1 does not exist").arg(folder));
+        return std::nullopt;
+    }
+    return info.absoluteFilePath();
 }
 
 }  // namespace
@@ -73,8 +92,12 @@ CameraSession::~CameraSession() {
 }
 
 std::optional<int> CameraSession::Open(const QString& backend) {
+    if (!camera::IsBackendName(backend.toStdString())) {
+        return Fail(QStringLiteral("unknown camera '%1' (%2)")
+                        .arg(backend, QString::fromStdString(camera::BackendNameList())));
+    }
     if (ZORIzidedSelectBackend(backend.toUtf8().constData()) != 1) {
-        return Fail(QStringLiteral("unknown camera '%1' (sim, v4l2, aravis or none)").arg(backend));
+        return Fail(QStringLiteral("the camera backend %1 cannot be used: %2").arg(backend, LastError()));
     }
     if (ZORIzidedGetMgrParameter(&saved) != 1 || saved.cameraType == -1) {
         return Fail(QStringLiteral("no camera found (backend %1)").arg(backend));
@@ -84,6 +107,23 @@ std::optional<int> CameraSession::Open(const QString& backend) {
     }
     opened = true;
     ZORIzidedParameterInit();
+    return std::nullopt;
+}
+
+std::optional<int> CameraSession::Start(const QCommandLineParser& parser, const QString& command,
+                                        CameraCaptureConfig* request) {
+    int exitCode = 0;
+    const auto folder = OutputFolder(parser, command, &exitCode);
+    if (!folder) {
+        return exitCode;
+    }
+    if (const auto failed = Open(parser.value(QStringLiteral("camera")))) {
+        return failed;
+    }
+    *request = saved;
+    request->folderPath = folder->toStdString();
+    request->fileName = parser.value(QStringLiteral("name")).toStdString();
+    request->timestampName = 0;
     return std::nullopt;
 }
 
@@ -112,27 +152,14 @@ int CameraSession::Run(CameraCaptureConfig request, int expected, const QString&
 
 void AddCameraOption(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("camera"),
-                      QStringLiteral("Camera backend: sim (default), v4l2, aravis."),
-                      QStringLiteral("BACKEND"), QStringLiteral("sim")});
+                      QStringLiteral("Cameras to use (listed below; %1 when not given).")
+                          .arg(QLatin1String(kDefaultCamera)),
+                      QStringLiteral("WHICH"), QString::fromLatin1(kDefaultCamera)});
 }
 
-QString CameraOption(const QCommandLineParser& parser) {
-    return parser.value(QStringLiteral("camera"));
-}
-
-std::optional<QString> OutputFolder(const QCommandLineParser& parser, const QString& command, int* exitCode) {
-    const QString folder = parser.value(QStringLiteral("out"));
-    if (folder.isEmpty()) {
-        *exitCode = UsageError(command, QStringLiteral("--out FOLDER is required"));
-        return std::nullopt;
-    }
-    const QFileInfo info(folder);
-    if (!info.isDir()) {
-        *exitCode = Fail(info.exists() ? QStringLiteral("%1 is not a folder").arg(folder)
-                                       : QStringLiteral("the folder %1 does not exist").arg(folder));
-        return std::nullopt;
-    }
-    return info.absoluteFilePath();
+QString CameraCommandDescription(const QString& summary) {
+    return summary + QStringLiteral("\n\nCameras (--camera=WHICH):\n") +
+           QString::fromStdString(camera::BackendHelp("  "));
 }
 
 }  // namespace cli

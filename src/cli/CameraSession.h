@@ -19,15 +19,19 @@ public:
     CameraSession();
     ~CameraSession();  // releases the camera and puts the program's capture configuration back
 
-    // Picks the backend and starts the camera; the exit code of the failure, nothing when it runs.
-    std::optional<int> Open(const QString& backend);
-    // The library's configuration as the program left it, for a request to start from.
-    const CameraMgrParameter& Saved() const { return saved; }
+    // Checks the output folder (--out), starts the camera (--camera) and fills `request` from the
+    // program's capture configuration, saving into that folder under the base name (--name) with no time
+    // stamps. The exit code of a failure after a one-line reason; nothing when the camera runs.
+    std::optional<int> Start(const QCommandLineParser& parser, const QString& command,
+                             CameraCaptureConfig* request);
     // Runs `request` to its end (notify window set here); 0 when every file was written, else the
     // exit code after a one-line reason.
     int Run(CameraCaptureConfig request, int expected, const QString& unit);
 
 private:
+    // Picks the backend and starts the camera; the exit code of the failure, nothing when it runs.
+    std::optional<int> Open(const QString& backend);
+
     std::unique_ptr<CaptureWindow> window;
     CameraMgrParameter saved;
     bool opened = false;
@@ -35,8 +39,7 @@ private:
 
 // The camera backend option every camera command takes (--camera).
 void AddCameraOption(QCommandLineParser& parser);
-QString CameraOption(const QCommandLineParser& parser);
-// The output folder (--out): it must exist; empty after a one-line reason otherwise.
-std::optional<QString> OutputFolder(const QCommandLineParser& parser, const QString& command, int* exitCode);
+// A camera command's description for --help: `summary`, then the cameras --camera takes.
+QString CameraCommandDescription(const QString& summary);
 
 }  // namespace cli

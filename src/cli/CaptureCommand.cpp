@@ -94,11 +94,11 @@ int RunCapture(const QStringList& arguments) {
          QStringLiteral("Write the pictures as the pages of one file (tif, ome-tif): a time series.")});
     AddCalibrationOption(parser, QStringLiteral("the program's current calibration"));
     AddCompressOption(parser);
-    if (const auto done =
-            Parse(parser, command,
-                  QStringLiteral("Takes pictures with the camera; each saved file's path is printed "
-                                 "on stdout, progress on stderr."),
-                  arguments)) {
+    if (const auto done = Parse(parser, command,
+                                CameraCommandDescription(QStringLiteral(
+                                    "Takes pictures with the camera; each saved file's path is printed "
+                                    "on stdout, progress on stderr.")),
+                                arguments)) {
         return *done;
     }
     const auto count = NumberOption(parser, QStringLiteral("count"), 1, 1, 4000000, command);
@@ -123,12 +123,9 @@ int RunCapture(const QStringList& arguments) {
     if (!options) {
         return exitCode;
     }
-    const auto folder = OutputFolder(parser, command, &exitCode);
-    if (!folder) {
-        return exitCode;
-    }
     CameraSession session;
-    if (const auto failed = session.Open(CameraOption(parser))) {
+    CameraCaptureConfig request;
+    if (const auto failed = session.Start(parser, command, &request)) {
         return *failed;
     }
     if (const auto failed = ApplyExposureAndGain(parser, *exposure, *gain)) {
@@ -138,10 +135,6 @@ int RunCapture(const QStringList& arguments) {
         return Fail(QStringLiteral("the camera gives no 16-bit pictures: %1")
                         .arg(QString::fromStdString(ZORIzidedGetLastError())));
     }
-    CameraCaptureConfig request = session.Saved();
-    request.folderPath = folder->toStdString();
-    request.fileName = parser.value(QStringLiteral("name")).toStdString();
-    request.timestampName = 0;
     request.fileType = type->type->code;
     request.continuousCapture = *count > 1 || stack ? 1 : 0;
     request.stackCapture = stack ? 1 : 0;

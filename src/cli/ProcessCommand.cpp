@@ -10,6 +10,7 @@
 #include "cli/PictureFiles.h"
 #include "cli/QuietPrompts.h"
 #include "cli/arguments/Arguments.h"
+#include "picture/AdjustmentRanges.h"
 #include "picture/ImageProcessor.h"
 #include "picture/PictureScale.h"
 
@@ -19,22 +20,6 @@ namespace {
 
 const QString kCommand = QStringLiteral("process");
 
-struct Adjustment {
-    const char* option;
-    int neutral;
-    int minimum;
-    int maximum;
-    void (picture::CImageProcessor::*set)(int);
-};
-
-// The adjustment panel's sliders, their neutral values and ranges (gamma in percent).
-constexpr Adjustment kAdjustments[] = {
-    {"brightness", 0, -255, 255, &picture::CImageProcessor::SetBrightness},
-    {"contrast", 0, -80, 80, &picture::CImageProcessor::SetContrast},
-    {"gamma", 100, 1, 200, &picture::CImageProcessor::SetGammaPercent},
-    {"saturation", 0, -180, 180, &picture::CImageProcessor::SetSaturation},
-};
-
 }  // namespace
 
 int RunProcess(const QStringList& arguments) {
@@ -43,8 +28,8 @@ int RunProcess(const QStringList& arguments) {
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                       QStringLiteral("Where to write."),
                       QStringLiteral("OUT")});
-    for (const Adjustment& adjustment : kAdjustments) {
-        parser.addOption({QString::fromLatin1(adjustment.option),
+    for (const picture::AdjustmentRange& adjustment : picture::kAdjustmentRanges) {
+        parser.addOption({QString::fromLatin1(adjustment.name),
                           QStringLiteral("%1 to %2 (neutral %3).")
                               .arg(adjustment.minimum)
                               .arg(adjustment.maximum)
@@ -83,10 +68,10 @@ int RunProcess(const QStringList& arguments) {
         return UsageError(kCommand, QStringLiteral("-o OUT is required"));
     }
     std::vector<int> values;
-    for (const Adjustment& adjustment : kAdjustments) {
+    for (const picture::AdjustmentRange& adjustment : picture::kAdjustmentRanges) {
         const std::optional<double> value =
-            NumberOption(parser, QString::fromLatin1(adjustment.option), adjustment.neutral,
-                         adjustment.minimum, adjustment.maximum, kCommand);
+            NumberOption(parser, QString::fromLatin1(adjustment.name), adjustment.neutral, adjustment.minimum,
+                         adjustment.maximum, kCommand);
         if (!value) {
             return kExitUsage;
         }
@@ -162,8 +147,8 @@ int RunProcess(const QStringList& arguments) {
         processor.currentImage->SelectionAddRect(r[0], r[1], r[0] + r[2] - 1, r[1] + r[3] - 1);
         processor.CropToSelection();
     }
-    for (std::size_t i = 0; i < std::size(kAdjustments); ++i) {
-        (processor.*kAdjustments[i].set)(values[i]);
+    for (std::size_t i = 0; i < std::size(picture::kAdjustmentRanges); ++i) {
+        (processor.*picture::kAdjustmentRanges[i].set)(values[i]);
     }
     if (parser.isSet(QStringLiteral("auto-levels"))) {
         processor.ComputeHistogram();

@@ -42,11 +42,11 @@ int RunRecord(const QStringList& arguments) {
         {QStringLiteral("name"), QStringLiteral("Base file name (default Video)."), QStringLiteral("NAME"),
          QStringLiteral("Video")},
     });
-    if (const auto done =
-            Parse(parser, command,
-                  QStringLiteral("Records an AVI video with the camera; the file's path is printed on "
-                                 "stdout, progress on stderr."),
-                  arguments)) {
+    if (const auto done = Parse(parser, command,
+                                CameraCommandDescription(QStringLiteral(
+                                    "Records an AVI video with the camera; the file's path is printed on "
+                                    "stdout, progress on stderr.")),
+                                arguments)) {
         return *done;
     }
     const bool bySeconds = parser.isSet(QStringLiteral("seconds"));
@@ -72,19 +72,11 @@ int RunRecord(const QStringList& arguments) {
             command, QStringLiteral("the compressor '%1' cannot encode here (%2)")
                          .arg(parser.value(QStringLiteral("fourcc")), offered.join(QStringLiteral(", "))));
     }
-    int exitCode = 0;
-    const auto folder = OutputFolder(parser, command, &exitCode);
-    if (!folder) {
-        return exitCode;
-    }
     CameraSession session;
-    if (const auto failed = session.Open(CameraOption(parser))) {
+    CameraCaptureConfig request;
+    if (const auto failed = session.Start(parser, command, &request)) {
         return *failed;
     }
-    CameraCaptureConfig request = session.Saved();
-    request.folderPath = folder->toStdString();
-    request.fileName = parser.value(QStringLiteral("name")).toStdString();
-    request.timestampName = 0;
     request.fileType = camera::kFileAvi;
     request.compressorFourcc = fourcc;
     request.recordTimeMode = bySeconds ? 1 : 0;

@@ -123,10 +123,13 @@ using detail::EightBit;
 using detail::GreyOf;
 
 std::array<std::uint8_t, 256> BrightnessContrastTable(int brightness, int contrast) {
-    const float k = (100 + contrast) * 0.01f;
+    const float k = static_cast<float>(100 + contrast) * 0.01f;
     std::array<std::uint8_t, 256> table{};
     for (int i = 0; i < 256; ++i) {
-        table[i] = Clamp((i - 128) * static_cast<double>(k) + brightness + 128 + 0.5);
+        // All in single precision, as the kit's formula is: a product that is n + 0.5 in exact arithmetic
+        // rounds to exactly that, where widening k (a little below 1.3 for contrast 30) would lose a level.
+        const float value = static_cast<float>(i - 128) * k + static_cast<float>(brightness) + 128.0f + 0.5f;
+        table[i] = Clamp(value);
     }
     return table;
 }

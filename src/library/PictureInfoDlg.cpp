@@ -161,9 +161,11 @@ void CPictureInfoDlg::SaveNoteOrRename() {
         return;
     }
     TakeNoteFromPanel();
-    processor.DeleteNoteFile(info.name, info.time);
     processor.SetPicturePath(newPath);
-    processor.WriteNote();
+    // The note under the old name goes only once it stands under the new one.
+    if (processor.WriteNote()) {
+        processor.DeleteNoteFile(info.name, info.time);
+    }
     adjustPage.SendMessage(appcore::kMsgAdjustNeutral);
     strip.thumbList->RenamePicture(info, newPath);
     strip.thumbList->RebuildPage();

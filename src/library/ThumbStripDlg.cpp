@@ -101,6 +101,13 @@ void CThumbStripDlg::RefreshStrip() {
     thumbList->viewport()->update();
 }
 
+void CThumbStripDlg::AddPictureAndOpen(const QString& path) {
+    thumbList->AddOrReplacePicture(path, true);
+    RefreshStrip();
+    document.OnOpenDocument(path);
+    HighlightCurrent(true);
+}
+
 bool CThumbStripDlg::OpenFirstPicture() {
     const QString first = thumbList->GetPathAt(0);
     if (first.isEmpty() || IsVideoOrRawFrame(first)) {

@@ -42,6 +42,8 @@ public:
     CThumbListCtrl* thumbList = nullptr;
 
     void RefreshStrip();
+    // Takes a picture just written into the list (or refreshes its entry) and opens it in the view.
+    void AddPictureAndOpen(const QString& path);
     // Lists the folder and opens its first picture; false (view emptied) when there is none to open.
     bool ShowFolderAndOpenFirst(const QString& folder);
     void HighlightCurrent(bool force);

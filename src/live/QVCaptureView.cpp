@@ -201,7 +201,9 @@ void CQVCaptureView::mouseMoveEvent(QMouseEvent* e) {
     }
     if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
         Processor().TrackCropTo(point);
-    } else if (leftHeld) {
+    } else if (leftHeld && document.mouseMode == CQVCaptureDoc::kModePan) {
+        // In crop mode the held button belongs to the tracker: once Escape ended its band, the rest of the
+        // drag does nothing.
         Processor().PanTo(*this, point.x(), point.y());
     }
     update();
@@ -251,6 +253,12 @@ void CQVCaptureView::CancelMeasureUnit() {
 }
 
 void CQVCaptureView::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && document.mouseMode == CQVCaptureDoc::kModeCrop &&
+        Processor().cropTracker.IsTracking()) {
+        Processor().CancelCropTracking();
+        update();
+        return;
+    }
     if (document.mouseMode == CQVCaptureDoc::kModeMeasure && Processor().measure) {
         if (e->key() == Qt::Key_Escape) {
             CancelMeasureUnit();

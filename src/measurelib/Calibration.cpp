@@ -1,5 +1,6 @@
 #include "measurelib/Calibration.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -227,13 +228,14 @@ bool CalibrationTable::SetCurrent(size_t index) {
     return true;
 }
 
-bool CalibrationTable::Load(const std::filesystem::path& path, std::string* error) {
+bool CalibrationTable::Load(const std::filesystem::path& path, std::string* error, std::string* damage) {
     platform::IniFile file;
     if (!file.Load(path, error)) {
         return false;
     }
     *this = CalibrationTable();
-    const int count = file.GetInt(kSection, "Count", 0);
+    const bool counted = !file.Stored(kSection, "Count") || file.GetInt(kSection, "Count", -1) >= 0;
+    const int count = std::max(file.GetInt(kSection, "Count", 0), 0);
     for (int i = 0; i < count; ++i) {
         const std::string key = std::to_string(i);
         Calibration calibration{file.Get(kSection, "Name" + key), 0,
@@ -248,6 +250,16 @@ bool CalibrationTable::Load(const std::filesystem::path& path, std::string* erro
     }
     const std::optional<size_t> chosen = Find(file.Get(kSection, "Current"));
     current = chosen.value_or(0);
+    const int leftOut = count - static_cast<int>(items.size() - 1);
+    if (damage != nullptr) {
+        damage->clear();
+        if (!counted) {
+            *damage = "the number of calibrations is not a number";
+        } else if (leftOut > 0) {
+            *damage =
+                std::to_string(leftOut) + " of " + std::to_string(count) + " calibrations cannot be read";
+        }
+    }
     return true;
 }
 

@@ -1,102 +1,48 @@
 #include "measurelib/Editor.h"
 
+#include "kinds/UnitKind.h"
+
 namespace measurelib {
 
 namespace {
 
-// Drawn with one press-drag-release.
-bool IsDragged(Kind kind) {
-    return kind == Kind::Line || kind == Kind::Rectangle || kind == Kind::Circle2 ||
-           kind == Kind::CircleDiameter;
+Gesture HowDrawn(Kind kind) {
+    return RulesOf(kind).HowDrawn();
 }
 
-// Drawn with a base line dragged, then a click.
-bool HasBaseLine(Kind kind) {
-    return kind == Kind::Parallel || kind == Kind::Perpendicular;
-}
-
-// Ended by a double click.
-bool IsOpenEnded(Kind kind) {
-    return kind == Kind::Polygon || kind == Kind::Concentric;
-}
+// The menu codes of the tools that draw no unit.
+constexpr int kSelectCode = 10;
+constexpr int kDeleteCode = 15;
 
 }  // namespace
 
 std::optional<Tool> ToolForCode(int code) {
-    switch (code) {
-        case 2:
-            return Tool::Line;
-        case 3:
-            return Tool::Rectangle;
-        case 4:
-            return Tool::Circle2;
-        case 5:
-            return Tool::Circle3;
-        case 6:
-            return Tool::Polygon;
-        case 7:
-            return Tool::Angle;
-        case 8:
-            return Tool::PointCount;
-        case 9:
-            return Tool::Mark;
-        case 10:
-            return Tool::Select;
-        case 15:
-            return Tool::Delete;
-        case 18:
-            return Tool::Arc;
-        case 20:
-            return Tool::Parallel;
-        case 21:
-            return Tool::CircleDiameter;
-        case 22:
-            return Tool::Concentric;
-        case 23:
-            return Tool::Perpendicular;
-        default:
-            return std::nullopt;
+    if (code == kSelectCode) {
+        return Tool::Select;
     }
+    if (code == kDeleteCode) {
+        return Tool::Delete;
+    }
+    for (const KindRow& row : KindRows()) {
+        if (row.menuCode == code) {
+            return row.tool;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Kind> KindOf(Tool tool) {
-    switch (tool) {
-        case Tool::Line:
-            return Kind::Line;
-        case Tool::Rectangle:
-            return Kind::Rectangle;
-        case Tool::Circle3:
-            return Kind::Circle3;
-        case Tool::Polygon:
-            return Kind::Polygon;
-        case Tool::Angle:
-            return Kind::Angle;
-        case Tool::PointCount:
-            return Kind::PointCount;
-        case Tool::Mark:
-            return Kind::Mark;
-        case Tool::Arc:
-            return Kind::Arc;
-        case Tool::Circle2:
-            return Kind::Circle2;
-        case Tool::Parallel:
-            return Kind::Parallel;
-        case Tool::CircleDiameter:
-            return Kind::CircleDiameter;
-        case Tool::Concentric:
-            return Kind::Concentric;
-        case Tool::Perpendicular:
-            return Kind::Perpendicular;
-        case Tool::Select:
-        case Tool::Delete:
-            return std::nullopt;
+    for (const KindRow& row : KindRows()) {
+        if (row.tool == tool) {
+            return row.kind;
+        }
     }
     return std::nullopt;
 }
 
 void Editor::SetTool(Tool next) {
     ++revision;
-    if (pending && IsOpenEnded(pending->kind)) {
+    if (pending && HowDrawn(pending->kind) == Gesture::OpenEnded) {
         Finish();
     }
     pending.reset();
@@ -142,7 +88,7 @@ void Editor::DeleteAll() {
 bool Editor::Finish() {
     Unit unit = std::move(*pending);
     pending.reset();
-    if (IsOpenEnded(unit.kind)) {
+    if (HowDrawn(unit.kind) == Gesture::OpenEnded) {
         unit.points.pop_back();
     }
     refusal = Problem(unit);
@@ -194,12 +140,13 @@ bool Editor::Press(Point p) {
 }
 
 bool Editor::PressDrawing(Kind kind, Point p) {
-    if (kind == Kind::Mark) {
+    const Gesture gesture = HowDrawn(kind);
+    if (gesture == Gesture::OneClick) {
         units.push_back({kind, {p}});
         selected = units.size() - 1;
         return true;
     }
-    if (kind == Kind::PointCount) {
+    if (gesture == Gesture::Counting) {
         if (!counting || *counting >= units.size()) {
             units.push_back({kind, {}});
             counting = units.size() - 1;
@@ -213,11 +160,8 @@ bool Editor::PressDrawing(Kind kind, Point p) {
         return true;
     }
     pending->points.back() = p;
-    if (IsOpenEnded(kind)) {
-        // A ring on the centre, or a vertex on the one before, adds nothing.
-        const std::vector<Point>& points = pending->points;
-        const Point before = kind == Kind::Concentric ? points.front() : points[points.size() - 2];
-        if (p != before) {
+    if (gesture == Gesture::OpenEnded) {
+        if (!RulesOf(kind).Repeats(pending->points, p)) {
             pending->points.push_back(p);
         }
         return true;
@@ -272,11 +216,12 @@ bool Editor::Release(Point p) {
     if (!pending || pending->points.size() != 2) {
         return false;
     }
-    if (IsDragged(pending->kind)) {
+    const Gesture gesture = HowDrawn(pending->kind);
+    if (gesture == Gesture::Drag) {
         pending->points.back() = p;
         return Finish();
     }
-    if (HasBaseLine(pending->kind)) {
+    if (gesture == Gesture::BaseLineDrag) {
         pending->points.back() = p;
         if (pending->points[0] == p) {
             refusal = Problem(*pending);
@@ -291,7 +236,7 @@ bool Editor::Release(Point p) {
 
 bool Editor::DoubleClick(Point p) {
     ++revision;
-    if (pending && IsOpenEnded(pending->kind)) {
+    if (pending && HowDrawn(pending->kind) == Gesture::OpenEnded) {
         // The first click of the double click placed the last vertex already.
         pending->points.back() = p;
         if (pending->points.size() > 2 && pending->points[pending->points.size() - 2] == p) {

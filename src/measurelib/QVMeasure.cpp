@@ -41,12 +41,39 @@ const Unit* CalibrationLine(const Editor& editor) {
 CQVMeasure::CQVMeasure(QWidget* view, std::filesystem::path settingsFile)
     : view(view), settingsFile(settingsFile.empty() ? DefaultSettingsFile() : std::move(settingsFile)) {
     newest = this;
-    // A damaged settings file leaves the pixel scale; saving later rewrites it whole.
-    calibrations.Load(this->settingsFile, nullptr);
+    LoadSettings();
+}
+
+void CQVMeasure::LoadSettings() {
+    const QString shown = QString::fromStdString(settingsFile.string());
+    std::string error;
+    std::string damage;
+    if (!calibrations.Load(settingsFile, &error, &damage)) {
+        settingsProblem = QStringLiteral("The calibrations cannot be read: %1. Measuring goes on in pixels.")
+                              .arg(QString::fromStdString(error));
+        return;
+    }
     platform::IniFile file;
-    if (file.Load(this->settingsFile)) {
+    if (file.Load(settingsFile)) {
         SetPrecision(file.GetInt(kSection, "Precision", precision));
     }
+    if (damage.empty()) {
+        return;
+    }
+    // The next save writes the calibrations that could be read over the file: the whole file is kept first.
+    std::filesystem::path copy = settingsFile;
+    copy += ".damaged";
+    std::error_code copyError;
+    std::filesystem::copy_file(settingsFile, copy, std::filesystem::copy_options::overwrite_existing,
+                               copyError);
+    settingsProblem =
+        QStringLiteral("\"%1\" is damaged: %2. Measuring goes on with the calibrations that could be read. ")
+            .arg(shown, QString::fromStdString(damage));
+    settingsProblem += copyError ? QStringLiteral("The file cannot be kept as \"%1\": %2.")
+                                       .arg(QString::fromStdString(copy.string()),
+                                            QString::fromStdString(copyError.message()))
+                                 : QStringLiteral("The file as it was is kept as \"%1\".")
+                                       .arg(QString::fromStdString(copy.string()));
 }
 
 CQVMeasure::~CQVMeasure() {

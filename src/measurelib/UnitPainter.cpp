@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "kinds/UnitKind.h"
 #include "measurelib/Table.h"
 
 namespace measurelib {
@@ -133,29 +134,16 @@ private:
     const PaintFrame& frame;
 };
 
-// Circles and arcs drawn as curves (crisp at any zoom); the rest from the outline's polylines.
-QPainterPath ShapeOf(const Canvas& canvas, const Unit& unit) {
-    const bool complete = Problem(unit).empty();
+QPainterPath PathOf(const Canvas& canvas, const Sketch& sketch) {
     QPainterPath path;
-    if (complete &&
-        (unit.kind == Kind::Circle2 || unit.kind == Kind::Circle3 || unit.kind == Kind::CircleDiameter)) {
-        path = canvas.CirclePath(*CircleOf(unit));
-        if (unit.kind == Kind::CircleDiameter) {
-            path.addPath(canvas.Polyline(unit.points));
-        }
-        return path;
+    for (const Circle& circle : sketch.circles) {
+        path.addPath(canvas.CirclePath(circle));
     }
-    if (unit.kind == Kind::Concentric) {
-        for (size_t i = 1; i < unit.points.size(); ++i) {
-            path.addPath(canvas.CirclePath({unit.points[0], Distance(unit.points[0], unit.points[i])}));
-        }
-        return path;
-    }
-    for (const std::vector<Point>& line : Outline(unit)) {
+    for (const std::vector<Point>& line : sketch.lines) {
         path.addPath(canvas.Polyline(line));
     }
-    if (unit.kind == Kind::Angle && unit.points.size() == 3 && Problem(unit).empty()) {
-        path.addPath(canvas.AngleMark(unit.points[1], unit.points[0], unit.points[2]));
+    if (sketch.angle) {
+        path.addPath(canvas.AngleMark(sketch.angle->vertex, sketch.angle->a, sketch.angle->b));
     }
     return path;
 }
@@ -163,11 +151,10 @@ QPainterPath ShapeOf(const Canvas& canvas, const Unit& unit) {
 void PaintUnit(Canvas& canvas, const Unit& unit, bool selected, bool pending, const Calibration& calibration,
                int precision) {
     const QColor& ink = selected ? kSelectedInk : kInk;
-    canvas.Stroke(ShapeOf(canvas, unit), ink, pending);
-    if (unit.kind == Kind::PointCount || unit.kind == Kind::Mark || unit.kind == Kind::Concentric) {
-        for (size_t i = 0; i < unit.points.size(); ++i) {
-            canvas.Dot(unit.points[i], ink, unit.kind == Kind::Concentric ? 2 : 3);
-        }
+    const Sketch sketch = RulesOf(unit.kind).Draw(unit.points, Problem(unit).empty());
+    canvas.Stroke(PathOf(canvas, sketch), ink, pending);
+    for (const Point& dot : sketch.dots) {
+        canvas.Dot(dot, ink, sketch.dotRadius);
     }
     if (selected) {
         for (const Point& p : unit.points) {

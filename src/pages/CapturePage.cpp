@@ -46,7 +46,7 @@ CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage
     basic = new panels::CBasicControlDlg(
         {peers.preview, peers.livePanel, *color, *record, *this, peers.regionPicker}, this);
     exposure = new panels::CExposureControlDlg({*record, *basic}, this);
-    fluorescence = new panels::CFluorescenceDlg({*record, *basic, *color}, this);
+    fluorescence = new panels::CFluorescenceDlg({*record, *basic, *color, *this, peers.background}, this);
     groups = new panels::CParamGroupDlg(*this, this);
     // The camera's frame reports reach the record panel (frame rate) and the fluorescence panel (levels).
     connect(&peers.livePanel, &live::CLivePreviewDlg::FrameReported, this, [this](qintptr report) {
@@ -87,6 +87,10 @@ void CCapturePage::RefreshAllPanels() {
     groups->LoadGroupList();
     fileSave->UpdateCaptureButtons();
     fileSave->LoadScaleList();
+}
+
+CameraCaptureConfig CCapturePage::CaptureConfiguration() {
+    return fileSave->CurrentConfiguration();
 }
 
 void CCapturePage::EnableCaptureButtons(bool enable) {

@@ -50,6 +50,7 @@ public:
 
     // Every panel reads the camera afresh, in the fixed order.
     void RefreshAllPanels() override;
+    CameraCaptureConfig CaptureConfiguration() override;
     // The capture buttons of the record, basic, file-save and fluorescence panels.
     void EnableCaptureButtons(bool enable) override;
     platform::Window& CaptureNotifyWindow() override { return *this; }

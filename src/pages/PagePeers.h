@@ -29,6 +29,7 @@ struct PagePeers {
     panels::RegionPicker regionPicker;  // picks a region of the screen for crop and area white balance
     live::CQVCaptureView& pictureView;
     processing::CSplitWindow& splitWindow;  // the channel split shows its channels there
+    panels::BackgroundSwitch& background;   // the fluorescence panel's black background
 };
 
 }  // namespace pages

@@ -18,7 +18,7 @@ CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent)
     measure = new measure::CMeasureToolBar(peers.document, this);
     adjust = new processing::CAdjustDlg({peers.document, peers.pictureView}, this);
     channels = new processing::CChannelPanel({peers.document, peers.strip, peers.splitWindow}, this);
-    hdr = new processing::CHdrPanel({peers.document, peers.strip}, this);
+    hdr = new processing::CHdrPanel({peers.strip}, this);
     label = new processing::CLabelDlg({peers.document, peers.pictureView}, this);
     AddSection(res::kStrSectionMeasure, measure);
     AddSection(res::kStrSectionAdjust, adjust);

@@ -8,7 +8,9 @@
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "panels/ColorControlDlg.h"
+#include "panels/ExposureSteps.h"
 #include "platform/ListControl.h"
+#include "platform/Prompts.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -150,11 +152,7 @@ void CBasicControlDlg::ApplySlider(int sliderId) {
             SetItemText(kGainText, appcore::ApplyGain(position));
             break;
         case kExposure:
-            if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
-                ZORIzidedSetExposureTimeMS(position, 0);
-                SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
-            } else {
-                ZORIzidedSetExposureTimeMS(position, 1);
+            if (ApplyExposureTime(*this, position)) {
                 AnnounceExposure();
             }
             UpdateExposureTimeText();
@@ -204,9 +202,7 @@ void CBasicControlDlg::OnTimer(int id) {
         FinishRelease(id == kRemoveCameraTimer);
         return;
     }
-    if (id == kExposureRepeatTimer) {
-        KillTimer(id);
-        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
+    if (RepeatExposureTime(*this, id)) {
         AnnounceExposure();
     }
 }
@@ -294,12 +290,18 @@ void CBasicControlDlg::CropPreview() {
     cropped = true;
     EnableItem(kCrop, false);
     const std::optional<QRect> picked = PickLiveRegion(peers.regionPicker, peers.livePanel);
-    if (!picked) {
+    if (!picked || ZORIzidedCropImage(&*picked) != 1) {
+        // The picker allows regions the library cannot crop to (a few screen pixels at a high zoom): the
+        // image stays whole and the user learns why.
+        if (picked) {
+            platform::Prompts().MessageBox(
+                res::LoadString(res::kStrCropRefused).arg(QString::fromStdString(ZORIzidedGetLastError())),
+                platform::MB_OK | platform::MB_ICONWARNING, window());
+        }
         cropped = false;
         EnableItem(kCrop, true);
         return;
     }
-    ZORIzidedCropImage(&*picked);
     peers.livePanel.LayoutShowRect();
     peers.livePanel.update();
     EnableItem(kRestore, true);

@@ -21,8 +21,6 @@ class CColorControlDlg;
 class CBasicControlDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
-    static constexpr int kExposureRepeatTimer = 11;  // one shot, 200 ms: models 9 to 11 apply twice
-    static constexpr int kExposureRepeatMs = 200;
     static constexpr int kLongExposureProgressTimer = 10;
     // 100 ms, repeating, while a camera that went away refuses to stop: then removed (16) or deselected (17).
     static constexpr int kRemoveCameraTimer = 16;

@@ -3,6 +3,7 @@
 #include "appcore/AppMessages.h"
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
+#include "panels/ExposureSteps.h"
 #include "panels/LongExposure.h"
 #include "res/ControlIds.h"
 #include "ui/KitMessages.h"
@@ -168,12 +169,7 @@ void CExposureControlDlg::ApplySlider(int sliderId) {
                 }
                 break;
             }
-            if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
-                ZORIzidedSetExposureTimeMS(position, 0);
-                SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
-            } else {
-                ZORIzidedSetExposureTimeMS(position, 1);
-            }
+            ApplyExposureTime(*this, position);
             UpdateExposureEditor();
             break;
         default:
@@ -197,10 +193,7 @@ void CExposureControlDlg::ApplyEditedTime() {
 }
 
 void CExposureControlDlg::OnTimer(int id) {
-    if (id == kExposureRepeatTimer) {
-        KillTimer(id);
-        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
-    }
+    RepeatExposureTime(*this, id);
 }
 
 platform::LResult CExposureControlDlg::OnMessage(unsigned msg, platform::WParam wParam,

@@ -16,8 +16,6 @@ class CExposureControlDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kTimeEditorMaxMs = 10000;
-    static constexpr int kExposureRepeatTimer = 11;  // one shot: models 9 to 11 apply an exposure twice
-    static constexpr int kExposureRepeatMs = 200;
 
     struct Peers {
         platform::Window& recordPanel;  // told of every exposure applied outside long exposure (0xB00)

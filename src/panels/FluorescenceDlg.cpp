@@ -6,6 +6,7 @@
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
 #include "panels/ColorControlDlg.h"
+#include "panels/ExposureSteps.h"
 #include "panels/LongExposure.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
@@ -187,15 +188,8 @@ void CFluorescenceDlg::ApplySlider(int sliderId) {
                 int ms = 1;
                 ZORIzidedValueToTime(&ms, position);
                 ZORIzidedSetExposureTimeMS(ms, 0);
-                UpdateExposureText(false);
             } else {
-                if (appcore::IsDecibelModel(appcore::ReadMgr().cameraType)) {
-                    ZORIzidedSetExposureTimeMS(position, 0);
-                    SetTimer(kExposureRepeatTimer, kExposureRepeatMs);
-                } else {
-                    ZORIzidedSetExposureTimeMS(position, 1);
-                }
-                UpdateExposureText(true);
+                ApplyExposureTime(*this, position);
             }
             UpdateExposureText(true);
             break;
@@ -258,14 +252,14 @@ void CFluorescenceDlg::DefaultLevels() {
     RepaintHistogram();
 }
 
-// The capture mode travels in the capture configuration that goes with the next capture or group save.
+// The capture mode travels in the file-save section's configuration, which the library keeps for the next
+// capture or group save.
 void CFluorescenceDlg::SetCaptureMode(int mode) {
-    CameraMgrParameter mgr = appcore::ReadMgr();
-    CameraCaptureConfig config = mgr;
+    CameraCaptureConfig config = peers.page.CaptureConfiguration();
     config.captureMode = std::uint8_t(mode);
     if (ZORIzidedSetCameraCaptureConfig(&config) != 1) {
-        // The configuration as a whole was refused (its save folder is gone, say): the user learns why, and
-        // the radios go back to the mode the library keeps.
+        // The configuration as a whole was refused (the section's save folder is gone, say): the user learns
+        // why, and the radios go back to the mode the library keeps.
         platform::Prompts().MessageBox(QString::fromStdString(ZORIzidedGetLastError()),
                                        platform::MB_OK | platform::MB_ICONWARNING, this);
     }
@@ -275,10 +269,7 @@ void CFluorescenceDlg::SetCaptureMode(int mode) {
 }
 
 void CFluorescenceDlg::OnTimer(int id) {
-    if (id == kExposureRepeatTimer) {
-        KillTimer(id);
-        ZORIzidedSetExposureTimeMS(appcore::ReadCur().exposureTimeMs, 1);
-    }
+    RepeatExposureTime(*this, id);
 }
 
 platform::LResult CFluorescenceDlg::OnMessage(unsigned msg, platform::WParam wParam,
@@ -333,6 +324,9 @@ void CFluorescenceDlg::OnCommand(int controlId, int notifyCode) {
             break;
         case kBlackBalance:
             peers.colorPanel.Command(res::ids::color::kBlackBalance);
+            break;
+        case kBlackBackground:
+            peers.background.SetBlackBackground(!peers.background.IsBlackBackground());
             break;
         default:
             break;

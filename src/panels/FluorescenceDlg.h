@@ -2,6 +2,7 @@
 // its display levels, black balance and the capture mode.
 #pragma once
 
+#include "panels/LiveRegion.h"
 #include "ui/SkinPanel.h"
 
 namespace ui {
@@ -17,13 +18,13 @@ class CFluorescenceDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     static constexpr int kLevelsSliderMax = 188;
-    static constexpr int kExposureRepeatTimer = 11;  // one shot: models 9 to 11 apply an exposure twice
-    static constexpr int kExposureRepeatMs = 200;
 
     struct Peers {
         platform::Window& recordPanel;  // told of every exposure applied outside long exposure (0xB00)
         CBasicControlDlg& basicPanel;   // restarts the preview when long exposure needs another resolution
         CColorControlDlg& colorPanel;   // black balance is its own
+        CameraPanelsPage& page;         // the capture mode goes with the file-save section's configuration
+        BackgroundSwitch& background;   // the hidden 黑背景 button switches it
     };
 
     explicit CFluorescenceDlg(Peers peers, QWidget* parent = nullptr);

@@ -1,10 +1,12 @@
-// What the camera panels share beside the camera: the page that refreshes them all, and picking a region of
-// the live image for crop and area white balance.
+// What the camera panels share beside the camera: the page that refreshes them all and holds the file-save
+// settings, the black background, and picking a region of the live image for crop and area white balance.
 #pragma once
 
 #include <QRect>
 #include <functional>
 #include <optional>
+
+#include "camera/CameraRecords.h"
 
 namespace live {
 class CLivePreviewDlg;
@@ -16,9 +18,23 @@ namespace panels {
 class CameraPanelsPage {
 public:
     virtual void RefreshAllPanels() = 0;
+    // The capture configuration as the file-save section shows it now (edits since the last capture
+    // included), with the library's capture mode.
+    virtual CameraCaptureConfig CaptureConfiguration() = 0;
 
 protected:
     ~CameraPanelsPage() = default;
+};
+
+// Black or grey 189 behind the live image, the side strips, the picture view and the picture panes: one
+// setting that the capture tool bar's check box and the fluorescence panel's button both switch.
+class BackgroundSwitch {
+public:
+    virtual bool IsBlackBackground() const = 0;
+    virtual void SetBlackBackground(bool on) = 0;
+
+protected:
+    ~BackgroundSwitch() = default;
 };
 
 // Lets the user pick a region inside `allowed` (screen coordinates); nothing when cancelled.

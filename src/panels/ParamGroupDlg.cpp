@@ -10,6 +10,7 @@
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "res/Strings.h"
 #include "ui/KitMessages.h"
 
 namespace panels {
@@ -94,24 +95,33 @@ void CParamGroupDlg::SaveGroup() {
         return;
     }
     int index = 0;
+    bool stored = false;
     if (const std::optional<int> found = FindGroup(*name)) {
         index = *found;
-        ZORIzidedSetParamterTeamName(index, *name);
+        stored = ZORIzidedSetParamterTeamName(index, *name) == 1;
     } else {
         if (appcore::ReadMgr().groupCount >= 4) {
             platform::Prompts().MessageBox(res::kStrGroupFull, platform::MB_OK, this);
             return;
         }
-        ZORIzidedAddParamterTeam(*name);
+        stored = ZORIzidedAddParamterTeam(*name) == 1;
         index = std::max(0, int(appcore::ReadMgr().groupCount) - 1);
     }
-    ZORIzidedSaveParamterTeam(index);
-    ZORIzidedParameterApply();
+    // Each step writes the library's settings file; the first one refused (the file cannot be written,
+    // say) ends the save, and the library keeps the groups it had.
+    if (!stored || ZORIzidedSaveParamterTeam(index) != 1 || ZORIzidedParameterApply() != 1) {
+        LoadGroupList();
+        ReportRefusal(res::kStrGroupNotSaved, *name);
+        return;
+    }
     ZORIzidedReadParamterTeam(index);
-    // The group carries the file-save settings too.
-    const CameraMgrParameter mgr = appcore::ReadMgr();
-    const CameraCaptureConfig config = mgr;
-    ZORIzidedSetCameraCaptureConfig(&config);
+    // The group carries the file-save settings too, as the section shows them now.
+    const CameraCaptureConfig config = page.CaptureConfiguration();
+    if (ZORIzidedSetCameraCaptureConfig(&config) != 1) {
+        LoadGroupList();
+        ReportRefusal(res::kStrGroupNotSaved, *name);
+        return;
+    }
     UpdateGroupButtons();
     LoadGroupList();
     platform::Prompts().MessageBox(res::kStrGroupSaved, platform::MB_OK, this);
@@ -141,9 +151,19 @@ void CParamGroupDlg::DeleteGroup() {
         platform::Prompts().MessageBox(res::kStrGroupNotFoundDelete, platform::MB_OK, this);
         return;
     }
-    ZORIzidedDelParamterTeam(*found);
+    const bool deleted = ZORIzidedDelParamterTeam(*found) == 1;
     UpdateGroupButtons();
     LoadGroupList();
+    if (!deleted) {
+        ReportRefusal(res::kStrGroupNotDeleted, *name);
+    }
+}
+
+void CParamGroupDlg::ReportRefusal(int stringId, const std::string& name) {
+    platform::Prompts().MessageBox(
+        res::LoadString(stringId).arg(QString::fromStdString(name),
+                                      QString::fromStdString(ZORIzidedGetLastError())),
+        platform::MB_OK | platform::MB_ICONWARNING, this);
 }
 
 void CParamGroupDlg::OnCommand(int controlId, int notifyCode) {

@@ -12,7 +12,7 @@ namespace panels {
 class CParamGroupDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
-    // `page` refreshes every panel after a group was loaded.
+    // `page` refreshes every panel after a group was loaded and gives the file-save settings a group keeps.
     explicit CParamGroupDlg(CameraPanelsPage& page, QWidget* parent = nullptr);
 
     void UpdateGroupButtons();
@@ -30,6 +30,9 @@ private:
     void SaveGroup();
     void LoadGroup();
     void DeleteGroup();
+    // Tells the user why the library refused a change of the group `name` (message `stringId`: the name,
+    // then the reason).
+    void ReportRefusal(int stringId, const std::string& name);
 
     CameraPanelsPage& page;
     int selectedIndex = -1;

@@ -55,22 +55,31 @@ int CursorFor(picture::CRectTracker::Hit hit) {
 
 }  // namespace
 
-CRegionPicker::CRegionPicker(QWidget* owner) : ModalDialog(res::DialogTemplateById(kDialog), owner) {
+CRegionPicker::CRegionPicker(QWidget* owner) : CRegionPicker(CopyScreen(), owner) {}
+
+CRegionPicker::ScreenCopy CRegionPicker::CopyScreen() {
     QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect screenRect = primary != nullptr ? primary->geometry() : QRect(0, 0, 1024, 768);
-    origin = screenRect.topLeft();
+    ScreenCopy copy;
+    copy.rect = primary != nullptr ? primary->geometry() : QRect(0, 0, 1024, 768);
+    if (primary != nullptr) {
+        copy.pixels = primary->grabWindow(0);
+    }
+    if (copy.pixels.isNull()) {
+        copy.pixels = QPixmap(copy.rect.size());
+        copy.pixels.fill(Qt::black);
+    }
+    return copy;
+}
+
+CRegionPicker::CRegionPicker(const ScreenCopy& copy, QWidget* owner)
+    : ModalDialog(res::DialogTemplateById(kDialog), owner), origin(copy.rect.topLeft()), screen(copy.pixels) {
     allowed = kDefaultAllowed;
     tracker.limit = allowed;
     tracker.handleColor = QColor(255, 0, 50);
-    if (primary != nullptr) {
-        screen = primary->grabWindow(0);
-    }
-    if (screen.isNull()) {
-        screen = QPixmap(screenRect.size());
-        screen.fill(Qt::black);
-    }
-    // The constant background: the screen at half brightness.
+    // The constant background: the screen at half brightness, pixel for pixel (a scaled screen has more
+    // pixels than points).
     dark = QPixmap(screen.size());
+    dark.setDevicePixelRatio(screen.devicePixelRatio());
     dark.fill(Qt::black);
     {
         QPainter painter(&dark);
@@ -79,7 +88,7 @@ CRegionPicker::CRegionPicker(QWidget* owner) : ModalDialog(res::DialogTemplateBy
     }
     QDialog& host = Dialog();
     host.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    const QSize size(screenRect.width(), screenRect.height() + 2);
+    const QSize size(copy.rect.width(), copy.rect.height() + 2);
     resize(size);
     host.setFixedSize(size);
     host.move(origin);
@@ -139,7 +148,10 @@ void CRegionPicker::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, dark);
     const QRect shown = tracker.IsTracking() ? tracker.TrackedRect().normalized() : tracker.rect.normalized();
     if (!shown.isEmpty()) {
-        painter.drawPixmap(shown, screen, shown);
+        // The source is in the copy's pixels, the target in points.
+        const qreal ratio = screen.devicePixelRatio();
+        painter.drawPixmap(QRectF(shown), screen,
+                           QRectF(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio));
     }
     if (selection) {
         tracker.Draw(painter);

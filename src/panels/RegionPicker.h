@@ -19,8 +19,17 @@ public:
     static constexpr int kNearCornerOffset = 4;
     static constexpr int kMinConfirmSize = 6;  // smaller selections get no OK and Cancel buttons
 
-    // Copies the screen as it is now.
+    // The screen as the picker shows it: its rectangle in points and its pixels, whose device pixel ratio
+    // says how many pixels a point has on a scaled screen.
+    struct ScreenCopy {
+        QRect rect;
+        QPixmap pixels;
+    };
+    static ScreenCopy CopyScreen();
+
+    // Over the screen as it is now.
     explicit CRegionPicker(QWidget* owner = nullptr);
+    explicit CRegionPicker(const ScreenCopy& copy, QWidget* owner = nullptr);
 
     bool SetAllowedArea(const QRect& area);
     // The chosen rectangle; false when there is none.

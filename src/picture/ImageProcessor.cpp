@@ -311,7 +311,9 @@ void CImageProcessor::ResetAdjustments() {
 
 namespace {
 
-// One geometric edit of currentImage under the lock, with baseImage following it.
+// One geometric edit under the lock, made to baseImage as to currentImage. The adjustments are made to each
+// pixel alone, so the picture shown stays baseImage with the requested adjustments applied once; copying
+// the shown picture into baseImage would apply them a second time at the next recomputation.
 template <class Edit>
 bool EditGeometry(CImageProcessor& p, Edit edit) {
     std::lock_guard guard(p.lock);
@@ -319,7 +321,9 @@ bool EditGeometry(CImageProcessor& p, Edit edit) {
         return false;
     }
     const bool done = edit(*p.currentImage);
-    p.baseImage->Copy(*p.currentImage);
+    if (done) {
+        edit(*p.baseImage);
+    }
     p.PixelsChanged();
     return done;
 }
@@ -391,6 +395,10 @@ void CImageProcessor::EndCropTracking(const PictureViewport& view) {
     }
 }
 
+void CImageProcessor::CancelCropTracking() {
+    cropTracker.CancelTrack();
+}
+
 void CImageProcessor::SetCropSelection(const PictureViewport& view, const QRect& rect) {
     // Right and bottom one past the rectangle, as the tracker's edges lie.
     const QPoint first = ViewToImage(view, rect.left(), rect.top());
@@ -408,11 +416,9 @@ bool CImageProcessor::CropToSelection() {
     if (!HasImage() || !currentImage->SelectionIsValid()) {
         return false;
     }
-    const bool done = currentImage->CropToSelection();
-    baseImage->Copy(*currentImage);
-    PixelsChanged();
+    const cv::Rect selection = currentImage->SelectionBox();
     cropTracker.rect = QRect();
-    return done;
+    return EditGeometry(*this, [&](kit::CxImage& image) { return image.Crop(selection); });
 }
 
 void CImageProcessor::ClearCropSelection() {
@@ -692,7 +698,14 @@ bool CImageProcessor::SaveHighDepthTiff(const QString& path, kit::CxImage& image
 }
 
 bool CImageProcessor::WriteNote(const QString& name) {
-    return picture::WriteNote(noteFolder, name.isEmpty() ? fileName : name, pictureTime, noteText);
+    const QString named = name.isEmpty() ? fileName : name;
+    QString error;
+    if (picture::WriteNote(noteFolder, named, pictureTime, noteText, &error)) {
+        return true;
+    }
+    lastError = QStringLiteral("The note of %1 is not saved: %2").arg(named, error);
+    platform::Prompts().MessageBox(lastError, platform::MB_OK | platform::MB_ICONWARNING, viewWindow);
+    return false;
 }
 
 void CImageProcessor::DeleteNoteFile(const QString& name, std::time_t time) {

@@ -197,6 +197,8 @@ public:
     void BeginCropTracking(const QPoint& point);
     void TrackCropTo(const QPoint& point);
     void EndCropTracking(const PictureViewport& view);
+    // Escape during the drag: the selection rectangle becomes empty.
+    void CancelCropTracking();
     void SetCropSelection(const PictureViewport& view, const QRect& rect);
     bool CropToSelection();
     void ClearCropSelection();
@@ -223,7 +225,8 @@ public:
     // The lossless compression of the TIFF files saved from here on.
     void SetTiffCompression(kit::TiffCompression compression) { tiffCompression = compression; }
 
-    // Notes of the picture; an empty name means fileName, time 0 means pictureTime.
+    // Notes of the picture; an empty name means fileName, time 0 means pictureTime. A note that cannot be
+    // written is false, after the user is told which file and why (also in lastError).
     bool WriteNote(const QString& name = {});
     void DeleteNoteFile(const QString& name = {}, std::time_t time = 0);
 

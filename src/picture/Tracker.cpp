@@ -118,6 +118,11 @@ bool CRectTracker::EndTrack() {
     return !rect.isEmpty();
 }
 
+void CRectTracker::CancelTrack() {
+    tracking = false;
+    rect = QRect();
+}
+
 void CRectTracker::Draw(QPainter& painter) const {
     const QRect shown = tracking ? tracked.normalized() : rect.normalized();
     if (shown.isEmpty()) {

@@ -42,6 +42,8 @@ public:
     // Ends the drag. True when it left a rectangle of positive width and height, which becomes `rect`
     // (normalised); otherwise `rect` becomes empty.
     bool EndTrack();
+    // Ends the drag as Escape does: no rectangle is left.
+    void CancelTrack();
     bool IsTracking() const { return tracking; }
     // The rectangle as it follows the mouse, not normalised.
     QRect TrackedRect() const { return tracked; }

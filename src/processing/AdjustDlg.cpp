@@ -2,6 +2,7 @@
 
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
+#include "picture/AdjustmentRanges.h"
 #include "picture/ImageProcessor.h"
 #include "processing/LevelsDlg.h"
 #include "res/ControlIds.h"
@@ -11,13 +12,26 @@ namespace processing {
 
 using namespace res::ids::adjust;
 
+namespace {
+
+// Each slider and the adjustment it sets.
+struct Slider {
+    int id;
+    const picture::AdjustmentRange& adjustment;
+};
+constexpr Slider kSliders[] = {{kBrightness, picture::kBrightnessRange},
+                               {kGamma, picture::kGammaRange},
+                               {kContrast, picture::kContrastRange},
+                               {kSaturation, picture::kSaturationRange}};
+
+}  // namespace
+
 CAdjustDlg::CAdjustDlg(Peers peers, QWidget* parent) : CSkinPanel(kDialog, parent), peers(peers) {
     SkinButtons({kLevels, kApply, kDefault}, res::kSkinPushButton);
     SkinSliders({kBrightness, kGamma, kContrast, kSaturation});
-    SetSliderRange(kBrightness, -255, 255);
-    SetSliderRange(kGamma, 1, 200);
-    SetSliderRange(kContrast, -80, 80);
-    SetSliderRange(kSaturation, -180, 180);
+    for (const Slider& slider : kSliders) {
+        SetSliderRange(slider.id, slider.adjustment.minimum, slider.adjustment.maximum);
+    }
     ResetToNeutral();
 }
 
@@ -41,10 +55,9 @@ void CAdjustDlg::ShowValue(int id, int value) {
 }
 
 void CAdjustDlg::ResetToNeutral() {
-    for (const auto& [id, neutral] :
-         {std::pair{kBrightness, 0}, {kGamma, 100}, {kContrast, 0}, {kSaturation, 0}}) {
-        SetSliderPos(id, neutral);
-        ShowValue(id, neutral);
+    for (const Slider& slider : kSliders) {
+        SetSliderPos(slider.id, slider.adjustment.neutral);
+        ShowValue(slider.id, slider.adjustment.neutral);
     }
 }
 
@@ -57,22 +70,10 @@ void CAdjustDlg::RefreshAdjustPanel() {
 void CAdjustDlg::SliderMoved(int id) {
     const int value = SliderPos(id);
     ShowValue(id, value);
-    picture::CImageProcessor& processor = peers.document.Processor();
-    switch (id) {
-        case kBrightness:
-            processor.SetBrightness(value);
-            break;
-        case kGamma:
-            processor.SetGammaPercent(value);
-            break;
-        case kContrast:
-            processor.SetContrast(value);
-            break;
-        case kSaturation:
-            processor.SetSaturation(value);
-            break;
-        default:
-            break;
+    for (const Slider& slider : kSliders) {
+        if (slider.id == id) {
+            (peers.document.Processor().*slider.adjustment.set)(value);
+        }
     }
 }
 

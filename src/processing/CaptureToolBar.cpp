@@ -62,6 +62,10 @@ void CCaptureToolBar::RefreshCameraState() {
     SetChecked(kMirrorVertical, previewing && current.mirrorVertical != 0);
 }
 
+void CCaptureToolBar::ShowBlackBackground(bool on) {
+    SetChecked(kBlackBackground, on);
+}
+
 bool CCaptureToolBar::CompareShown() const {
     return peers.compare.IsCompareMode();
 }
@@ -73,25 +77,25 @@ void CCaptureToolBar::AfterZoom() {
     }
 }
 
-void CCaptureToolBar::MirrorHorizontal(bool onlyWhilePreviewing) {
-    if (CompareShown()) {
-        peers.comparePane.MirrorPane();
+// Left-right (Qt::Horizontal) or top-bottom: the compare picture while shown, and the camera.
+void CCaptureToolBar::Mirror(Qt::Orientation axis, bool onlyWhilePreviewing) {
+    const bool toCamera = !onlyWhilePreviewing || appcore::CameraPreviewing();
+    if (axis == Qt::Horizontal) {
+        if (CompareShown()) {
+            peers.comparePane.MirrorPane();
+        }
+        if (toCamera) {
+            peers.basic.ToggleMirrorHorizontal();
+        }
+    } else {
+        if (CompareShown()) {
+            peers.comparePane.FlipPane();
+        }
+        if (toCamera) {
+            peers.basic.ToggleMirrorVertical();
+        }
     }
-    if (onlyWhilePreviewing && !appcore::CameraPreviewing()) {
-        return;
-    }
-    peers.basic.ToggleMirrorHorizontal();
-    RefreshCameraState();
-}
-
-void CCaptureToolBar::MirrorVertical(bool onlyWhilePreviewing) {
-    if (CompareShown()) {
-        peers.comparePane.FlipPane();
-    }
-    if (onlyWhilePreviewing && !appcore::CameraPreviewing()) {
-        return;
-    }
-    peers.basic.ToggleMirrorVertical();
+    // A click on a stopped camera toggled its box: the box goes back to what the camera has.
     RefreshCameraState();
 }
 
@@ -102,16 +106,12 @@ void CCaptureToolBar::OnCommand(int controlId, int notifyCode) {
     live::CLivePreviewDlg& live = peers.live;
     switch (controlId) {
         case kMirrorHorizontal:
-            MirrorHorizontal(true);
+        case kMirrorHorizontalAlways:
+            Mirror(Qt::Horizontal, controlId == kMirrorHorizontal);
             break;
         case kMirrorVertical:
-            MirrorVertical(true);
-            break;
-        case kMirrorHorizontalAlways:
-            MirrorHorizontal(false);
-            break;
         case kMirrorVerticalAlways:
-            MirrorVertical(false);
+            Mirror(Qt::Vertical, controlId == kMirrorVertical);
             break;
         case kZoomIn:
         case kZoomOut:

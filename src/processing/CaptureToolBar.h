@@ -3,6 +3,7 @@
 // opens the compare window.
 #pragma once
 
+#include "panels/LiveRegion.h"
 #include "ui/SkinPanel.h"
 
 namespace live {
@@ -23,12 +24,10 @@ public:
     static constexpr int kMaxGap = 30;
 
     // The window that shows the compare pane beside the live image and owns the backgrounds around it.
-    class CompareHost {
+    class CompareHost : public panels::BackgroundSwitch {
     public:
         virtual bool IsCompareMode() const = 0;
         virtual void SetCompareMode(bool on) = 0;
-        // Black or grey 189 behind the live image, the side strips, the picture view and the panes.
-        virtual void SetBlackBackground(bool on) = 0;
 
     protected:
         ~CompareHost() = default;
@@ -49,6 +48,8 @@ public:
     static QString ZoomCaption(float zoom);
     // The mirror boxes show the camera's mirror state while it previews and are cleared otherwise.
     void RefreshCameraState();
+    // The black-background box shows the shared setting, whoever switched it.
+    void ShowBlackBackground(bool on);
 
 protected:
     void OnCommand(int controlId, int notifyCode) override;
@@ -58,8 +59,8 @@ protected:
 private:
     bool CompareShown() const;
     void AfterZoom();
-    void MirrorHorizontal(bool onlyWhilePreviewing);
-    void MirrorVertical(bool onlyWhilePreviewing);
+    // The hidden "always" buttons mirror without the preview test.
+    void Mirror(Qt::Orientation axis, bool onlyWhilePreviewing);
 
     Peers peers;
 };

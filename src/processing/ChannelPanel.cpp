@@ -97,7 +97,7 @@ void CChannelPanel::Merge() {
         ReportFailure(window(), res::kStrMergeFailed, error);
         return;
     }
-    ShowNewPicture(peers.strip, peers.document, request.outputPath);
+    peers.strip.AddPictureAndOpen(request.outputPath);
     remembered = request.sources;
 }
 
@@ -124,16 +124,23 @@ void CChannelPanel::Split() {
 
 void CChannelPanel::SaveChannels() {
     SetItemText(kSplit, res::LoadString(res::kStrRgbSplit));
-    const QStringList targets = picture::ChannelPaths(peers.document.Processor().filePath);
-    if (!targets.isEmpty()) {
-        if (peers.splitWindow.SaveChannels(targets)) {
-            for (const QString& path : targets) {
-                peers.strip.thumbList->AddOrReplacePicture(path, false);
-            }
-            ShowNewPicture(peers.strip, peers.document, targets.last());
-        } else {
-            ReportFailure(window(), res::kStrSaveChannelFailed, targets.join(u'\n'));
-        }
+    const QString picturePath = peers.document.Processor().filePath;
+    const QStringList targets = picture::ChannelPaths(picturePath);
+    QStringList failures;
+    if (targets.isEmpty()) {
+        failures.append(
+            QStringLiteral("\"%1\": the picture has no folder to save its channels in").arg(picturePath));
+    }
+    // Only the channels on disk join the strip; the last of them is opened.
+    const QStringList saved = peers.splitWindow.SaveChannels(targets, failures);
+    for (const QString& path : saved) {
+        peers.strip.thumbList->AddOrReplacePicture(path, false);
+    }
+    if (!saved.isEmpty()) {
+        peers.strip.AddPictureAndOpen(saved.last());
+    }
+    if (!failures.isEmpty()) {
+        ReportFailure(window(), res::kStrSaveChannelFailed, failures.join(u'\n'));
     }
     CloseSplitView();
 }

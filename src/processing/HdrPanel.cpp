@@ -1,6 +1,7 @@
 #include "processing/HdrPanel.h"
 
 #include "appcore/AppMessages.h"
+#include "library/ThumbStripDlg.h"
 #include "picture/ChannelMerge.h"
 #include "platform/ListControl.h"
 #include "processing/MergeSources.h"
@@ -44,7 +45,7 @@ void CHdrPanel::Merge() {
         ReportFailure(window(), res::kStrMergeFailed, error);
         return;
     }
-    ShowNewPicture(peers.strip, peers.document, output);
+    peers.strip.AddPictureAndOpen(output);
     std::copy(sources.begin(), sources.end(), remembered.begin());
 }
 

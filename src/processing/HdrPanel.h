@@ -7,9 +7,6 @@
 
 #include "ui/SkinPanel.h"
 
-namespace live {
-class CQVCaptureDoc;
-}
 namespace library {
 class CThumbStripDlg;
 }
@@ -20,8 +17,7 @@ class CHdrPanel : public ui::CSkinPanel {
     Q_OBJECT
 public:
     struct Peers {
-        live::CQVCaptureDoc& document;
-        library::CThumbStripDlg& strip;
+        library::CThumbStripDlg& strip;  // the sources come from its selection; the result goes into it
     };
 
     CHdrPanel(Peers peers, QWidget* parent = nullptr);

@@ -206,9 +206,7 @@ void CImageToolBar::SaveBesideOriginal() {
     if (target.isEmpty() || !Processor().SavePicture(target)) {
         return;
     }
-    peers.strip.thumbList->AddOrReplacePicture(target, true);
-    peers.strip.RefreshStrip();
-    OpenInDocument(target);
+    peers.strip.AddPictureAndOpen(target);
 }
 
 void CImageToolBar::SaveAs() {
@@ -218,9 +216,7 @@ void CImageToolBar::SaveAs() {
     if (!Processor().SaveAsWithDialog(written, true)) {
         return;
     }
-    peers.strip.thumbList->AddOrReplacePicture(written, true);
-    peers.strip.RefreshStrip();
-    OpenInDocument(written);
+    peers.strip.AddPictureAndOpen(written);
 }
 
 void CImageToolBar::OpenPicture() {

@@ -60,15 +60,25 @@ CLevelsDlg::CLevelsDlg(picture::CImageProcessor& processor, QDialog& host)
     restoreBlack = processor.levelsBlack;
     restoreWhite = processor.levelsWhite;
     ShowPoints(restoreBlack, restoreWhite);
+    // Escape and the window's close rejects the dialog: that is Cancel too.
+    connect(&host, &QDialog::rejected, this, [this] { RestorePoints(); });
 }
 
 void CLevelsDlg::ShowPoints(int black, int white) {
     SetItemInt(kBlack, black);
     SetItemInt(kWhite, white);
+    ShowThumbs(black, white);
+}
+
+void CLevelsDlg::ShowThumbs(int black, int white) {
     if (range != nullptr) {
-        range->SetValues(std::min(black, white), std::max(black, white));
+        range->SetValues(black, white);
     }
     update(HistogramArea().adjusted(-1, -1, 1, 1));
+}
+
+void CLevelsDlg::RestorePoints() {
+    processor.SetLevels(restoreBlack, restoreWhite);
 }
 
 void CLevelsDlg::SetPoints(int black, int white) {
@@ -101,11 +111,17 @@ platform::LResult CLevelsDlg::OnMessage(unsigned msg, platform::WParam wParam, p
     if (msg == ui::kMsgEditTextUpdate && (wParam == kBlack || wParam == kWhite)) {
         const int black = GetItemInt(kBlack);
         const int white = GetItemInt(kWhite);
-        processor.SetLevels(black, white);
-        if (range != nullptr) {
-            range->SetValues(std::min(black, white), std::max(black, white));
+        // Black above white is not taken (the thumbs cannot cross): the levels and the thumbs stay, and the
+        // edits show them again when the typing ends. Typing "150" over a black of 100 passes through 1 and
+        // 15 on the way.
+        if (black <= white) {
+            processor.SetLevels(black, white);
+            ShowThumbs(black, white);
         }
-        update(HistogramArea().adjusted(-1, -1, 1, 1));
+        return 0;
+    }
+    if (msg == ui::kMsgKillFocus && (wParam == kBlack || wParam == kWhite)) {
+        ShowPoints(processor.levelsBlack, processor.levelsWhite);
         return 0;
     }
     return CSkinPanel::OnMessage(msg, wParam, lParam);
@@ -123,7 +139,7 @@ void CLevelsDlg::OnCommand(int controlId, int notifyCode) {
             host.done(kOk);
             break;
         case kCancel:
-            processor.SetLevels(restoreBlack, restoreWhite);
+            RestorePoints();
             host.done(kCancel);
             break;
         default:

@@ -1,6 +1,6 @@
 // The levels dialog (226): the open picture's histogram with the black and white points, set by a
 // two-thumb slider, two number edits or the automatic points. The picture view follows live through the
-// preview worker; Cancel restores the points the dialog opened with.
+// preview worker; Cancel, Escape and closing restore the points the dialog opened with.
 #pragma once
 
 #include <QDialog>
@@ -45,7 +45,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    // The edits, the thumbs and the markers.
     void ShowPoints(int black, int white);
+    void ShowThumbs(int black, int white);
+    void RestorePoints();
     QRect HistogramArea() const;
 
     picture::CImageProcessor& processor;

@@ -2,7 +2,6 @@
 
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
-#include "live/QVCaptureDoc.h"
 #include "platform/ListControl.h"
 #include "platform/Prompts.h"
 #include "res/StringIds.h"
@@ -49,12 +48,6 @@ QString ChosenSource(const platform::ListControl& list, const QStringList& candi
 
 void ReportFailure(QWidget* owner, int stringId, const QString& reason) {
     platform::Prompts().MessageBox(res::LoadString(stringId) + u'\n' + reason, platform::MB_OK, owner);
-}
-
-void ShowNewPicture(library::CThumbStripDlg& strip, live::CQVCaptureDoc& document, const QString& path) {
-    strip.thumbList->AddOrReplacePicture(path, true);
-    strip.RefreshStrip();
-    document.OnOpenDocument(path);
 }
 
 }  // namespace processing

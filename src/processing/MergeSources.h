@@ -1,5 +1,5 @@
-// What the channel and exposure panels share: their source lists filled from the strip's selection, and a
-// new picture of theirs taken into the strip and opened in the picture view.
+// What the channel and exposure panels share: their source lists filled from the strip's selection, and
+// their failure messages.
 #pragma once
 
 #include <QString>
@@ -12,9 +12,6 @@ class ListControl;
 }
 namespace library {
 class CThumbStripDlg;
-}
-namespace live {
-class CQVCaptureDoc;
 }
 
 namespace processing {
@@ -34,7 +31,5 @@ void FillSourceList(platform::ListControl& list, const QStringList& candidates, 
 QString ChosenSource(const platform::ListControl& list, const QStringList& candidates, NoneEntry none);
 // The panel's failure message (a string table number) with the reason below it, naming the file.
 void ReportFailure(QWidget* owner, int stringId, const QString& reason);
-// The strip takes the file and shows it; the picture view opens it.
-void ShowNewPicture(library::CThumbStripDlg& strip, live::CQVCaptureDoc& document, const QString& path);
 
 }  // namespace processing

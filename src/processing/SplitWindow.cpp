@@ -1,5 +1,6 @@
 #include "processing/SplitWindow.h"
 
+#include "picture/ImageProcessor.h"
 #include "processing/PicturePane.h"
 #include "res/ControlIds.h"
 #include "res/Templates.h"
@@ -48,14 +49,18 @@ bool CSplitWindow::ShowChannels(picture::CImageProcessor& source) {
     return shown;
 }
 
-bool CSplitWindow::SaveChannels(const QStringList& paths) {
-    if (layout != kFourPanes) {
-        return false;
-    }
-    bool saved = false;
-    const int count = std::min<int>(kChannelPanes, static_cast<int>(paths.size()));
-    for (int i = 0; i < count; ++i) {
-        saved = panes[i]->SavePicture(paths[i]);
+QStringList CSplitWindow::SaveChannels(const QStringList& paths, QStringList& failures) {
+    QStringList saved;
+    const int count = layout == kFourPanes ? std::min<int>(kChannelPanes, static_cast<int>(paths.size())) : 0;
+    for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
+        CPicturePane* pane = i < count ? panes[i] : nullptr;
+        if (pane != nullptr && pane->SavePicture(paths[i])) {
+            saved.append(paths[i]);
+        } else if (pane != nullptr && pane->Processor().HasImage()) {
+            failures.append(pane->Processor().lastError);
+        } else {
+            failures.append(QStringLiteral("Cannot save \"%1\": no channel is shown.").arg(paths[i]));
+        }
     }
     return saved;
 }

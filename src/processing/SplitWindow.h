@@ -28,8 +28,9 @@ public:
     // Panes 0, 1, 2 show the red, green and blue channel of `source`; the result of the last. These three
     // need the four-pane layout and fail otherwise.
     bool ShowChannels(picture::CImageProcessor& source);
-    // Pane i saves to paths[i]; the result of the last.
-    bool SaveChannels(const QStringList& paths);
+    // Pane i saves to paths[i]. The paths written; each channel that could not be written adds its file and
+    // the reason to `failures`.
+    QStringList SaveChannels(const QStringList& paths, QStringList& failures);
     bool ClearPanes();
     // Shown over the picture area while the channels are split; showing lays it out.
     void SetShown(bool on);

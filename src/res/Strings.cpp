@@ -134,6 +134,9 @@ constexpr StringRow kStrings[] = {
      "The capture is complete, but the camera lost %1 frame(s) on the way while it ran (a busy USB link "
      "or an overloaded computer). The files saved are whole; the moments of the lost frames are not in "
      "them."},
+    {kStrGroupNotSaved, "The parameter group \"%1\" is not saved: %2"},
+    {kStrGroupNotDeleted, "The parameter group \"%1\" is not deleted: %2"},
+    {kStrCropRefused, "The live image was not cropped: %1"},
 };
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
                              [](const StringRow& a, const StringRow& b) { return a.id < b.id; }),

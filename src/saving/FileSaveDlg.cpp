@@ -130,8 +130,11 @@ void CFileSaveDlg::ChooseScale(int index) {
 void CFileSaveDlg::UpdateCaptureButtons() {
     const CameraMgrParameter mgr = appcore::ReadMgr();
     const bool camera = appcore::HasCamera(mgr);
-    EnableItem(kCapture, camera && appcore::IsPreviewing(mgr) && mgr.capturing == 0);
+    const bool previewing = camera && appcore::IsPreviewing(mgr);
+    EnableItem(kCapture, previewing && mgr.capturing == 0);
     EnableItem(kStart, camera);
+    // The caption follows the camera however its preview ended (a stop, a camera pulled out).
+    SetItemText(kStart, res::LoadString(previewing ? res::kStrPause : res::kStrStart));
 }
 
 void CFileSaveDlg::LoadSettings() {
@@ -201,12 +204,17 @@ void CFileSaveDlg::TakeControlValues() {
     }
 }
 
-bool CFileSaveDlg::Capture() {
+CameraCaptureConfig CFileSaveDlg::CurrentConfiguration() {
     TakeControlValues();
-    display.EnableCaptureButtons(false);
-    SetItemInt(kFrameCounter, 0);
     // The capture mode is the fluorescence panel's: it writes it into the library's configuration.
     record.captureMode = appcore::ReadMgr().captureMode;
+    return record;
+}
+
+bool CFileSaveDlg::Capture() {
+    CurrentConfiguration();
+    display.EnableCaptureButtons(false);
+    SetItemInt(kFrameCounter, 0);
     record.captureRequest = 1;
     record.notifyWindow = &display.CaptureNotifyWindow();
     // Captures carry the calibration of the user's table, never a scale that the open picture brought.

@@ -31,7 +31,7 @@ public:
     appcore::PreviewControl& Preview() const { return preview; }
     CaptureDisplay& Display() const { return display; }
 
-    // The hidden capture and start buttons follow a fresh read of the camera.
+    // The hidden capture and start buttons follow a fresh read of the camera ("暂停" while it previews).
     void UpdateCaptureButtons();
     // The configuration into the controls.
     void LoadSettings();
@@ -45,6 +45,9 @@ public:
 
     // The configuration the next capture uses (the panel's own record).
     const CameraMgrParameter& Configuration() const { return record; }
+    // The controls taken into that configuration, with the capture mode the library keeps: what a capture,
+    // a parameter group or the capture-mode radios hand to the library.
+    CameraCaptureConfig CurrentConfiguration();
     // The file type of a list index and back (".bmp", ".jpg", ".tif", ".raw", ".avi").
     static std::uint8_t FileTypeOfIndex(int index);
     static int IndexOfFileType(std::uint8_t fileType);

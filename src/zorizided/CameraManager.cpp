@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BackendTable.h"
 #include "ControlRanges.h"
 #include "Records.h"
 #include "UserFolders.h"

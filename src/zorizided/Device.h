@@ -111,9 +111,4 @@ platform::DeviceClassId CameraDeviceClass();
 // Tells the registered windows that a device of the camera class arrived or went away.
 void AnnounceDevice(const std::string& devicePath, bool arrived);
 
-// The backend named by `name` ("auto": the real cameras of V4L2 and Aravis; "sim", "v4l2", "aravis",
-// "aravis:fake", "none"); nullptr with the reason in
-// `error` for an unknown name or a backend whose library cannot be used.
-std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error);
-
 }  // namespace zorizided

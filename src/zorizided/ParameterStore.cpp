@@ -45,7 +45,11 @@ void ParameterStore::Load() {
     currentGroupId = std::uint8_t(file.GetInt("state", "currentGroupId", 0));
 }
 
-void ParameterStore::Save() {
+ParameterStore::Contents ParameterStore::Snapshot() const {
+    return {file, captureConfig, groups, currentGroupId};
+}
+
+bool ParameterStore::Write() {
     WriteCaptureConfig(file, "capture", captureConfig);
     for (const std::string& section : file.Sections()) {
         if (section.rfind(kGroupPrefix, 0) == 0) {
@@ -61,8 +65,20 @@ void ParameterStore::Save() {
     }
     file.SetInt("state", "currentGroupId", currentGroupId);
     if (std::string error; !file.Save(path, &error)) {
-        errors.Fail("the settings file cannot be written: " + error);
+        return errors.Fail(error);
     }
+    return true;
+}
+
+bool ParameterStore::Commit(Contents before) {
+    if (Write()) {
+        return true;
+    }
+    file = std::move(before.file);
+    captureConfig = std::move(before.captureConfig);
+    groups = std::move(before.groups);
+    currentGroupId = before.currentGroupId;
+    return false;
 }
 
 void ParameterStore::ReadStartup(int modelCode, CameraSettings* settings) const {
@@ -75,18 +91,19 @@ bool ParameterStore::ParameterApply() {
     if (!state.HasCamera()) {
         return errors.Fail("no camera");
     }
+    Contents before = Snapshot();
     {
         std::lock_guard<std::mutex> guard(state.lock);
         state.settings.Write(file, StartupSection(state.Model().code));
     }
-    Save();
-    return true;
+    return Commit(std::move(before));
 }
 
 bool ParameterStore::SetCaptureConfig(const CameraCaptureConfig& config) {
     if (const std::string problem = CaptureConfigProblem(config); !problem.empty()) {
         return errors.Fail(problem);
     }
+    Contents before = Snapshot();
     captureConfig = config;
     captureConfig.notifyWindow = nullptr;
     // The group last loaded or saved carries the file-save settings too.
@@ -95,14 +112,14 @@ bool ParameterStore::SetCaptureConfig(const CameraCaptureConfig& config) {
             g.capture = captureConfig;
         }
     }
-    Save();
-    return true;
+    return Commit(std::move(before));
 }
 
 void ParameterStore::KeepCaptureConfig(const CameraCaptureConfig& config) {
+    // The capture runs with this configuration whether or not the file takes it.
     captureConfig = config;
     captureConfig.notifyWindow = nullptr;
-    Save();
+    Write();
 }
 
 bool ParameterStore::ValidGroup(int index) {
@@ -122,6 +139,7 @@ bool ParameterStore::AddGroup(const std::string& name) {
     if (std::any_of(groups.begin(), groups.end(), [&](const Group& g) { return g.name == name; })) {
         return errors.Fail("a group of that name exists");
     }
+    Contents before = Snapshot();
     Group group;
     group.name = name;
     for (int id = 1; id < 256; ++id) {
@@ -136,22 +154,21 @@ bool ParameterStore::AddGroup(const std::string& name) {
     }
     group.capture = captureConfig;
     groups.push_back(group);
-    Save();
-    return true;
+    return Commit(std::move(before));
 }
 
 bool ParameterStore::SaveGroup(int index) {
     if (!ValidGroup(index) || !(state.HasCamera() || errors.Fail("no camera"))) {
         return false;
     }
+    Contents before = Snapshot();
     {
         std::lock_guard<std::mutex> guard(state.lock);
         groups[index].settings = state.settings;
     }
     groups[index].capture = captureConfig;
     currentGroupId = groups[index].id;
-    Save();
-    return true;
+    return Commit(std::move(before));
 }
 
 bool ParameterStore::ReadGroup(int index) {
@@ -177,12 +194,12 @@ bool ParameterStore::DeleteGroup(int index) {
     if (!ValidGroup(index)) {
         return false;
     }
+    Contents before = Snapshot();
     if (groups[index].id == currentGroupId) {
         currentGroupId = 0;
     }
     groups.erase(groups.begin() + index);
-    Save();
-    return true;
+    return Commit(std::move(before));
 }
 
 bool ParameterStore::RenameGroup(int index, const std::string& name) {
@@ -192,9 +209,9 @@ bool ParameterStore::RenameGroup(int index, const std::string& name) {
     if (name.empty()) {
         return errors.Fail("a group needs a name");
     }
+    Contents before = Snapshot();
     groups[index].name = name;
-    Save();
-    return true;
+    return Commit(std::move(before));
 }
 
 }  // namespace zorizided

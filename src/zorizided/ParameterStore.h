@@ -49,8 +49,20 @@ public:
     bool RenameGroup(int index, const std::string& name);
 
 private:
-    // Writes everything; a failure is recorded as the last error.
-    void Save();
+    // What the file and the operations change together.
+    struct Contents {
+        platform::IniFile file;
+        CameraCaptureConfig captureConfig;
+        std::vector<Group> groups;
+        std::uint8_t currentGroupId = 0;
+    };
+    Contents Snapshot() const;
+    // Writes everything; false, with the path and the reason as the last error, when the file cannot be
+    // written.
+    bool Write();
+    // Writes the change made since `before`, or takes it back when the file cannot be written, so that
+    // the groups a user sees are the ones the next start finds.
+    bool Commit(Contents before);
     bool ValidGroup(int index);
 
     std::string path;

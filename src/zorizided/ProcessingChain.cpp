@@ -332,26 +332,18 @@ cv::Mat ProcessingChain::Display(const Frame& frame, cv::Rect region, cv::Size s
     region = AlignRegion(region, frame);
     size.width = std::max(1, size.width);
     size.height = std::max(1, size.height);
-    const bool useFlat = settings.flatField && flat != nullptr && !flat->gain.empty();
+    flat = FlatInUse(flat);
     Histograms raw{};
     double n = 0;
     cv::Mat out;
     int channels = 3;
-    if (IsBayer(frame.format) && !useFlat && size.width * 2 <= region.width &&
+    if (IsBayer(frame.format) && flat == nullptr && size.width * 2 <= region.width &&
         size.height * 2 <= region.height) {
         CellsDisplay(frame, region, size, &out, raw, n);
     } else {
         const cv::Mat scaled = ScaleSensor(frame, region, size, settings.sharpDemosaic);
         channels = scaled.channels();
-        if (useFlat) {
-            cv::Mat corrected;
-            lutBlack.Apply(scaled, corrected);
-            out = ApplyFlat(corrected, *flat, region, frame.data.size(), kFlatUnit8);
-            lutRest.Apply(out, out);
-        } else {
-            lutAll.Apply(scaled, out);
-        }
-        out = FinishColour(out);
+        out = FinishColour(Tone(scaled, flat, region, frame.data.size()));
         CountSamples(scaled, raw, n);
     }
     if (stats != nullptr) {
@@ -394,41 +386,47 @@ cv::Mat ProcessingChain::Full(const Frame& frame, cv::Rect region, const FlatFie
     } else {
         image = roi;
     }
-    const bool useFlat = settings.flatField && flat != nullptr && !flat->gain.empty();
-    cv::Mat out;
-    if (image.depth() == CV_8U) {
-        if (useFlat) {
-            cv::Mat corrected;
-            lutBlack.Apply(image, corrected);
-            out = ApplyFlat(corrected, *flat, region, frame.data.size(), kFlatUnit8);
-            lutRest.Apply(out, out);
-        } else {
-            lutAll.Apply(image, out);
-        }
-    } else {
-        if (!wideBuilt) {
-            for (int c = 0; c < 3; ++c) {
-                wideAll[c].resize(65536);
-                wideBlack[c].resize(65536);
-                wideRest[c].resize(65536);
-                for (int v = 0; v < 65536; ++v) {
-                    const double level = v / 256.0;
-                    wideAll[c][v] = cv::saturate_cast<std::uint16_t>(Curve(c, level, true, true) * 257.0);
-                    wideBlack[c][v] = cv::saturate_cast<std::uint16_t>(Curve(c, level, true, false) * 257.0);
-                    wideRest[c][v] = cv::saturate_cast<std::uint16_t>(Curve(c, level, false, true) * 257.0);
-                }
-            }
-            wideBuilt = true;
-        }
-        if (useFlat) {
-            cv::Mat corrected;
-            LookUp16(image, corrected, wideBlack);
-            LookUp16(ApplyFlat(corrected, *flat, region, frame.data.size(), kFlatUnit16), out, wideRest);
-        } else {
-            LookUp16(image, out, wideAll);
-        }
+    return FinishColour(Tone(image, FlatInUse(flat), region, frame.data.size()));
+}
+
+const FlatField* ProcessingChain::FlatInUse(const FlatField* flat) const {
+    return settings.flatField && flat != nullptr && !flat->gain.empty() ? flat : nullptr;
+}
+
+void ProcessingChain::LookUp(const cv::Mat& in, cv::Mat& out, Stage stage) {
+    if (in.depth() == CV_8U) {
+        (stage == Stage::All ? lutAll : stage == Stage::Black ? lutBlack : lutRest).Apply(in, out);
+        return;
     }
-    return FinishColour(out);
+    if (!wideBuilt) {
+        for (int c = 0; c < 3; ++c) {
+            wideAll[c].resize(65536);
+            wideBlack[c].resize(65536);
+            wideRest[c].resize(65536);
+            for (int v = 0; v < 65536; ++v) {
+                const double level = v / 256.0;
+                wideAll[c][v] = cv::saturate_cast<std::uint16_t>(Curve(c, level, true, true) * 257.0);
+                wideBlack[c][v] = cv::saturate_cast<std::uint16_t>(Curve(c, level, true, false) * 257.0);
+                wideRest[c][v] = cv::saturate_cast<std::uint16_t>(Curve(c, level, false, true) * 257.0);
+            }
+        }
+        wideBuilt = true;
+    }
+    LookUp16(in, out, stage == Stage::All ? wideAll : stage == Stage::Black ? wideBlack : wideRest);
+}
+
+cv::Mat ProcessingChain::Tone(const cv::Mat& image, const FlatField* flat, cv::Rect region,
+                              cv::Size frameSize) {
+    cv::Mat out;
+    if (flat == nullptr) {
+        LookUp(image, out, Stage::All);
+        return out;
+    }
+    cv::Mat corrected;
+    LookUp(image, corrected, Stage::Black);
+    const int unit = image.depth() == CV_8U ? kFlatUnit8 : kFlatUnit16;
+    LookUp(ApplyFlat(corrected, *flat, region, frameSize, unit), out, Stage::Rest);
+    return out;
 }
 
 }  // namespace zorizided

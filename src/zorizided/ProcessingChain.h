@@ -80,6 +80,13 @@ private:
                       double& n) const;
     void Summarise(const Histograms& raw, double n, int channels, FrameStats* stats) const;
     double Curve(int channel, double level, bool withBlack, bool withRest) const;
+    // The flat field when it is switched on and calibrated, else nullptr.
+    const FlatField* FlatInUse(const FlatField* flat) const;
+    // The tables over an 8- or 16-bit image; with a flat field, the black level comes off before it and
+    // the rest of the tables apply after it.
+    cv::Mat Tone(const cv::Mat& image, const FlatField* flat, cv::Rect region, cv::Size frameSize);
+    enum class Stage { All, Black, Rest };
+    void LookUp(const cv::Mat& in, cv::Mat& out, Stage stage);
     cv::Mat ApplyFlat(const cv::Mat& image, const FlatField& flat, cv::Rect region, cv::Size frameSize,
                       int unit);
     cv::Mat FinishColour(cv::Mat image) const;

@@ -46,7 +46,9 @@ bool ViewControl::Crop(cv::Rect clientRect) {
     const cv::Rect region =
         ClientToRegion(state.Model(), state.view, p.mirrorHorizontal, p.mirrorVertical, clientRect);
     if (region.width < kMinCropSize || region.height < kMinCropSize) {
-        return errors.Fail("the crop rectangle is too small");
+        return errors.Fail("the region chosen covers " + std::to_string(region.width) + " × " +
+                           std::to_string(region.height) + " sensor pixels; a crop needs at least " +
+                           std::to_string(kMinCropSize) + " × " + std::to_string(kMinCropSize));
     }
     state.view.crop = region;
     return true;

@@ -7,6 +7,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include "WaitFor.h"
@@ -17,11 +20,14 @@
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
+#include "live/QVCaptureDoc.h"
+#include "measurelib/QVMeasure.h"
 #include "pages/CapturePage.h"
 #include "pages/ManagePage.h"
 #include "pages/ManageView.h"
 #include "pages/ProcessPage.h"
 #include "panels/BasicControlDlg.h"
+#include "picture/ImageProcessor.h"
 #include "platform/Panel.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/CaptureToolBar.h"
@@ -107,6 +113,54 @@ TEST_F(ShellTest, StartupWithCameraStartsThePreviewSilently) {
     EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
     EXPECT_EQ(CapturePage().FileSavePanel()->ItemText(res::ids::filesave::kStart), QStringLiteral("暂停"));
     EXPECT_EQ(CapturePage().RecordPanel()->ItemText(res::ids::record::kStart), QStringLiteral("暂停"));
+}
+
+// A measurement settings file that cannot be used whole: once the window is up the user reads which file
+// and why. A damaged one is copied aside first, since the next save writes the calibrations that could be
+// read over it; one that cannot be read at all is left alone.
+TEST_F(ShellTest, AMeasurementFileThatCannotBeUsedWholeIsReportedOnceTheWindowIsUp) {
+    const std::filesystem::path file = measurelib::CQVMeasure::DefaultSettingsFile();
+    const std::filesystem::path copy = file.string() + ".damaged";
+    const std::string damaged =
+        "[Calibrations]\nCount=2\nName0=10x\nUnitsPerPixel0=0.5\nUnit0=um\nName1=broken\nUnitsPerPixel1="
+        "none\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"damaged", [&] { std::ofstream(file) << damaged; }, "1 of 2 calibrations cannot be read", true},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "Is a directory", false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(file.parent_path());
+        c.make();
+        SetUpFrame("none");
+        frame->FinishStartup();
+        const auto boxes = prompts->RecordsOf(PromptKind::MessageBox);
+        ASSERT_EQ(boxes.size(), 2u) << c.what;
+        const QString text = boxes.front().text;
+        EXPECT_TRUE(text.contains(QString::fromStdString(file.string()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+        EXPECT_EQ(boxes.back().stringId, res::kStrNoCamera) << "the camera's message comes after";
+        EXPECT_EQ(std::filesystem::exists(copy), c.kept) << c.what;
+        if (c.kept) {
+            EXPECT_TRUE(text.contains(QString::fromStdString(copy.string()))) << text.toStdString();
+            measurelib::CQVMeasure& measure = *frame->Document().Processor().measure;
+            EXPECT_EQ(measure.Calibrations().Items().size(), 2u)
+                << "pixels and the calibration that could be read";
+            std::string error;
+            ASSERT_TRUE(measure.SaveSettings(&error)) << error;
+            std::ifstream kept(copy);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged)
+                << "the copy outlives a save";
+        }
+        frame.reset();
+        std::filesystem::remove_all(file);
+        std::filesystem::remove(copy);
+    }
 }
 
 TEST_F(ShellTest, TogglingTwiceStopsOnceAndStartsOnce) {

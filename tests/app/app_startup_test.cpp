@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "WaitFor.h"
@@ -12,6 +13,7 @@
 #include "app/MainFrame.h"
 #include "app/QVCaptureApp.h"
 #include "app/Screenshot.h"
+#include "camera/CameraBackends.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
 #include "library/ThumbListCtrl.h"
@@ -80,6 +82,31 @@ TEST_P(CommandLines, ParseOrExplain) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLines, ::testing::ValuesIn(kLines),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every back end of the camera library's table is taken, and --help lists each with its help line.
+TEST(CommandLineBackends, EveryBackEndOfTheTableIsTakenAndListed) {
+    const QString help = app::ImmediateAnswer({"--help"});
+    for (const camera::BackendInfo& backend : camera::Backends()) {
+        const QString name = QString::fromStdString(
+            backend.argument.empty() ? backend.name : backend.name + ":" + backend.argument);
+        SCOPED_TRACE(name.toStdString());
+        const QString entry =
+            QStringLiteral("\\n +%1 +%2")
+                .arg(QRegularExpression::escape(name), QRegularExpression::escape(backend.help.c_str()));
+        EXPECT_TRUE(help.contains(QRegularExpression(entry))) << help.toStdString();
+        if (!backend.argument.empty()) {
+            continue;
+        }
+        QString error;
+        const auto line = app::ParseCommandLine({"--camera=" + name}, &error);
+        ASSERT_TRUE(line.has_value()) << error.toStdString();
+        EXPECT_EQ(line->camera, name);
+    }
+    QString error;
+    EXPECT_FALSE(app::ParseCommandLine({"--camera=usb"}, &error).has_value());
+    EXPECT_EQ(error, QStringLiteral("--camera takes %1, not \"usb\"")
+                         .arg(QString::fromStdString(camera::BackendNameList())));
+}
 
 // --help and --version are answered before anything starts; after "--" they are a picture's name.
 TEST(ImmediateAnswers, HelpAndVersionOnlyAsOptions) {

@@ -16,6 +16,8 @@
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "saving/FileSaveDlg.h"
+#include "saving/RecordDlg.h"
 #include "ui/KitMessages.h"
 #include "zorizided/TestSeam.h"
 
@@ -46,6 +48,12 @@ protected:
         return platform::AsListControl(frame->TopBar()->Item(toptitle::kCameraList));
     }
     QString StartCaption() const { return Basic().ItemText(basic::kStart); }
+    // The three start buttons: the basic panel's, the file-save section's and the record panel's.
+    std::vector<std::pair<platform::Panel*, int>> StartButtons() const {
+        return {{&Basic(), basic::kStart},
+                {CapturePage().FileSavePanel(), res::ids::filesave::kStart},
+                {CapturePage().RecordPanel(), res::ids::record::kStart}};
+    }
 
     std::string cameraPath;
 };
@@ -190,14 +198,22 @@ TEST_F(HotplugTest, PullingACameraOutsideTheFixedTableStopsOnlyItsOwnPreview) {
     }
 }
 
+// No 0x501 follows: the basic panel's release alone brings every start button back to 开始.
 TEST_F(HotplugTest, AnUnknownDeviceTheLibraryCannotPlaceReleasesTheCameraOnRemoval) {
     PressStart();
+    for (const auto& [panel, id] : StartButtons()) {
+        ASSERT_EQ(panel->ItemText(id), res::LoadString(res::kStrPause)) << id;
+    }
     platform::DeviceBroadcast header;
     header.name = "usb:/dev/bus/usb/001/007#VID_1234&PID_5678";
     frame->SendMessage(platform::kMsgDeviceChange, platform::kDeviceRemoveComplete,
                        reinterpret_cast<platform::LParam>(&header));
     ASSERT_TRUE(WaitFor([&] { return !appcore::CameraPreviewing(); }));
-    EXPECT_EQ(StartCaption(), res::LoadString(res::kStrStart));
+    ASSERT_TRUE(WaitFor([&] { return appcore::ReadMgr().cameraType == -1; }));
+    QCoreApplication::processEvents();
+    for (const auto& [panel, id] : StartButtons()) {
+        EXPECT_EQ(panel->ItemText(id), res::LoadString(res::kStrStart)) << id;
+    }
     EXPECT_TRUE(MessageBoxes().empty());
 }
 

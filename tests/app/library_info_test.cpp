@@ -1,6 +1,7 @@
 // The picture information panel: shown details, saving the note and renaming the picture.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "frame_fixture.h"
@@ -116,6 +117,26 @@ TEST_F(InfoPanel, RenameMovesTheFileAndKeepsTheNote) {
     EXPECT_EQ(Strip().thumbList->GetPathAt(0), renamed);
     EXPECT_EQ(BrightnessSlider().GetPos(), 0) << "a rename brings the adjustments back to neutral";
     EXPECT_EQ(panel->ItemText(info::kName), QStringLiteral("my.picture.jpg"));
+}
+
+// A note that cannot be written (a folder stands where its file goes) is not dropped in silence: the user
+// reads the file and the reason. A rename then keeps the note under the old name.
+TEST_F(InfoPanel, ANoteThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+    Save(QStringLiteral("photo.jpg"), QStringLiteral("first"));
+    const QString blocked =
+        picture::NoteFilePath(processor.noteFolder, QStringLiteral("renamed.jpg"), processor.pictureTime);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    for (const char* typed : {"renamed", "renamed.jpg"}) {
+        prompts->ClearRecords();
+        Save(QString::fromUtf8(typed), QStringLiteral("second"));
+        ASSERT_FALSE(MessageBoxes().empty()) << typed;
+        const QString text = MessageBoxes().back().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("renamed.jpg")) && text.contains(blocked))
+            << text.toStdString();
+        EXPECT_EQ(NoteOf(QStringLiteral("photo.jpg")), QStringLiteral("first")) << typed;
+    }
+    EXPECT_EQ(processor.filePath, Folder() + QStringLiteral("renamed.jpg"))
+        << "the picture itself was renamed";
 }
 
 TEST_F(InfoPanel, RefusedNamesLeaveTheFileWhereItIs) {

@@ -294,6 +294,43 @@ TEST_F(PictureWindows, CropModeDragAndDoubleClickCropTheView) {
     EXPECT_FALSE(toolBar->IsChecked(tools::kCrop));
 }
 
+// Escape while the rubber band follows the mouse ends it without a selection, whether or not one was there
+// before; the rest of the drag neither selects nor scrolls.
+TEST_F(PictureWindows, EscapeDuringACropDragEndsTheRubberBand) {
+    MakeFolder(1);
+    for (int i = 0; i < 5; ++i) {
+        Press(tools::kZoomIn);  // 1600 %, 640 × 480: the view scrolls
+    }
+    toolBar->SetChecked(tools::kCrop, true);
+    Press(tools::kCrop);
+    view->show();
+    const QPoint scrolled(100, 80);
+    for (const bool earlierSelection : {false, true}) {
+        SCOPED_TRACE(earlierSelection ? "over an earlier selection" : "a first band");
+        if (earlierSelection) {
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(20, 20));
+            QTest::mouseMove(view, QPoint(60, 50));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(60, 50));
+            ASSERT_FALSE(processor.cropTracker.rect.isEmpty());
+        }
+        view->SetScrollPosition(scrolled);
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(185, 140));
+        QTest::mouseMove(view, QPoint(235, 190));
+        ASSERT_TRUE(processor.cropTracker.IsTracking());
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_FALSE(processor.cropTracker.IsTracking());
+        EXPECT_TRUE(processor.cropTracker.rect.isEmpty());
+        const QPoint further(300, 250);
+        QMouseEvent held(QEvent::MouseMove, further, view->mapToGlobal(further), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QCoreApplication::sendEvent(view, &held);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, further);
+        EXPECT_TRUE(processor.cropTracker.rect.isEmpty()) << "the release after Escape selects nothing";
+        EXPECT_EQ(view->ScrollPosition(), scrolled);
+        EXPECT_EQ(document->mouseMode, live::CQVCaptureDoc::kModeCrop);
+    }
+}
+
 TEST_F(PictureWindows, ZoomButtonsShowTheZoom) {
     MakeFolder(1);
     Press(tools::kZoomIn);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -21,14 +22,18 @@
 #include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
+#include "panels/ExposureSteps.h"
 #include "panels/FluorescenceDlg.h"
 #include "panels/ParamGroupDlg.h"
 #include "panels/RegionPicker.h"
+#include "platform/ListControl.h"
 #include "platform/ModalDialog.h"
 #include "platform/ScriptedPrompts.h"
 #include "processing/CaptureToolBar.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "res/Strings.h"
+#include "saving/FileSaveDlg.h"
 #include "saving/RecordDlg.h"
 #include "ui/SectionDlg.h"
 #include "ui/SkinNumberEdit.h"
@@ -99,6 +104,14 @@ protected:
     panels::CColorControlDlg& Color() const { return *CapturePage().ColorPanel(); }
     panels::CFluorescenceDlg& Fluorescence() const { return *CapturePage().FluorescencePanel(); }
     panels::CParamGroupDlg& Groups() const { return *CapturePage().GroupsPanel(); }
+    // A button of the groups panel pressed with `name` in the name box; the last message it showed.
+    platform::PromptRecord PressGroupButton(int button, const char* name) {
+        prompts->ClearRecords();
+        Groups().SetItemText(res::ids::paramgroups::kName, QString::fromUtf8(name));
+        Groups().Command(button);
+        const auto boxes = MessageBoxes();
+        return boxes.empty() ? platform::PromptRecord() : boxes.back();
+    }
     panels::CBasicControlDlg& Basic() const { return *CapturePage().BasicPanel(); }
     // The record panel's exposure progress restarts with the exposure time of every announcement (0xB00).
     int AnnouncedProgressMax() const {
@@ -310,6 +323,81 @@ TEST_F(CameraPanelsTest, CropPicksARegionOfTheLiveImageAndAStopTakesItBack) {
     EXPECT_EQ(after.size(), full.size()) << "the crop did not survive the stop";
 }
 
+// The picker lets the user pick a region of `size` points centred on `screenPoint`: a click makes the
+// 80-point square, its bottom-right handle dragged in makes it smaller, then OK.
+platform::ScriptedPrompts& QueuePickOfSize(platform::ScriptedPrompts& prompts, QPoint screenPoint,
+                                           QSize size) {
+    prompts.QueueModal([screenPoint, size](QDialog& dialog) {
+        auto* picker = dynamic_cast<panels::CRegionPicker*>(platform::ModalDialog::Of(dialog));
+        if (picker == nullptr) {
+            return platform::IDCANCEL;
+        }
+        const QPoint local = screenPoint - picker->Dialog().pos();
+        QTest::mousePress(picker, Qt::LeftButton, {}, local);
+        QTest::mouseRelease(picker, Qt::LeftButton, {}, local);
+        const QRect square = picker->Tracker().rect;
+        const QPoint handle = square.topLeft() + QPoint(square.width() + 3, square.height() + 3);
+        const QPoint to = handle - QPoint(square.width() - size.width(), square.height() - size.height());
+        QTest::mousePress(picker, Qt::LeftButton, {}, handle);
+        QMouseEvent move(QEvent::MouseMove, to, picker->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(picker, &move);
+        QTest::mouseRelease(picker, Qt::LeftButton, {}, to);
+        picker->Command(res::ids::regionpicker::kOk);
+        return picker->Dialog().result();
+    });
+    return prompts;
+}
+
+// The camera crops to at least 16 × 16 of its pixels while the picker takes any region from 6 × 6 points: a
+// region the camera refuses leaves the live image whole, the panel uncropped, and the user told why.
+TEST_F(CameraPanelsTest, ACropTheCameraRefusesLeavesTheLiveImageWholeAndSaysWhy) {
+    using namespace res::ids::capturetools;
+    StartWith();
+    struct Case {
+        const char* name;
+        int zoomIns;  // from 1:1
+        QSize picked;
+        bool crops;
+    };
+    const Case cases[] = {
+        {"SixPointsAtOneToOne", 0, {6, 6}, false},
+        {"AShortDragAtZoomTwo", 2, {21, 21}, false},
+        {"FortyPointsAtZoomTwo", 2, {40, 40}, true},
+        {"SixteenPointsAtOneToOne", 0, {16, 16}, true},
+    };
+    processing::CCaptureToolBar& tools = *frame->CaptureToolBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts->ClearRecords();
+        tools.Command(kZoomActual);
+        for (int i = 0; i < c.zoomIns; ++i) {
+            tools.Command(kZoomIn);
+        }
+        QRect whole;
+        ASSERT_EQ(ZORIzidedGetShowRect(&whole), 1);
+        const QRect visible = panels::VisibleLiveRect(*frame->LivePreview());
+        QueuePickOfSize(*prompts, visible.center(), c.picked);
+        tools.Command(kCrop);
+        QRect shown;
+        ASSERT_EQ(ZORIzidedGetShowRect(&shown), 1);
+        EXPECT_EQ(Basic().IsCropped(), c.crops);
+        EXPECT_EQ(Basic().Item(res::ids::basic::kCrop)->isEnabled(), !c.crops);
+        EXPECT_EQ(Basic().Item(res::ids::basic::kRestore)->isEnabled(), c.crops);
+        if (c.crops) {
+            EXPECT_TRUE(MessageBoxes().empty());
+            EXPECT_LT(shown.width(), whole.width());
+            tools.Command(kRestore);
+            continue;
+        }
+        EXPECT_EQ(shown, whole) << "the live image stays whole";
+        ASSERT_EQ(MessageBoxes().size(), 1u);
+        const QString text = MessageBoxes().front().text;
+        EXPECT_TRUE(text.startsWith(res::LoadString(res::kStrCropRefused).section(u'%', 0, 0)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("16 × 16"))) << text.toStdString();
+    }
+}
+
 TEST_F(CameraPanelsTest, CancelledPickLeavesTheLiveImageWhole) {
     StartWith();
     Basic().CropPreview();  // nothing queued: the picker is cancelled
@@ -375,6 +463,63 @@ TEST(RegionPicker, GesturesOfTheOverlay) {
     platform::SetPrompts(nullptr);
 }
 
+// On a scaled screen the copy of the screen has more pixels than points. Whatever the ratio, the picker shows
+// the screen pixel for pixel, darkened outside the selection and clear inside it, and picks in points.
+TEST(RegionPicker, ScaledScreensAreShownAndPickedPixelForPixel) {
+    platform::InstallScriptedPrompts();
+    const QRect points(0, 0, 400, 300);
+    auto pattern = [](int x, int y) {
+        return QColor(qRgb((x * 3) & 255, (y * 5) & 255, ((x ^ y) * 7) & 255));
+    };
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage screen((QSizeF(points.size()) * ratio).toSize(), QImage::Format_RGB32);
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                screen.setPixelColor(x, y, pattern(x, y));
+            }
+        }
+        QPixmap copy = QPixmap::fromImage(screen);
+        copy.setDevicePixelRatio(ratio);
+        panels::CRegionPicker picker({points, copy});
+        picker.SetAllowedArea(points);
+        QTest::mousePress(&picker, Qt::LeftButton, {}, QPoint(200, 150));
+        QTest::mouseRelease(&picker, Qt::LeftButton, {}, QPoint(200, 150));
+        const QRect selection(160, 110, 80, 80);
+        QRect picked;
+        ASSERT_TRUE(picker.GetSelection(&picked));
+        EXPECT_EQ(picked, selection) << "picked in points";
+
+        QImage shown(screen.size(), QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&shown);
+            picker.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        }
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < shown.height(); y += 7) {
+            for (int x = 0; x < shown.width(); x += 7) {
+                const QPointF point = QPointF(x, y) / ratio;
+                const QColor expected = pattern(x, y);
+                const QColor seen = shown.pixelColor(x, y);
+                if (QRectF(selection).adjusted(2, 2, -2, -2).contains(point)) {
+                    ++inside;
+                    ASSERT_EQ(seen, expected) << "clear at pixel " << x << "," << y;
+                } else if (!QRectF(selection).adjusted(-12, -12, 12, 12).contains(point)) {
+                    ++outside;
+                    ASSERT_NEAR(seen.red(), expected.red() / 2, 1) << "dark at pixel " << x << "," << y;
+                    ASSERT_NEAR(seen.green(), expected.green() / 2, 1) << "dark at pixel " << x << "," << y;
+                    ASSERT_NEAR(seen.blue(), expected.blue() / 2, 1) << "dark at pixel " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_GT(outside, 1000);
+    }
+    platform::SetPrompts(nullptr);
+}
+
 TEST_F(CameraPanelsTest, LevelsFollowTheSliderTheTypedValuesAndTheCamera) {
     using namespace res::ids::fluorescence;
     StartWith();
@@ -422,34 +567,78 @@ TEST_F(CameraPanelsTest, FluorescenceControlsReachTheCamera) {
     EXPECT_EQ(appcore::ReadCur().analogGain, 7);
     EXPECT_EQ(Fluorescence().ItemText(kGainText), QStringLiteral("2.1dB"));
     MoveSlider(Fluorescence(), kExposure, 30);
-    EXPECT_TRUE(Fluorescence().HasTimer(panels::CFluorescenceDlg::kExposureRepeatTimer))
+    EXPECT_TRUE(Fluorescence().HasTimer(panels::kExposureRepeatTimer))
         << "models 9 to 11 apply an exposure twice";
-    EXPECT_TRUE(
-        WaitFor([&] { return !Fluorescence().HasTimer(panels::CFluorescenceDlg::kExposureRepeatTimer); }));
+    EXPECT_TRUE(WaitFor([&] { return !Fluorescence().HasTimer(panels::kExposureRepeatTimer); }));
     EXPECT_EQ(appcore::ReadCur().exposureTimeMs, 30);
     EXPECT_EQ(Fluorescence().ItemText(kExposureText), QStringLiteral("00:00:030"));
 
-    CameraCaptureConfig config = appcore::ReadMgr();
-    config.folderPath = Folder().toStdString();
-    ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&config), 1);
-    for (auto [radio, mode] :
-         {std::pair{kModeBest, 2}, std::pair{kModeOptimised, 1}, std::pair{kModeCurrent, 0}}) {
-        Fluorescence().Command(radio);
-        EXPECT_EQ(appcore::ReadMgr().captureMode, mode) << "into the capture configuration";
-    }
-
-    // A capture configuration the library refuses as a whole is reported, and the radios keep its mode.
+    // The radios hand the file-save section's configuration on with the mode: the folder the library kept
+    // from before no longer matters; a folder the section shows that is gone is refused, the user learns why
+    // and the radios keep the library's mode.
     const QString gone = Folder() + QStringLiteral("gone");
     ASSERT_TRUE(QDir().mkpath(gone));
-    config.folderPath = gone.toStdString();
-    ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&config), 1);
+    CameraCaptureConfig stale = appcore::ReadMgr();
+    stale.folderPath = gone.toStdString();
+    ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&stale), 1);
     ASSERT_TRUE(QDir(gone).removeRecursively());
-    Fluorescence().Command(kModeBest);
+    struct Case {
+        QString sectionFolder;
+        int radio;
+        int mode;  // the library's afterwards
+        bool refused;
+    };
+    const Case cases[] = {{Folder(), kModeBest, 2, false},
+                          {Folder(), kModeOptimised, 1, false},
+                          {Folder(), kModeCurrent, 0, false},
+                          {gone, kModeBest, 0, true}};
+    saving::CFileSaveDlg& fileSave = *CapturePage().FileSavePanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radio);
+        prompts->ClearRecords();
+        fileSave.SetItemText(res::ids::filesave::kFolder, c.sectionFolder);
+        Fluorescence().Command(c.radio);
+        const CameraMgrParameter mgr = appcore::ReadMgr();
+        EXPECT_EQ(mgr.captureMode, c.mode) << "into the capture configuration";
+        EXPECT_EQ(Fluorescence().IsChecked(kModeCurrent), c.mode == 0);
+        if (c.refused) {
+            ASSERT_EQ(MessageBoxes().size(), 1u);
+            EXPECT_TRUE(MessageBoxes().front().text.contains(gone))
+                << MessageBoxes().front().text.toStdString();
+            EXPECT_FALSE(Fluorescence().IsChecked(kModeBest));
+        } else {
+            EXPECT_TRUE(MessageBoxes().empty());
+            EXPECT_EQ(QString::fromStdString(mgr.folderPath), c.sectionFolder);
+        }
+    }
+}
+
+// A group keeps the file-save settings as the section shows them, also when they were edited after the
+// last capture.
+TEST_F(CameraPanelsTest, AGroupKeepsTheFileSaveSectionAsItIsNow) {
+    namespace filesave = res::ids::filesave;
+    StartWith();
+    while (appcore::ReadMgr().groupCount > 0) {
+        ZORIzidedDelParamterTeam(0);
+    }
+    saving::CFileSaveDlg& fileSave = *CapturePage().FileSavePanel();
+    const QString shots = Folder() + QStringLiteral("shots/");
+    ASSERT_TRUE(QDir().mkpath(shots));
+    fileSave.SetItemText(filesave::kFolder, shots);
+    fileSave.SetItemText(filesave::kFileName, QStringLiteral("cells"));
+    platform::ListControl* types = platform::AsListControl(fileSave.Item(filesave::kFileType));
+    ASSERT_NE(types, nullptr);
+    types->SetCurSel(saving::CFileSaveDlg::IndexOfFileType(camera::kFileJpg));
+    ASSERT_NE(appcore::ReadMgr().folderPath, shots.toStdString()) << "nothing captured since the edits";
+
+    Groups().SetItemText(res::ids::paramgroups::kName, QStringLiteral("Edited"));
+    Groups().Command(res::ids::paramgroups::kSave);
     ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_TRUE(MessageBoxes().front().text.contains(gone)) << MessageBoxes().front().text.toStdString();
-    EXPECT_EQ(appcore::ReadMgr().captureMode, 0);
-    EXPECT_TRUE(Fluorescence().IsChecked(kModeCurrent));
-    EXPECT_FALSE(Fluorescence().IsChecked(kModeBest));
+    EXPECT_EQ(MessageBoxes().front().stringId, res::kStrGroupSaved);
+    const CameraMgrParameter mgr = appcore::ReadMgr();
+    EXPECT_EQ(mgr.folderPath, shots.toStdString());
+    EXPECT_EQ(mgr.fileName, "cells");
+    EXPECT_EQ(mgr.fileType, camera::kFileJpg);
 }
 
 TEST_F(CameraPanelsTest, GroupsAreSavedLoadedAndDeletedWithThePartsMessages) {
@@ -462,11 +651,7 @@ TEST_F(CameraPanelsTest, GroupsAreSavedLoadedAndDeletedWithThePartsMessages) {
     EXPECT_FALSE(Groups().Item(kDelete)->isEnabled()) << "nothing to delete";
 
     auto pressWithName = [&](int button, const char* name) {
-        prompts->ClearRecords();
-        Groups().SetItemText(kName, QString::fromUtf8(name));
-        Groups().Command(button);
-        const auto boxes = MessageBoxes();
-        return boxes.empty() ? 0 : boxes.back().stringId;
+        return PressGroupButton(button, name).stringId;
     };
     EXPECT_EQ(pressWithName(kSave, ""), res::kStrGroupNameEmpty);
     EXPECT_EQ(pressWithName(kLoad, ""), res::kStrGroupNameEmpty);
@@ -504,6 +689,37 @@ TEST_F(CameraPanelsTest, GroupsAreSavedLoadedAndDeletedWithThePartsMessages) {
 
     EXPECT_EQ(pressWithName(kDelete, "Cells"), 0);
     EXPECT_EQ(appcore::ReadMgr().groupCount, 3);
+}
+
+// The camera library's settings file cannot be written (a folder stands where it goes): saving or deleting a
+// group tells the user so, with the file and the reason, never "Save parameter successed!", and the list
+// shows the groups that the next start finds.
+TEST_F(CameraPanelsTest, GroupsThatCannotBeWrittenAreReportedAndNotListed) {
+    using namespace res::ids::paramgroups;
+    StartWith();
+    while (appcore::ReadMgr().groupCount > 0) {
+        ZORIzidedDelParamterTeam(0);
+    }
+    ASSERT_EQ(PressGroupButton(kSave, "Kept").stringId, res::kStrGroupSaved);
+    const QString settings =
+        QString::fromUtf8(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/halvicap/zorizided.ini");
+    ASSERT_TRUE(QFile::rename(settings, settings + QStringLiteral(".aside")));
+    ASSERT_TRUE(QDir().mkpath(settings));
+
+    const std::pair<int, const char*> presses[] = {{kSave, "New"}, {kSave, "Kept"}, {kDelete, "Kept"}};
+    for (const auto& [button, name] : presses) {
+        const platform::PromptRecord shown = PressGroupButton(button, name);
+        EXPECT_NE(shown.stringId, res::kStrGroupSaved) << name;
+        EXPECT_TRUE(shown.text.contains(QString::fromUtf8(name)) && shown.text.contains(settings))
+            << shown.text.toStdString();
+        const CameraMgrParameter mgr = appcore::ReadMgr();
+        EXPECT_EQ(mgr.groupNames, std::vector<std::string>{"Kept"}) << name;
+        const auto* list = platform::AsListControl(Groups().Item(kName));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetCount(), 1) << name;
+    }
+    ASSERT_TRUE(QDir(settings).removeRecursively());
+    ASSERT_TRUE(QFile::rename(settings + QStringLiteral(".aside"), settings));
 }
 
 // The main window as the window manager treats it: resized from outside, full screen from a restored window,
@@ -546,5 +762,35 @@ TEST_F(CameraPanelsTest, TheColumnScrollsWhenItsSectionsAreTallerThanTheWindow) 
     const QRect shown(last->mapTo(scroller->viewport(), QPoint(0, 0)), last->size());
     EXPECT_LE(shown.bottom(), scroller->viewport()->height()) << "the last section can be reached";
 }
+
+// Every exposure slider (basic, exposure and fluorescence panels) applies a new time the same way: models 9
+// to 11 take it in two steps, the second after the panel's timer; the others at once. Either way the
+// camera ends on the slider's time and the record panel hears of it.
+class ExposureSteps : public CameraPanelsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExposureSteps, EverySliderAppliesTheTimeAsTheModelTakesIt) {
+    StartWith(GetParam());
+    const bool twoSteps = appcore::IsDecibelModel(GetParam());
+    Exposure().Command(res::ids::exposure::kManual);
+    Fluorescence().UpdateModeStates();
+    struct Slider {
+        platform::Panel& panel;
+        int id;
+        int ms;
+    };
+    const Slider sliders[] = {{Basic(), res::ids::basic::kExposure, 30},
+                              {Exposure(), res::ids::exposure::kExposure, 45},
+                              {Fluorescence(), res::ids::fluorescence::kExposure, 60}};
+    for (const Slider& slider : sliders) {
+        SCOPED_TRACE(slider.ms);
+        MoveSlider(slider.panel, slider.id, slider.ms);
+        EXPECT_EQ(slider.panel.HasTimer(panels::kExposureRepeatTimer), twoSteps);
+        EXPECT_TRUE(WaitFor([&] { return !slider.panel.HasTimer(panels::kExposureRepeatTimer); }));
+        EXPECT_EQ(appcore::ReadCur().exposureTimeMs, slider.ms);
+        EXPECT_EQ(AnnouncedProgressMax(), slider.ms / 15 + 1) << "the record panel was told";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ExposureSteps, ::testing::Values(4, 10));
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The capture tool bar (zoom caption, button column, black background) and the filler strips' colours.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
+#include "appcore/CameraState.h"
 #include "frame_fixture.h"
 #include "live/LivePreviewDlg.h"
 #include "processing/CaptureToolBar.h"
@@ -67,6 +70,38 @@ TEST_F(ToolBarTest, BlackBackgroundTogglesTheLiveView) {
     toolBar->SetChecked(kBlackBackground, false);
     toolBar->Command(kBlackBackground);
     EXPECT_EQ(frame->LivePreview()->Background(), QColor(189, 189, 189));
+}
+
+// The mirror boxes show the camera's mirrors: clicked while the camera is stopped, a box goes back to clear
+// and the camera keeps its image; clicked while it previews, the box and the camera change together.
+TEST_F(ToolBarTest, MirrorBoxesShowOnlyTheMirrorsTheCameraHas) {
+    frame.reset();
+    MakeFrame("sim");
+    toolBar = frame->CaptureToolBar();
+    struct Box {
+        int id;
+        int CameraCurParameter::*mirror;
+    };
+    const Box boxes[] = {{kMirrorHorizontal, &CameraCurParameter::mirrorHorizontal},
+                         {kMirrorVertical, &CameraCurParameter::mirrorVertical}};
+    auto click = [&](int id) { static_cast<QAbstractButton*>(toolBar->Item(id))->click(); };
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.id);
+        ASSERT_FALSE(appcore::CameraPreviewing());
+        click(box.id);
+        EXPECT_FALSE(toolBar->IsChecked(box.id)) << "the stopped camera has no mirror";
+        frame->Preview().Toggle();
+        ASSERT_TRUE(appcore::CameraPreviewing());
+        EXPECT_EQ(appcore::ReadCur().*box.mirror, 0) << "the click on the stopped camera mirrored nothing";
+        EXPECT_FALSE(toolBar->IsChecked(box.id));
+        click(box.id);
+        EXPECT_TRUE(toolBar->IsChecked(box.id));
+        EXPECT_EQ(appcore::ReadCur().*box.mirror, 1);
+        click(box.id);
+        EXPECT_FALSE(toolBar->IsChecked(box.id));
+        EXPECT_EQ(appcore::ReadCur().*box.mirror, 0);
+        frame->Preview().Toggle();
+    }
 }
 
 TEST(FillerPanel, PaintsTheStripTheMiddleAndBelowInTheirColours) {

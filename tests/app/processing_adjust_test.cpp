@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFocusEvent>
+#include <QTest>
 #include <QThread>
+#include <functional>
 
 #include "WaitFor.h"
 #include "frame_fixture.h"
@@ -240,6 +243,88 @@ TEST_F(AdjustPanel, LevelsDialogFollowsLiveAndCancelRestores) {
     panel->Command(kLevels);
     EXPECT_EQ(Processor().levelsWhite, Processor().autoWhite);
     EXPECT_TRUE(PreviewShows(Mapped(kit::LevelsTable(Processor().autoBlack, Processor().autoWhite))));
+}
+
+// Escape (which a QDialog answers by itself) and the window's close are Cancel: the levels go back. Black
+// typed above white is refused: the levels and the thumbs stay where they were, never sorted into a pair
+// nobody typed, and the edit shows the levels in force once it loses the focus.
+TEST_F(AdjustPanel, LevelsDialogEscapeRestoresAndCrossedPointsAreRefused) {
+    using namespace res::ids::levels;
+    prompts->QueueModal([&](QDialog& dialog) {
+        processing::CLevelsDlg* levels = processing::CLevelsDlg::Of(dialog);
+        levels->RangeSlider()->MoveThumb(ui::RangeThumb::kLower, 40);
+        EXPECT_TRUE(PreviewShows(Mapped(kit::LevelsTable(40, 255))));
+        QTest::keyClick(levels->Item(kBlack), Qt::Key_Escape);
+        return dialog.result();
+    });
+    panel->Command(kLevels);
+    EXPECT_EQ(Processor().levelsBlack, 0);
+    EXPECT_EQ(Processor().levelsWhite, 255);
+    EXPECT_TRUE(PreviewShows(pixels));
+
+    prompts->QueueModal([&](QDialog& dialog) {
+        processing::CLevelsDlg* levels = processing::CLevelsDlg::Of(dialog);
+        levels->SetItemInt(kWhite, 100);
+        levels->SetItemInt(kBlack, 30);
+        EXPECT_EQ(Processor().levelsBlack, 30);
+        levels->SetItemInt(kBlack, 200);
+        EXPECT_EQ(Processor().levelsBlack, 30) << "black above white is not taken";
+        EXPECT_EQ(Processor().levelsWhite, 100);
+        EXPECT_EQ(levels->RangeSlider()->GetLower(), 30);
+        EXPECT_EQ(levels->RangeSlider()->GetUpper(), 100);
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(levels->Item(kBlack), &leave);
+        EXPECT_EQ(levels->GetItemInt(kBlack), 30) << "the edit shows the levels in force again";
+        levels->Command(kOk);
+        return dialog.result();
+    });
+    panel->Command(kLevels);
+    EXPECT_TRUE(PreviewShows(Mapped(kit::LevelsTable(30, 100))));
+}
+
+// Brightness +50, then a rotation or a crop, then another slider: the picture shows +50 once on the turned
+// or cut picture, as the user saw it before the edit.
+TEST_F(AdjustPanel, GeometricEditsKeepTheAdjustmentsAppliedOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        std::function<void(kit::CxImage&)> same;
+    };
+    const cv::Rect cut(5, 4, 20, 15);
+    const Case cases[] = {
+        {"rotate right", [&] { frame->PictureToolBar()->Command(res::ids::imagetools::kRotateRight); },
+         [](kit::CxImage& image) { image.RotateRight(); }},
+        {"rotate left", [&] { frame->PictureToolBar()->Command(res::ids::imagetools::kRotateLeft); },
+         [](kit::CxImage& image) { image.RotateLeft(); }},
+        {"crop",
+         [&] {
+             {
+                 std::lock_guard guard(Processor().lock);
+                 Processor().currentImage->SelectionAddRect(cut.x, cut.y, cut.x + cut.width - 1,
+                                                            cut.y + cut.height - 1);
+             }
+             frame->PictureView()->Command(live::CQVCaptureView::kCropCommand);
+         },
+         [&](kit::CxImage& image) { image.Crop(cut); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(frame->Document().OnOpenDocument(Folder() + QStringLiteral("a.png"))) << c.what;
+        Slide(kBrightness, 50);
+        ASSERT_TRUE(PreviewShows(Mapped(kit::BrightnessContrastTable(50, 0)))) << c.what;
+        c.edit();
+        auto expected = [&](const std::array<std::uint8_t, 256>& table) {
+            kit::CxImage image(Mapped(table));
+            c.same(image);
+            return image.Pixels().clone();
+        };
+        Slide(kContrast, 10);
+        EXPECT_TRUE(PreviewShows(expected(
+            kit::ChainTables(kit::BrightnessContrastTable(50, 0), kit::BrightnessContrastTable(0, 10)))))
+            << c.what;
+        Slide(kContrast, 0);
+        EXPECT_TRUE(PreviewShows(expected(kit::BrightnessContrastTable(50, 0)))) << c.what;
+        Slide(kBrightness, 0);
+    }
 }
 
 TEST_F(Recompute, TheWorkerEndsWithItsViewEvenWhileItWaitsForIt) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
 
 #include "frame_fixture.h"
 #include "library/ThumbListCtrl.h"
@@ -147,6 +149,48 @@ TEST_F(ChannelPanels, SplitShowsTheChannelsThenSavesThemBesideThePicture) {
     }
     EXPECT_EQ(Processor().filePath, Folder() + QStringLiteral("bchannel_cell.png"));
     EXPECT_EQ(channels->ItemText(kSplit), res::LoadString(res::kStrRgbSplit));
+}
+
+// Every channel's save counts: one that cannot be written (a folder stands where it goes) is reported with
+// its file and the reason, and only the channels on disk join the strip.
+class BlockedChannel : public ChannelPanels, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BlockedChannel, SaveAllReportsItAndLeavesItOutOfTheStrip) {
+    const QStringList targets = picture::ChannelPaths(path);
+    const QString blocked = targets[GetParam()];
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    channels->Command(kSplit);
+    channels->Command(kSplit);
+    EXPECT_FALSE(channels->SplitShown());
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    const QString text = MessageBoxes().back().text;
+    EXPECT_TRUE(text.startsWith(res::LoadString(res::kStrSaveChannelFailed))) << text.toStdString();
+    EXPECT_TRUE(text.contains(blocked)) << text.toStdString();
+    std::vector<QString> strip;
+    Strip().thumbList->GetPictureList(strip);
+    for (const QString& target : targets) {
+        const bool listed = std::find(strip.begin(), strip.end(), target) != strip.end();
+        EXPECT_EQ(listed, target != blocked) << target.toStdString();
+        EXPECT_EQ(QFileInfo(target).isFile(), target != blocked) << target.toStdString();
+    }
+    EXPECT_EQ(Processor().filePath, targets[GetParam() == 2 ? 1 : 2]) << "the last channel saved opens";
+}
+
+INSTANTIATE_TEST_SUITE_P(RedGreenBlue, BlockedChannel, ::testing::Values(0, 1, 2));
+
+TEST_F(ChannelPanels, SaveAllOfAPictureWithoutAFolderSaysWhy) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Folder()));
+    ASSERT_TRUE(frame->Document().OnOpenDocument(QStringLiteral("cell.png")));
+    channels->Command(kSplit);
+    ASSERT_TRUE(channels->SplitShown());
+    channels->Command(kSplit);
+    QDir::setCurrent(before);
+    EXPECT_FALSE(channels->SplitShown());
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_TRUE(MessageBoxes().back().text.contains(QStringLiteral("no folder")))
+        << MessageBoxes().back().text.toStdString();
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("rchannel_cell.png")));
 }
 
 TEST_F(ChannelPanels, SplitWithoutAPictureSaysSo) {

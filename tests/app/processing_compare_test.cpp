@@ -3,15 +3,19 @@
 // processor's guards against a fit to nothing and a failed save.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
+#include "app/TopBar.h"
 #include "appcore/CameraState.h"
 #include "frame_fixture.h"
 #include "library/ThumbListCtrl.h"
 #include "live/LivePreviewDlg.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
+#include "panels/FluorescenceDlg.h"
 #include "processing/CaptureToolBar.h"
 #include "processing/PicturePane.h"
 #include "processing/SplitWindow.h"
@@ -188,6 +192,74 @@ TEST_F(CompareFrame, BlackBackgroundReachesEveryPictureWindow) {
     tools->SetChecked(kBlackBackground, false);
     tools->Command(kBlackBackground);
     EXPECT_EQ(Processor().backgroundBrush.color(), QColor(189, 189, 189));
+}
+
+// The capture tool bar's box and the fluorescence panel's hidden 黑背景 button switch one setting: either
+// reaches every picture window, and the box shows it whoever switched it.
+TEST_F(CompareFrame, BothBlackBackgroundSwitchesShareOneSetting) {
+    processing::CCaptureToolBar& tools = *frame->CaptureToolBar();
+    platform::Panel& fluorescence = *CapturePage().FluorescencePanel();
+    auto click = [](platform::Panel& panel, int id) {
+        static_cast<QAbstractButton*>(panel.Item(id))->click();
+    };
+    struct Switch {
+        const char* name;
+        platform::Panel& panel;
+        int id;
+    };
+    const Switch switches[] = {
+        {"tool bar", tools, kBlackBackground},
+        {"fluorescence panel", fluorescence, res::ids::fluorescence::kBlackBackground}};
+    for (const Switch& on : switches) {
+        for (const Switch& off : switches) {
+            SCOPED_TRACE(std::string(on.name) + " on, " + off.name + " off");
+            click(on.panel, on.id);
+            EXPECT_TRUE(tools.IsChecked(kBlackBackground));
+            EXPECT_EQ(frame->LivePreview()->Background(), QColor(0, 0, 0));
+            EXPECT_EQ(Processor().backgroundBrush.color(), QColor(0, 0, 0));
+            EXPECT_EQ(frame->CompareWindow()->grab().toImage().pixelColor(2, 2), QColor(0, 0, 0));
+            click(off.panel, off.id);
+            EXPECT_FALSE(tools.IsChecked(kBlackBackground));
+            EXPECT_EQ(frame->LivePreview()->Background(), QColor(189, 189, 189));
+            EXPECT_EQ(Processor().backgroundBrush.color(), QColor(189, 189, 189));
+        }
+    }
+}
+
+// The compare window takes the live zoom whenever the live image is fitted anew: when the preview starts and
+// when the window is maximised or restored, as when compare is switched on.
+TEST_F(CompareFrame, TheCompareWindowTakesTheLiveZoomWheneverTheLiveImageIsFitted) {
+    frame.reset();
+    MakeFrame("sim");
+    ASSERT_TRUE(Strip().ShowFolderAndOpenFirst(Folder()));
+    frame->OnTabChanged(0);
+    Strip().thumbList->clearSelection();
+    Strip().thumbList->item(ItemOf(QStringLiteral("b.png")))->setSelected(true);
+    processing::CCaptureToolBar& tools = *frame->CaptureToolBar();
+    tools.SetChecked(kCompare, true);
+    tools.Command(kCompare);
+    Pane& pane = *frame->CompareWindow();
+    live::CLivePreviewDlg& live = *frame->LivePreview();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"the preview starts", [&] { frame->Preview().Toggle(); }},
+        {"maximised", [&] { frame->TopBar()->ToggleMaximize(); }},
+        {"restored", [&] { frame->TopBar()->ToggleMaximize(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        tools.Command(kZoomFit);  // the pane fits its 200 × 100 picture, far larger than the live zoom
+        ASSERT_NE(pane.PaneZoom(), live.GetZoom());
+        step.act();
+        ASSERT_TRUE(appcore::CameraPreviewing());
+        ASSERT_NE(live.GetZoom(), 1.0f);
+        EXPECT_EQ(pane.PaneZoom(), live.GetZoom());
+        EXPECT_EQ(tools.ItemText(kZoomCaption), processing::CCaptureToolBar::ZoomCaption(live.GetZoom()));
+    }
+    frame->Preview().Toggle();
 }
 
 TEST_F(CompareFrame, AFitToAViewOfNoSizeKeepsTheZoom) {

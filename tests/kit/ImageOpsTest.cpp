@@ -1,6 +1,8 @@
 // The kit's pixel operations on small pictures where a fault would show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KitFixtures.h"
 #include "kit/CxImage.h"
 
@@ -143,6 +145,24 @@ TEST(ImageOps, TablesFollowTheKitFormulas) {
     for (int percent = 1; percent <= 200; ++percent) {
         ASSERT_EQ(kit::GammaTable(percent * 0.01f)[255], 255) << percent;
         ASSERT_EQ(kit::GammaTable(percent * 0.01f)[0], 0) << percent;
+    }
+}
+
+// Where (i − 128) · (100 + c) / 100 + 128.5 is a whole number in exact arithmetic, the table holds that
+// number: contrast 30 maps 133 to 135 and 143 to 148, where a product widened after rounding k lost one.
+TEST(ImageOps, ContrastTableKeepsWholeResultsWhole) {
+    EXPECT_EQ(kit::BrightnessContrastTable(0, 30)[133], 135);
+    EXPECT_EQ(kit::BrightnessContrastTable(0, 30)[143], 148);
+    for (int contrast = -100; contrast <= 100; ++contrast) {
+        const auto table = kit::BrightnessContrastTable(0, contrast);
+        for (int i = 0; i < 256; ++i) {
+            // The exact value in hundredths.
+            const int hundredths = (i - 128) * (100 + contrast) + 12850;
+            if (hundredths % 100 == 0) {
+                ASSERT_EQ(table[i], std::clamp(hundredths / 100, 0, 255))
+                    << "contrast " << contrast << ", " << i;
+            }
+        }
     }
 }
 

@@ -108,6 +108,28 @@ TEST(CalibrationTable, LeavesOutDamagedEntries) {
     EXPECT_EQ(table.Current().name, "pixel");
 }
 
+TEST(CalibrationTable, SaysWhatIsDamaged) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[Calibrations]\nCount=1\nName0=good\nUnitsPerPixel0=0.5\nUnit0=um\nCurrent=good\n", ""},
+        {"[Calibrations]\nCount=3\nName0=good\nUnitsPerPixel0=0.5\nUnit0=um\nName1=zero\nUnitsPerPixel1=0\n"
+         "Unit1=um\n",
+         "2 of 3 calibrations cannot be read"},
+        {"[Calibrations]\nCount=many\nName0=good\nUnitsPerPixel0=0.5\nUnit0=um\n",
+         "the number of calibrations is not a number"},
+        {"[Measure]\nPrecision=3\n", ""},
+    };
+    for (const auto& [content, expected] : cases) {
+        QTemporaryDir folder;
+        const std::filesystem::path path = folder.filePath("measure.ini").toStdString();
+        std::ofstream(path) << content;
+        CalibrationTable table;
+        std::string error;
+        std::string damage = "stale";
+        ASSERT_TRUE(table.Load(path, &error, &damage)) << error;
+        EXPECT_EQ(damage, expected) << content;
+    }
+}
+
 TEST(CalibrationTable, UnreadableFileNamesItself) {
     CalibrationTable table;
     std::string error;

@@ -1,6 +1,8 @@
 // Creating and editing units with the mouse, as the picture view feeds the editor.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "measurelib/Editor.h"
 
 namespace measurelib {
@@ -198,6 +200,24 @@ TEST(Editor, MenuCodesChooseTools) {
     EXPECT_FALSE(ToolForCode(0));
     EXPECT_FALSE(ToolForCode(14));
     EXPECT_FALSE(ToolForCode(99));
+}
+
+// Every kind of unit has its own name and a tool, chosen by a menu code, that draws it.
+TEST(Editor, EveryKindHasANamedToolAndAMenuCode) {
+    std::set<std::string> names;
+    for (int k = static_cast<int>(Kind::Line); k <= static_cast<int>(Kind::Mark); ++k) {
+        const Kind kind = static_cast<Kind>(k);
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(names.insert(KindName(kind)).second) << KindName(kind);
+        int codes = 0;
+        for (int code = 0; code < 100; ++code) {
+            const std::optional<Tool> tool = ToolForCode(code);
+            codes += tool && KindOf(*tool) == kind ? 1 : 0;
+        }
+        EXPECT_EQ(codes, 1);
+    }
+    EXPECT_FALSE(KindOf(Tool::Select));
+    EXPECT_FALSE(KindOf(Tool::Delete));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "CameraFixture.h"
 #include "UserFolders.h"
@@ -141,6 +143,51 @@ TEST_F(Groups, GarbageInTheSettingsFileGivesTheDefaults) {
 TEST_F(Groups, AnEarlierFilesMicrosecondsAreStillRead) {
     UseModel(7);
     EXPECT_EQ(45, OpenModel7With("exposureUs=45000\n").exposureTimeMs);
+}
+
+// With a folder where the settings file goes, every operation that writes the file is refused, naming the
+// file and the reason, and the groups and the capture configuration stay as they were: what the program
+// shows is what the next start finds.
+TEST_F(Groups, AnUnwritableSettingsFileRefusesEveryChangeAndKeepsTheGroups) {
+    ASSERT_EQ(1, ZORIzidedSetGammaValue(150));
+    ASSERT_EQ(1, ZORIzidedAddParamterTeam("kept"));
+    ASSERT_EQ(1, ZORIzidedSaveParamterTeam(0));
+    const CameraMgrParameter before = Mgr();
+    const std::uint8_t currentGroup = Cur().currentGroupId;
+    const std::filesystem::path settings = zorizided::SettingsFilePath();
+    std::filesystem::path aside = settings;
+    aside += ".aside";
+    std::filesystem::rename(settings, aside);
+    std::filesystem::create_directory(settings);
+
+    ASSERT_EQ(1, ZORIzidedSetGammaValue(80));
+    CameraCaptureConfig config = before;
+    config.fileName = "changed";
+    const std::pair<const char*, std::function<int()>> operations[] = {
+        {"add", [] { return ZORIzidedAddParamterTeam("new"); }},
+        {"save", [] { return ZORIzidedSaveParamterTeam(0); }},
+        {"apply", [] { return ZORIzidedParameterApply(); }},
+        {"capture configuration", [&] { return ZORIzidedSetCameraCaptureConfig(&config); }},
+        {"rename", [] { return ZORIzidedSetParamterTeamName(0, "other"); }},
+        {"delete", [] { return ZORIzidedDelParamterTeam(0); }},
+    };
+    for (const auto& [what, operation] : operations) {
+        EXPECT_EQ(0, operation()) << what;
+        const std::string error = ZORIzidedGetLastError();
+        EXPECT_NE(error.find(settings.string()), std::string::npos) << what << ": " << error;
+        EXPECT_NE(error.find("Is a directory"), std::string::npos) << what << ": " << error;
+        const CameraMgrParameter after = Mgr();
+        EXPECT_EQ(before.groupNames, after.groupNames) << what;
+        EXPECT_EQ(before.fileName, after.fileName) << what;
+        EXPECT_EQ(currentGroup, Cur().currentGroupId) << what;
+    }
+
+    std::filesystem::remove(settings);
+    std::filesystem::rename(aside, settings);
+    ASSERT_EQ(1, ZORIzidedReadParamterTeam(0));
+    EXPECT_EQ(150, Cur().gammaValue) << "the group kept the settings it was saved with";
+    zorizided::testseam::ReloadSettings();
+    EXPECT_EQ(before.groupNames, Mgr().groupNames);
 }
 
 TEST(SaveFolder, IsThePicturesFolderPlusHalvicap) {

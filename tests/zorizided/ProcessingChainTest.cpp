@@ -2,6 +2,8 @@
 // the colour stages do what their settings say.
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ProcessingChain.h"
@@ -91,6 +93,77 @@ TEST(ProcessingChain, SixteenBitFramesStaySixteenBit) {
     ASSERT_EQ(CV_16U, full.depth());
     EXPECT_NEAR(12345, full.at<std::uint16_t>(0, 0), 80);
 }
+
+// A sensor whose edges get half the light, and the flat field measured for it: every road through the
+// chain (the display, the full picture, 8 and 16 bits) takes the fall-off out, with the black level
+// taken off before the flat field and the levels applied after it.
+struct FlatCase {
+    const char* name;
+    PixelFormat format;
+    bool display;
+};
+
+class FlatFieldRoads : public ::testing::TestWithParam<FlatCase> {};
+
+TEST_P(FlatFieldRoads, TheFallOffIsTakenOut) {
+    const FlatCase& c = GetParam();
+    const bool wide = c.format == PixelFormat::Mono16;
+    const cv::Size size(64, 48);
+    constexpr int kBlack = 10;
+    constexpr int kSignal = 100;  // 8-bit steps above black at the centre
+    Frame frame;
+    frame.format = c.format;
+    frame.data.create(size, wide ? CV_16UC1 : CV_8UC1);
+    FlatField flat;
+    flat.gain.create(size.height / 2, size.width / 2, CV_32FC1);
+    const auto light = [&](double x) { return 1.0 - 0.5 * std::fabs(x - 0.5) * 2; };  // 1 centre, 0.5 edges
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const double level = kBlack + kSignal * light((x + 0.5) / size.width);
+            if (wide) {
+                frame.data.at<std::uint16_t>(y, x) = std::uint16_t(level * 256);
+            } else {
+                frame.data.at<std::uint8_t>(y, x) = std::uint8_t(std::lround(level));
+            }
+        }
+    }
+    for (int y = 0; y < flat.gain.rows; ++y) {
+        for (int x = 0; x < flat.gain.cols; ++x) {
+            flat.gain.at<float>(y, x) = float(1.0 / light((x + 0.5) / flat.gain.cols));
+        }
+    }
+    ProcessingChain chain;
+    ProcessingSettings settings;
+    settings.blackLevel = kBlack;
+    settings.flatField = true;
+    settings.levelsHigh = 200;  // after the flat field: the centre's 100 steps come out brighter
+    chain.Configure(settings);
+    const cv::Rect whole(0, 0, size.width, size.height);
+    cv::Mat out =
+        c.display ? chain.Display(frame, whole, size, &flat, nullptr) : chain.Full(frame, whole, &flat);
+    ASSERT_EQ(out.depth(), wide && !c.display ? CV_16U : CV_8U);
+    if (out.depth() == CV_16U) {
+        out.convertTo(out, CV_8U, 1.0 / 257);
+    }
+    // The centre column and the edge columns (inside the interpolation's reach) come out alike.
+    const double expected = kSignal * 255.0 / (255 - kBlack) * 255.0 / 200;
+    for (int x : {4, size.width / 2, size.width - 5}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(cv::mean(out.col(x))[0], expected, 5);
+    }
+    settings.flatField = false;
+    chain.Configure(settings);
+    const cv::Mat plain = chain.Full(frame, whole, &flat);
+    EXPECT_LT(cv::mean(plain.col(4))[0], (wide ? 257 : 1) * expected * 0.7)
+        << "without it the edges are dark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FlatFieldRoads,
+                         ::testing::Values(FlatCase{"Display8", PixelFormat::Mono8, true},
+                                           FlatCase{"Full8", PixelFormat::Mono8, false},
+                                           FlatCase{"Display16", PixelFormat::Mono16, true},
+                                           FlatCase{"Full16", PixelFormat::Mono16, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorizided

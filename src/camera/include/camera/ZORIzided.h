@@ -21,9 +21,10 @@ struct CameraGuid {
     std::uint8_t data4[8] = {};
 };
 
-// Which devices the library uses: "sim" (default), "none", or a backend added later. Call before the
-// first camera operation (the program's --camera= option); the environment variable HALVICAP_CAMERA is
-// read when this is never called. 0 for an unknown name.
+// Which devices the library uses: a back end of camera/CameraBackends.h ("sim" by default). Call before
+// the first camera operation (the program's --camera= option); the environment variable HALVICAP_CAMERA
+// is read when this is never called. 0 for an unknown name or a back end that cannot be used here (the
+// reason in ZORIzidedGetLastError).
 int ZORIzidedSelectBackend(const char* name);
 // Why the last refused operation failed, in plain words.
 std::string ZORIzidedGetLastError();

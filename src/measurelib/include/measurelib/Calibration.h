@@ -57,8 +57,10 @@ public:
     bool Remove(size_t index, std::string* error);
     bool SetCurrent(size_t index);
 
-    // Missing files give the pixel scale alone. False with the file and the reason in *error.
-    bool Load(const std::filesystem::path& path, std::string* error);
+    // Missing files give the pixel scale alone. False with the file and the reason in *error when the file
+    // cannot be read. Entries that cannot be used are left out, and what was wrong goes to *damage (when
+    // given; empty for a whole file).
+    bool Load(const std::filesystem::path& path, std::string* error, std::string* damage = nullptr);
     bool Save(const std::filesystem::path& path, std::string* error) const;
 
 private:

@@ -83,6 +83,9 @@ public:
     void SetPrecision(int digits);
     // Writes calibrations and precision; false with the file and the reason in *error.
     bool SaveSettings(std::string* error) const;
+    // Why the settings file could not be used whole when this object read it, for the user; empty when it
+    // could. A damaged file is first copied to "<file>.damaged", since the next save rewrites it.
+    const QString& SettingsProblem() const { return settingsProblem; }
     QCursor Cursor() const;
 
 private:
@@ -90,6 +93,7 @@ private:
     void RunCalibrationTable();
     void RunPrecision();
     void RunMeasureTable();
+    void LoadSettings();
     void SaveOrWarn();
     void Changed(bool changed);
     Point ToPicture(const QPoint& point) const;
@@ -100,6 +104,7 @@ private:
     CalibrationTable calibrations;
     std::optional<Calibration> pictureCalibration;
     int precision = 2;
+    QString settingsProblem;
     bool scaleLine = false;
     float scale = 1.0f;
     float viewScale = 1.0f;   // the scale of the last drawing on screen, which the mouse follows

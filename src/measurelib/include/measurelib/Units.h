@@ -10,12 +10,7 @@
 
 namespace measurelib {
 
-// Defining points of each kind:
-//   Line, CircleDiameter: the two ends.   Rectangle: two opposite corners.   Circle2: centre, a rim point.
-//   Parallel, Perpendicular: the base line's two ends, then the point the second line passes through.
-//   Circle3: three rim points.   Arc: start, a point on the way, end.   Angle: arm end, vertex, arm end.
-//   Concentric: the centre, then one rim point per ring.   Polygon: its vertices.
-//   PointCount: the counted points.   Mark: its place.
+// The kinds of unit; what each is made of and measures is in its file under kinds/.
 enum class Kind {
     Line,
     Parallel,

@@ -126,4 +126,11 @@ inline constexpr int kStrCompressorSettings = 62203;
 inline constexpr int kStrNoCompressor = 62204;
 inline constexpr int kStrCaptureFramesLost = 62205;  // %1: frames the camera lost while the capture ran
 
+// Parameter groups the camera library could not store: %1 the group's name, %2 the file and the reason.
+inline constexpr int kStrGroupNotSaved = 62300;
+inline constexpr int kStrGroupNotDeleted = 62301;
+
+// Live view.
+inline constexpr int kStrCropRefused = 62310;  // %1: the camera library's reason
+
 }  // namespace res
