@@ -84,7 +84,8 @@ function(halvicap_add_for_modules)
     endforeach()
 endfunction()
 
-# A module loaded on first use (platform/PluginModule.h), built beside the executables. Only its entry point
+# A module loaded on first use (platform/PluginModule.h), built beside the executables; halvicap_install
+# puts it in the module folder. Only its entry point
 # is exported, and every symbol it uses must resolve at link time. The benchmark programs live in a folder
 # of their own and find the modules through links made there (bench/CMakeLists.txt).
 function(halvicap_module target)
@@ -100,6 +101,9 @@ function(halvicap_module target)
     if(NOT HALVICAP_FUZZ)
         target_link_options(${target} PRIVATE -Wl,-z,defs)
     endif()
+    # A shared library names the C library it runs on, even when all its calls go through other libraries:
+    # every library on its link line is kept (GCC links as needed by default here).
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
     set_property(GLOBAL APPEND PROPERTY HALVICAP_MODULE_FILES lib${target}.so)
 endfunction()
 

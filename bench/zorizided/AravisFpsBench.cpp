@@ -1,16 +1,21 @@
 // Frames per second reaching the display through the library's whole chain: Aravis's in-process fake
 // GenICam camera against the simulated camera, both at 1280×1024 with 8-bit raw Bayer data, a 1 ms
-// exposure at high speed and the same show rectangle, measured one after the other in the same run.
+// exposure at high speed and the same show rectangle, measured one after the other in the same run. Then
+// the same fake camera over the GigE Vision protocol (Aravis's emulator on 127.0.0.1, when aravis-tools is
+// installed) against it in-process, and the frames lost over the network with 1 % of the packets dropped.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QRect>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <opencv2/core.hpp>
 
+#include "GigeEmulator.h"
 #include "camera/ZORIzided.h"
 #include "platform/Window.h"
 #include "zorizided/TestSeam.h"
@@ -32,7 +37,9 @@ int IndexOfSize(int width, int height) {
 }
 
 // Frames delivered per second by the current camera at 1280×1024; -1 when it cannot stream that size.
-double DisplayFps(QWidget& image, platform::Window& notify) {
+// With `resent` and `missing`, also the stream's packet counts at the end.
+double DisplayFps(QWidget& image, platform::Window& notify, std::uint64_t* resent = nullptr,
+                  std::uint64_t* missing = nullptr) {
     const int resolution = IndexOfSize(1280, 1024);
     if (resolution < 0 || ZORIzidedSetDataWide(0) != 1 || ZORIzidedSetAeState(0) != 1 ||
         ZORIzidedSetFrameSpeed(1) != 1 || ZORIzidedSetExposureTimeMS(1, 1) != 1 ||
@@ -54,8 +61,53 @@ double DisplayFps(QWidget& image, platform::Window& notify) {
         QApplication::processEvents();  // the drawing into the image window happens here
     }
     const double fps = frames * 1000.0 / double(clock.elapsed());
+    if (resent != nullptr && missing != nullptr) {
+        ZORIzidedGetPacketCounts(false, resent, missing);
+    }
     ZORIzidedUnInit();
     return fps;
+}
+
+// Over the network: the emulator on loopback at the in-process fake camera's size, then with 1 % of its
+// stream packets dropped.
+int Network(QWidget& image, platform::Window& notify, double inProcessFps) {
+    using testsupport::GigeEmulator;
+    if (!GigeEmulator::Installed()) {
+        std::fprintf(stderr, "%s\n", GigeEmulator::kMissing);
+        return 0;
+    }
+    const std::string backend = std::string("aravis:") + GigeEmulator::kAddress;
+    double loopback = -1;
+    {
+        GigeEmulator emulator("HALVICAP-BENCH");
+        if (!emulator.Running() || ZORIzidedSelectBackend(backend.c_str()) != 1) {
+            std::fprintf(stderr, "the emulator does not answer: %s\n", ZORIzidedGetLastError().c_str());
+            return 1;
+        }
+        loopback = DisplayFps(image, notify);
+        ZORIzidedSelectBackend("sim");  // the camera is let go before its emulator stops
+    }
+    GigeEmulator lossy("HALVICAP-BENCH", 10);
+    if (!lossy.Running() || ZORIzidedSelectBackend(backend.c_str()) != 1) {
+        std::fprintf(stderr, "the emulator does not answer: %s\n", ZORIzidedGetLastError().c_str());
+        return 1;
+    }
+    const std::uint64_t lostBefore = zorizided::testseam::FramesLost();
+    std::uint64_t resent = 0, missing = 0;
+    const double lossyFps = DisplayFps(image, notify, &resent, &missing);
+    const std::uint64_t lost = zorizided::testseam::FramesLost() - lostBefore;
+    ZORIzidedSelectBackend("sim");
+    if (loopback <= 0) {
+        return 1;
+    }
+    std::printf("figure gige_loopback_fps %.1f\n", loopback);
+    std::printf("figure gige_loopback_fps_vs_fake %.2f\n", loopback / inProcessFps);
+    std::printf("figure gige_1pct_loss_fps %.1f\n", lossyFps);
+    // Frames lost are gaps between the frames that arrived whole: with no whole frame, none are counted.
+    std::printf("figure gige_1pct_loss_frames_lost %llu\n", static_cast<unsigned long long>(lost));
+    std::printf("figure gige_1pct_loss_packets_resent %llu\n", static_cast<unsigned long long>(resent));
+    std::printf("figure gige_1pct_loss_packets_missing %llu\n", static_cast<unsigned long long>(missing));
+    return 0;
 }
 
 }  // namespace
@@ -87,5 +139,5 @@ int main(int argc, char** argv) {
     std::printf("figure aravis_fake_fps %.1f\n", aravis);
     std::printf("figure sim_fps_1280x1024 %.1f\n", sim);
     std::printf("figure aravis_fake_fps_vs_sim %.2f\n", aravis / sim);
-    return 0;
+    return Network(image, notify, aravis);
 }

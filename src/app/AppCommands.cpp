@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 
+#include "platform/Environment.h"
 #include "platform/ModalDialog.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
@@ -9,8 +10,12 @@
 
 namespace app {
 
-bool OpenHelp(QWidget* owner, const QString& programFolder) {
-    const QString help = programFolder + res::LoadString(res::kStrHelpFileName);
+bool OpenHelp(QWidget* owner, const QString& helpFolder) {
+    const QString name = res::LoadString(res::kStrHelpFileName);
+    const QString help =
+        (helpFolder.isEmpty() ? platform::ProgramFilesFolder(name, platform::ProgramFiles::Documentation)
+                              : helpFolder) +
+        name;
     if (platform::ShellOpen(help)) {
         return true;
     }

@@ -18,8 +18,9 @@ bool TakeValue(const QString& argument, const QString& option, QString* value) {
 // The picture and the options; the program's other windows say the rest.
 QString Usage() {
     return QStringLiteral(
-               "Usage: halvicap [OPTION]... [PICTURE]\n"
-               "Capture and imaging for scientific USB cameras; opens PICTURE at start when given.\n"
+               "Usage: halvicap [OPTION]... [PICTURE]...\n"
+               "Capture and imaging for scientific USB cameras; opens the first PICTURE at start.\n"
+               "While Halvicap runs, a second start hands its picture to the running window and ends.\n"
                "\n"
                "  --camera=WHICH       cameras to use (%1 when not given):\n")
                .arg(QLatin1String(kDefaultCamera)) +
@@ -27,7 +28,8 @@ QString Usage() {
            QStringLiteral(
                "  --tab=N              page shown at start: 0 capture, 1 manage, 2 process\n"
                "  --screenshot=FILE    save the settled main window as a PNG picture and quit\n"
-               "  --report-first-frame print a line on stderr when the first live frame is shown, and quit\n"
+               "  --report-first-frame\n"
+               "                       print a line on stderr when the first live frame is shown, and quit\n"
                "  --help               show this help and quit\n"
                "  --version            show the version and quit\n"
                "  --                   what follows is the picture, even if it begins with --\n"
@@ -62,11 +64,11 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
     for (const QString& argument : arguments) {
         QString value;
         if (optionsEnded || !argument.startsWith(QLatin1String("--"))) {
-            if (!line.picturePath.isEmpty()) {
-                *error = QStringLiteral("only one picture can be opened: %1").arg(argument);
-                return std::nullopt;
+            if (line.picturePath.isEmpty()) {
+                line.picturePath = argument;
+            } else {
+                line.otherPictures << argument;
             }
-            line.picturePath = argument;
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (TakeValue(argument, QStringLiteral("--camera"), &value)) {

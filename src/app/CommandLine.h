@@ -12,7 +12,8 @@ namespace app {
 inline constexpr char kDefaultCamera[] = "auto";
 
 struct CommandLine {
-    QString picturePath;                                   // opened at start, empty for none
+    QString picturePath;        // opened at start, empty for none
+    QStringList otherPictures;  // more pictures named (a desktop passes every file chosen)
     QString camera = QString::fromLatin1(kDefaultCamera);  // a back end of camera/CameraBackends.h
     int tab = 0;                    // page shown at start: 0 capture, 1 manage, 2 process
     QString screenshotPath;         // render the settled main window to this PNG and quit
@@ -24,7 +25,7 @@ struct CommandLine {
 QString ImmediateAnswer(const QStringList& arguments);
 
 // The arguments after the program name. Empty, with the reason in *error, for an option it does not
-// know or a value out of range; a second picture path is refused too.
+// know or a value out of range. The first picture named is the one opened; one picture is open at a time.
 std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString* error);
 
 }  // namespace app

@@ -81,7 +81,7 @@ CMainFrame::CMainFrame()
     RefreshCameraList();
     deviceListener = std::make_unique<CCameraListener>();
     deviceListener->Register(*this);
-    picture::CImageProcessor::Main().noteFolder = platform::ProgramFolder();
+    picture::CImageProcessor::Main().noteFolder = platform::UserDataFolder();
 }
 
 CMainFrame::~CMainFrame() {
@@ -386,9 +386,7 @@ void CMainFrame::FinishStartup(const QString& picturePath) {
         Strip()->ShowFolderAndOpenFirst(AsFolder(QString::fromStdString(mgr.folderPath)));
     } else {
         // The picture named on the command line stays open; the strip shows where it lives.
-        Strip()->thumbList->ShowFolder(AsFolder(QFileInfo(picturePath).absolutePath()));
-        Strip()->RefreshStrip();
-        Strip()->HighlightCurrent(true);
+        ShowPictureFolder(picturePath);
     }
     setWindowTitle(res::LoadString(res::kStrAppTitle));
     const picture::CImageProcessor& processor = Document().Processor();
@@ -401,6 +399,32 @@ void CMainFrame::FinishStartup(const QString& picturePath) {
         return;
     }
     preview.Toggle();
+}
+
+void CMainFrame::ShowPictureFolder(const QString& picturePath) {
+    Strip()->thumbList->ShowFolder(AsFolder(QFileInfo(picturePath).absolutePath()));
+    Strip()->RefreshStrip();
+    Strip()->HighlightCurrent(true);
+}
+
+bool CMainFrame::OpenHandedPicture(const QString& path) {
+    ComeForward();
+    if (!document->OnOpenDocument(path)) {
+        platform::Prompts().MessageBox(
+            tr("Cannot open the picture %1: %2").arg(path, document->Processor().lastError),
+            platform::MB_OK | platform::MB_ICONERROR, this);
+        return false;
+    }
+    ShowPictureFolder(path);
+    ShowProcessingPage();
+    return true;
+}
+
+void CMainFrame::ComeForward() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 platform::LResult CMainFrame::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {

@@ -75,6 +75,12 @@ public:
     // stays open), the title is set, the user learns of a measurement settings file that could not be used
     // whole, and the camera starts, or the user learns that there is none.
     void FinishStartup(const QString& picturePath = {});
+    // A picture a later start handed over (one opened from the file manager): opened on the process page
+    // with its folder in the strip, the window brought forward. False, with the user told, when the
+    // picture cannot be opened.
+    bool OpenHandedPicture(const QString& path);
+    // Brings the window to the front, out of the task bar if it was minimised.
+    void ComeForward();
     // The rules of a tab change: which windows the picked page goes with.
     void OnTabChanged(int index);
 
@@ -122,6 +128,8 @@ private:
     bool ReleaseCameraForClose();
     // The side strips' grey zones, or black all over.
     void ColourStrips(bool black);
+    // The strip shows the folder of the open picture, highlighted.
+    void ShowPictureFolder(const QString& picturePath);
     platform::LResult OnCameraArrived(platform::WParam wParam, platform::LParam lParam);
     platform::LResult OnCameraRemoved(platform::WParam wParam, platform::LParam lParam);
 

@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSet>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "app/FirstFrameWatch.h"
+#include "app/HandOver.h"
 #include "app/MainFrame.h"
+#include "app/OldLocations.h"
 #include "app/Screenshot.h"
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
@@ -16,6 +19,7 @@
 #include "live/QVCaptureDoc.h"
 #include "pages/ManageView.h"
 #include "picture/ImageProcessor.h"
+#include "platform/Environment.h"
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/Settings.h"
@@ -62,7 +66,7 @@ bool Offscreen() {
 
 }  // namespace
 
-CQVCaptureApp::CQVCaptureApp() = default;
+CQVCaptureApp::CQVCaptureApp(QString oldProgramFolder) : oldProgramFolder(std::move(oldProgramFolder)) {}
 
 void CQVCaptureApp::ReportFirstFrame() {
     app::CMainFrame* shown = frame.get();
@@ -76,6 +80,22 @@ void CQVCaptureApp::ReportFirstFrame() {
 
 CQVCaptureApp::~CQVCaptureApp() = default;
 
+void CQVCaptureApp::TakeHandOver(const QStringList& lines) {
+    QStringList refused;
+    const QString picture = app::AcceptedPicture(lines, &refused);
+    if (!refused.isEmpty()) {
+        frame->ComeForward();
+        platform::Prompts().MessageBox(
+            QCoreApplication::translate("app", "Not opened:") + u'\n' + refused.join(u'\n'),
+            platform::MB_OK | platform::MB_ICONWARNING, frame.get());
+    }
+    if (picture.isEmpty()) {
+        frame->ComeForward();
+    } else {
+        frame->OpenHandedPicture(picture);
+    }
+}
+
 int CQVCaptureApp::Run(const QStringList& arguments) {
     QString error;
     const std::optional<app::CommandLine> commandLine = app::ParseCommandLine(arguments, &error);
@@ -84,7 +104,7 @@ int CQVCaptureApp::Run(const QStringList& arguments) {
         return 2;
     }
     if (!InitInstance(*commandLine)) {
-        return 1;
+        return handedOver ? 0 : 1;
     }
     return QApplication::exec();
 }
@@ -98,18 +118,37 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
         unattended = &platform::InstallScriptedPrompts();
     }
     instance = std::make_unique<platform::SingleInstance>(QString::fromLatin1(kInstanceName));
-    if (!instance->TryLock()) {
-        // A lock file that is there and not ours belongs to a running copy; one that could not even be
-        // made leaves the program to run without the guard.
+    channel = std::make_unique<platform::InstanceChannel>(QString::fromLatin1(kInstanceName));
+    const bool running = instance->TryLock();
+    if (!running) {
+        // A lock file that is there and not ours belongs to a running copy, which opens the pictures given
+        // here (a file opened from the file manager); one that could not even be made leaves the program
+        // to run without the guard.
         if (QFileInfo::exists(instance->LockPath())) {
-            platform::Prompts().MessageBox(res::kStrAlreadyRunning);
+            const QStringList pictures = app::HandOverLines(commandLine);
+            handedOver = unattended == nullptr && !pictures.isEmpty() && channel->Send(pictures);
+            if (!handedOver) {
+                platform::Prompts().MessageBox(res::kStrAlreadyRunning);
+            }
             return false;
         }
         PrintError(instance->ErrorText());
+    } else {
+        app::CarryOverOldNotes(oldProgramFolder, platform::UserDataFolder());
     }
 
-    settings = std::make_unique<platform::Settings>(res::LoadString(res::kStrCompanyName),
-                                                    res::LoadString(res::kStrAppTitle), kRecentFiles);
+    // Folder and file names in lower case, as Linux programs name theirs: ~/.config/halvicap/halvicap.ini
+    // (Qt's INI settings are <config>/<organisation>/<application>.ini).
+    const QString organisation = res::LoadString(res::kStrCompanyName);
+    const QString application = res::LoadString(res::kStrAppTitle);
+    if (running) {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/';
+        app::CarryOverOldSettings(
+            config + organisation + u'/' + application + QStringLiteral(".ini"),
+            config + organisation.toLower() + u'/' + application.toLower() + QStringLiteral(".ini"));
+    }
+    settings =
+        std::make_unique<platform::Settings>(organisation.toLower(), application.toLower(), kRecentFiles);
     ui::RegisterSkinControls();
     if (ZORIzidedSelectBackend(commandLine.camera.toUtf8().constData()) == 0) {
         PrintError(QStringLiteral("the camera backend \"%1\" is not available: %2")
@@ -118,6 +157,13 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     }
 
     frame = std::make_unique<app::CMainFrame>();
+    // Listening from here on: a later start is heard even while start-up waits on a message box.
+    if (running) {
+        QString error;
+        if (!channel->Listen([this](const QStringList& lines) { TakeHandOver(lines); }, &error)) {
+            PrintError(error);
+        }
+    }
     if (!commandLine.screenshotPath.isEmpty()) {
         screenshot = std::make_unique<app::ScreenshotTaker>(*frame, commandLine.screenshotPath);
     }
@@ -135,6 +181,7 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
         picture.clear();
     }
     frame->FinishStartup(picture);
+
     if (unattended != nullptr) {
         for (const platform::PromptRecord& prompt : unattended->Records()) {
             PrintError(prompt.text);

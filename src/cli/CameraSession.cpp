@@ -100,7 +100,9 @@ std::optional<int> CameraSession::Open(const QString& backend) {
         return Fail(QStringLiteral("the camera backend %1 cannot be used: %2").arg(backend, LastError()));
     }
     if (ZORIzidedGetMgrParameter(&saved) != 1 || saved.cameraType == -1) {
-        return Fail(QStringLiteral("no camera found (backend %1)").arg(backend));
+        const QString reason = LastError();
+        return Fail(QStringLiteral("no camera found (backend %1)%2")
+                        .arg(backend, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     }
     if (ZORIzidedInit(0, window.get(), window.get(), 0) != 1) {
         return Fail(QStringLiteral("the camera did not start: %1").arg(LastError()));
@@ -146,6 +148,9 @@ int CameraSession::Run(CameraCaptureConfig request, int expected, const QString&
     // Worth knowing for a time series: the pictures are whole, but some moments are missing.
     if (std::uint64_t lost = 0; ZORIzidedGetCaptureFramesLost(&lost) == 1 && lost > 0) {
         Progress(QStringLiteral("the camera lost %1 frame(s) during the capture").arg(lost));
+    }
+    if (std::uint64_t resent = 0, missing = 0; ZORIzidedGetPacketCounts(true, &resent, &missing) == 1) {
+        Progress(QStringLiteral("network packets: %1 resent, %2 missing").arg(resent).arg(missing));
     }
     return 0;
 }

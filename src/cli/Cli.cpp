@@ -37,7 +37,14 @@ std::optional<int> Parse(QCommandLineParser& parser, const QString& command, con
     if (!parser.parse(QStringList{QStringLiteral("halvicap-cli ") + command} + arguments))
         return UsageError(command, parser.errorText());
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        // Qt names the program by how it was started ("./halvicap-cli"); the usage names the command.
+        QString text = parser.helpText();
+        const QString usage = QStringLiteral("Usage: ");
+        if (text.startsWith(usage)) {
+            text.replace(0, text.indexOf(u' ', usage.size()),
+                         usage + QStringLiteral("halvicap-cli ") + command);
+        }
+        std::fputs(qPrintable(text), stdout);
         return 0;
     }
     return std::nullopt;

@@ -222,8 +222,11 @@ void CCapturePage::ReportCaptureEnd() {
     }
     std::uint64_t lost = 0;
     if (ZORIzidedGetCaptureFramesLost(&lost) == 1 && lost > 0) {
-        platform::Prompts().MessageBox(res::LoadString(res::kStrCaptureFramesLost).arg(lost),
-                                       platform::MB_OK | platform::MB_ICONWARNING, window());
+        QString text = res::LoadString(res::kStrCaptureFramesLost).arg(lost);
+        if (std::uint64_t resent = 0, missing = 0; ZORIzidedGetPacketCounts(true, &resent, &missing) == 1) {
+            text += u'\n' + res::LoadString(res::kStrPacketCounts).arg(resent).arg(missing);
+        }
+        platform::Prompts().MessageBox(text, platform::MB_OK | platform::MB_ICONWARNING, window());
     }
 }
 

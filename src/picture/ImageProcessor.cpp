@@ -40,7 +40,7 @@ bool HasExtension(const QString& path) {
 
 }  // namespace
 
-CImageProcessor::CImageProcessor() : noteFolder(platform::ProgramFolder()) {}
+CImageProcessor::CImageProcessor() : noteFolder(platform::UserDataFolder()) {}
 
 CImageProcessor::~CImageProcessor() = default;
 

@@ -122,7 +122,7 @@ public:
     // Guards the pixels of currentImage, baseImage and committedImage. Recursive: saving flattens
     // the overlays while it holds it.
     mutable std::recursive_mutex lock;
-    // The program folder with a trailing '/'; notes live in its "PicRecord" folder.
+    // The user's data folder with a trailing '/'; notes live in its "PicRecord" folder.
     QString noteFolder;
     // The widget that drew last; owner of the processor's message boxes.
     QWidget* viewWindow = nullptr;

@@ -1,5 +1,5 @@
-// Picture notes: one small profile file per picture in the "PicRecord" folder beside the program, named
-// by the picture's file name and creation time, holding the note under key "Note" of a section named
+// Picture notes: one small profile file per picture in the "PicRecord" folder of the user's data folder,
+// named by the picture's file name and creation time, holding the note under key "Note" of a section named
 // like the picture file.
 #pragma once
 

@@ -63,6 +63,21 @@ QString ProgramFolder() {
     return QCoreApplication::applicationDirPath() + u'/';
 }
 
+QString ProgramFilesFolder(const QString& name, ProgramFiles kind) {
+    const QString program = ProgramFolder();
+    if (QFileInfo::exists(program + name)) {
+        return program;
+    }
+    const char* installed =
+        kind == ProgramFiles::Data ? HALVICAP_INSTALLED_DATA_DIR : HALVICAP_INSTALLED_DOC_DIR;
+    return QDir::cleanPath(program + QLatin1String(installed)) + u'/';
+}
+
+QString UserDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/halvicap/");
+}
+
 bool MoveToTrash(const QString& path, QString* error) {
     const QFileInfo source(path);
     if (!source.exists() && !source.isSymLink()) {

@@ -134,6 +134,8 @@ constexpr StringRow kStrings[] = {
      "The capture is complete, but the camera lost %1 frame(s) on the way while it ran (a busy USB link "
      "or an overloaded computer). The files saved are whole; the moments of the lost frames are not in "
      "them."},
+    {kStrPacketCounts,
+     "Network packets: %1 resent, %2 missing (a frame with missing packets is a lost frame)."},
     {kStrGroupNotSaved, "The parameter group \"%1\" is not saved: %2"},
     {kStrGroupNotDeleted, "The parameter group \"%1\" is not deleted: %2"},
     {kStrCropRefused, "The live image was not cropped: %1"},

@@ -6,6 +6,7 @@
 #include "appcore/CameraState.h"
 #include "appcore/PreviewControl.h"
 #include "camera/CameraMessages.h"
+#include "camera/ZORIzided.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -47,6 +48,13 @@ void CRecordDlg::RefreshRecordPanel() {
 platform::LResult CRecordDlg::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     if (msg == appcore::kMsgRecordFrameRate) {
         SetItemText(kFrameRate, FrameRateText(lParam));
+        // A network camera's packets, resent and missing, explain a frame rate that falls short.
+        std::uint64_t resent = 0, missing = 0;
+        if (QWidget* rate = Item(kFrameRate)) {
+            rate->setToolTip(ZORIzidedGetPacketCounts(false, &resent, &missing) == 1
+                                 ? res::LoadString(res::kStrPacketCounts).arg(resent).arg(missing)
+                                 : QString());
+        }
         if (auto* progress = ItemAs<ui::CSkinSlider>(kExposureProgress)) {
             progress->SetPos(int(wParam));
         }

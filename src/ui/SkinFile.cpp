@@ -21,7 +21,9 @@ QImage LoadSkinImage(const QString& name) {
         return *cached;
     }
     // Skin files are bitmaps: probing the file against every image plugin would load them all.
-    QImageReader reader(platform::ProgramFolder() + QStringLiteral("skin/") + name, "bmp");
+    const QString skin = QStringLiteral("skin");
+    QImageReader reader(platform::ProgramFilesFolder(skin, platform::ProgramFiles::Data) + skin + u'/' + name,
+                        "bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     cache.insert(name, image);

@@ -521,6 +521,19 @@ int ZORIzidedGetCaptureFramesLost(std::uint64_t* count) {
     return 1;
 }
 
+int ZORIzidedGetPacketCounts(bool sinceCapture, std::uint64_t* resent, std::uint64_t* missing) {
+    if (resent == nullptr || missing == nullptr) {
+        return NullPointer();
+    }
+    zorizided::PacketCounts counts;
+    if (!Manager().PacketCounts(sinceCapture, &counts)) {
+        return 0;
+    }
+    *resent = counts.resent;
+    *missing = counts.missing;
+    return 1;
+}
+
 int ZORIzidedSetCameraCaptureConfig(const CameraCaptureConfig* config) {
     if (config == nullptr) {
         return NullPointer();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "NetworkAddress.h"
 #include "backends/aravis/AravisPlugin.h"
 #include "backends/sim/SimBackend.h"
 #include "backends/v4l2/V4l2Backend.h"
@@ -52,7 +53,7 @@ std::unique_ptr<Backend> MakeRealCameras(const std::string&, std::string*) {
     std::vector<std::unique_ptr<Backend>> parts;
     parts.push_back(std::make_unique<V4l2Backend>(SystemV4l2Io()));
     std::string error;
-    if (std::unique_ptr<Backend> aravis = LoadAravisBackend(false, &error)) {
+    if (std::unique_ptr<Backend> aravis = LoadAravisBackend(false, "", &error)) {
         parts.push_back(std::move(aravis));
     } else {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -69,11 +70,19 @@ std::unique_ptr<Backend> MakeV4l2(const std::string&, std::string*) {
 }
 
 std::unique_ptr<Backend> MakeAravis(const std::string&, std::string* error) {
-    return LoadAravisBackend(false, error);
+    return LoadAravisBackend(false, "", error);
 }
 
 std::unique_ptr<Backend> MakeAravisFake(const std::string&, std::string* error) {
-    return LoadAravisBackend(true, error);
+    return LoadAravisBackend(true, "", error);
+}
+
+std::unique_ptr<Backend> MakeAravisAddress(const std::string& address, std::string* error) {
+    if (!IsNetworkAddress(address)) {
+        *error = "not a host name or IPv4 address: \"" + address + "\"";
+        return nullptr;
+    }
+    return LoadAravisBackend(false, address, error);
 }
 
 std::unique_ptr<Backend> MakeNone(const std::string&, std::string*) {
@@ -97,6 +106,8 @@ const Row kRows[] = {
     {"v4l2", "", "UVC cameras only (webcams, USB microscope cameras)", false, MakeV4l2},
     {"aravis", "", "GenICam cameras only (GigE Vision, USB3 Vision)", false, MakeAravis},
     {"aravis:fake", "", "GenICam cameras and Aravis's fake camera", true, MakeAravisFake},
+    {"aravis", "ADDRESS", "the GigE Vision camera at this IPv4 address or host name", false,
+     MakeAravisAddress},
     {"none", "", "no camera", false, MakeNone},
 };
 

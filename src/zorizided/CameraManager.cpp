@@ -196,6 +196,7 @@ int CameraManager::IndexOfPath(const std::string& devicePath) const {
 }
 
 void CameraManager::ForgetGoneCamera() {
+    returnWatch.Stop();
     std::lock_guard<std::mutex> guard(state.lock);
     goneCamera = GoneCamera();
 }
@@ -228,8 +229,11 @@ std::vector<std::string> CameraManager::CameraNames(int* current) const {
 }
 
 void CameraManager::OpenCamera(int index) {
+    returnWatch.Stop();
     std::unique_ptr<Device> opened = backend->Open(cameras[index].devicePath);
+    std::function<bool()> probe = backend->ReturnProbe(cameras[index].devicePath);
     if (!opened) {
+        Fail(cameras[index].name + " does not answer");
         return;
     }
     const CameraModel& m = opened->Model();
@@ -248,6 +252,7 @@ void CameraManager::OpenCamera(int index) {
     }
     view.crop.reset();
     state.device = std::move(opened);
+    returnProbe = std::move(probe);
     state.settings = settings;
     state.flat = flat;
     currentIndex = index;
@@ -256,8 +261,10 @@ void CameraManager::OpenCamera(int index) {
 
 void CameraManager::CloseCamera() {
     StopPreview();
+    returnWatch.Stop();
     std::lock_guard<std::mutex> guard(state.lock);
     state.device.reset();
+    returnProbe = nullptr;
     state.flat.reset();
     state.view.crop.reset();
     currentIndex = -1;
@@ -350,13 +357,21 @@ void CameraManager::DeviceLost() {
 }
 
 // The stream ended on its own. The main frame hears of it also when no removal notice comes (a network
-// camera's lost link).
+// camera's lost link); such a camera is asked in the background until it answers, and its return is then
+// announced as a USB camera's is.
 void CameraManager::StreamLost() {
     DeviceLost();
     std::uint32_t mainWindow = 0;
+    std::function<bool()> probe;
+    std::string path;
     {
         std::lock_guard<std::mutex> guard(state.lock);
         mainWindow = state.mainWindow;
+        probe = returnProbe;
+        path = goneCamera.path;
+    }
+    if (probe && !path.empty()) {
+        returnWatch.Start(path, std::move(probe));
     }
     poster.Post(mainWindow, camera::kMsgCameraLost, 0, 0);
 }
@@ -382,6 +397,7 @@ bool CameraManager::ReopenLostDevice() {
         return false;
     }
     // The settings stay: the same camera is back.
+    returnWatch.Stop();
     std::lock_guard<std::mutex> guard(state.lock);
     state.device = std::move(fresh);
     stream.ClearLost();
@@ -408,6 +424,15 @@ void CameraManager::FillInfo(CameraParameterInfo& r) {
     std::lock_guard<std::mutex> guard(state.lock);
     const std::string name = current >= 0 ? names[current] : state.HasCamera() ? state.Model().name : "";
     BuildInfoRecord(state, current, name, r);
+}
+
+bool CameraManager::PacketCounts(bool sinceCapture, zorizided::PacketCounts* counts) {
+    if (!state.HasCamera()) {
+        return Fail("no camera");
+    }
+    const bool counted =
+        sinceCapture ? capture.PacketsSinceCaptureStart(counts) : state.device->CountsPackets(counts);
+    return counted || Fail("the camera's stream has no packets to count");
 }
 
 bool CameraManager::NextFrame(int timeoutMs, cv::Mat* display, cv::Mat* full, FrameStats* stats) {

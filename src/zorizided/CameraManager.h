@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "LiveOutput.h"
 #include "MessagePoster.h"
 #include "ParameterStore.h"
+#include "ReturnWatch.h"
 #include "StreamControl.h"
 #include "ViewControl.h"
 #include "camera/CameraRecords.h"
@@ -87,6 +89,12 @@ public:
     ParameterStore& Parameters() { return parameters; }
     CaptureControl& Capture() { return capture; }
 
+    // The camera's stream packets since it was opened or since the last capture started; false with the
+    // reason for a camera without packets.
+    bool PacketCounts(bool sinceCapture, zorizided::PacketCounts* counts);
+
+    // For tests and benchmarks: the frames the cameras lost on the way since the library started.
+    std::uint64_t StreamFramesLost() const { return stream.FramesLost(); }
     // For tests and benchmarks: waits up to `timeoutMs` for a frame processed after this call.
     bool NextFrame(int timeoutMs, cv::Mat* display, cv::Mat* full, FrameStats* stats);
 
@@ -132,6 +140,10 @@ private:
     // The camera in use that went away, and whether it was previewing, until it comes back or the user
     // chooses or releases a camera; guarded by state.lock (the stream's thread hears of the loss).
     GoneCamera goneCamera;
+    // How to ask the camera in use whether it is back when nothing announces it (a network camera); empty
+    // for the others. Guarded by state.lock.
+    std::function<bool()> returnProbe;
+    ReturnWatch returnWatch;
 };
 
 }  // namespace zorizided

@@ -43,6 +43,20 @@ std::uint64_t CaptureControl::FramesLost() const {
     return Busy() ? LostSinceCaptureStart() : lostInCapture.load();
 }
 
+bool CaptureControl::PacketsSinceCaptureStart(PacketCounts* counts) const {
+    PacketCounts now;
+    if (!state.device || !state.device->CountsPackets(&now)) {
+        return false;
+    }
+    // A camera opened again since counts from zero.
+    const auto since = [](std::uint64_t total, std::uint64_t before) {
+        return total >= before ? total - before : total;
+    };
+    counts->resent = since(now.resent, packetsBeforeCapture.resent);
+    counts->missing = since(now.missing, packetsBeforeCapture.missing);
+    return true;
+}
+
 std::uint64_t CaptureControl::LostSinceCaptureStart() const {
     return stream.FramesLost() - lostBeforeCapture;
 }
@@ -85,6 +99,10 @@ bool CaptureControl::Capture(const CameraCaptureConfig& configuration, const Cam
     }
     lostBeforeCapture = stream.FramesLost();
     lostInCapture = 0;
+    packetsBeforeCapture = PacketCounts();
+    if (state.device) {
+        state.device->CountsPackets(&packetsBeforeCapture);
+    }
     std::string error;
     const bool started = engine->Start(settings, events, &error);
     starting = false;

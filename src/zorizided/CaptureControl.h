@@ -37,6 +37,9 @@ public:
     std::string CaptureError() const;
     // Frames the camera lost from the start of the last capture to its end (so far, while it runs).
     std::uint64_t FramesLost() const;
+    // A network camera's stream packets (resent, missing) from the start of the last capture to now; false
+    // for a camera whose stream has no packets to lose. User-interface thread.
+    bool PacketsSinceCaptureStart(PacketCounts* counts) const;
     // Ends a running capture early, naming why; does not wait. Any thread.
     void Interrupt(const std::string& reason);
     // True when no capture runs. Otherwise lets it finish its files on a thread of its own without blocking
@@ -68,6 +71,7 @@ private:
     std::atomic<bool> stopperDone{false};
     std::atomic<std::uint64_t> lostBeforeCapture{0};  // the stream's count when the capture started
     std::atomic<std::uint64_t> lostInCapture{0};      // kept when the capture's last event arrives
+    PacketCounts packetsBeforeCapture;                // user-interface thread
 };
 
 }  // namespace zorizided

@@ -61,6 +61,13 @@ struct CameraModel {
     bool blackLevel = true;
 };
 
+// A network camera's stream packets since the device was opened: those asked for again and received, and
+// those that never came (their frames arrive incomplete and count as lost frames).
+struct PacketCounts {
+    std::uint64_t resent = 0;
+    std::uint64_t missing = 0;
+};
+
 using FrameSink = std::function<void(Frame&&)>;
 // Called once when the device stops delivering on its own (pulled out, failed).
 using LostSink = std::function<void()>;
@@ -90,6 +97,9 @@ public:
     virtual double RowTimeUs(int resolutionIndex, bool highSpeed) const = 0;
     // True once the device was pulled out, even before its stream noticed.
     virtual bool Gone() const = 0;
+    // Whether its stream comes in packets that can go missing (a network camera), and their counts; any
+    // thread.
+    virtual bool CountsPackets(PacketCounts*) const { return false; }
 };
 
 struct DeviceEntry {
@@ -104,6 +114,9 @@ public:
     virtual ~Backend() = default;
     virtual std::vector<DeviceEntry> Enumerate() = 0;
     virtual std::unique_ptr<Device> Open(const std::string& devicePath) = 0;
+    // For a device whose return nothing announces (a network camera): a check, callable on any thread, of
+    // whether it answers again. Empty for devices the system announces when they come back.
+    virtual std::function<bool()> ReturnProbe(const std::string&) { return {}; }
 };
 
 // The device-interface class the library's cameras are announced under (QVCGetCameraGUID's bytes).

@@ -53,6 +53,10 @@ bool LoseGenicamControl() {
     return true;
 }
 
+std::uint64_t FramesLost() {
+    return CameraManager::Instance().StreamFramesLost();
+}
+
 bool NextFrame(cv::Mat* display, cv::Mat* full, int timeoutMs) {
     return CameraManager::Instance().NextFrame(timeoutMs, display, full, nullptr);
 }

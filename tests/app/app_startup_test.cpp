@@ -59,7 +59,7 @@ const LineCase kLines[] = {
     {"TabOutOfRange", {"--tab=3"}, false, "", "", 0, ""},
     {"TabNotANumber", {"--tab=x"}, false, "", "", 0, ""},
     {"ScreenshotWithoutFile", {"--screenshot="}, false, "", "", 0, ""},
-    {"TwoPictures", {"a.bmp", "b.bmp"}, false, "", "", 0, ""},
+    {"SeveralPicturesOpenTheFirst", {"a.bmp", "b.bmp"}, true, "a.bmp", "auto", 0, ""},
     {"UnknownOption", {"--fast"}, false, "", "", 0, ""},
 };
 

@@ -100,7 +100,7 @@ TEST(CameraBackends, TheManualAndTheReadmeNameEveryBackEnd) {
     const QString list = manual.mid(from, to - from);
     QStringList listed;
     // Each back end is named in bold at the start of an item or after a semicolon.
-    static const QRegularExpression named(QStringLiteral("(?:^- |; )\\*\\*([a-z0-9:]+)\\*\\*"),
+    static const QRegularExpression named(QStringLiteral("(?:^- |; )\\*\\*([A-Za-z0-9:]+)\\*\\*"),
                                           QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch& match : named.globalMatch(list)) {
         listed << match.captured(1);

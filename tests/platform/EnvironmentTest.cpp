@@ -27,6 +27,27 @@ TEST(ProgramFolderTest, IsTheExecutablesFolderWithATrailingSlash) {
     EXPECT_EQ(folder, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath() + u'/');
 }
 
+// In the build folder the skin and the help file lie beside the program; installed, they are in the
+// share folders beside its bin folder.
+TEST(ProgramFilesFolderTest, BesideTheProgramWhenThereElseTheInstalledFolder) {
+    const QString program = ProgramFolder();
+    const QString placed = program + QStringLiteral("placed-by-the-test");
+    ASSERT_TRUE(WriteFile(placed, "x"));
+    EXPECT_EQ(ProgramFilesFolder("placed-by-the-test", ProgramFiles::Data), program);
+    EXPECT_EQ(ProgramFilesFolder("placed-by-the-test", ProgramFiles::Documentation), program);
+    QFile::remove(placed);
+
+    const QDir prefix(program + QStringLiteral(".."));
+    EXPECT_EQ(ProgramFilesFolder("missing", ProgramFiles::Data),
+              QDir::cleanPath(prefix.absoluteFilePath("share/halvicap")) + u'/');
+    EXPECT_EQ(ProgramFilesFolder("missing", ProgramFiles::Documentation),
+              QDir::cleanPath(prefix.absoluteFilePath("share/doc/halvicap")) + u'/');
+}
+
+TEST(UserDataFolderTest, IsHalvicapInTheXdgDataFolder) {
+    EXPECT_EQ(UserDataFolder(), QString::fromUtf8(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/halvicap/"));
+}
+
 TEST(ShellOpenTest, AMissingFileIsAFailure) {
     EXPECT_FALSE(ShellOpen(QDir::temp().filePath("no-such-help.pdf")));
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BackendTable.h"
+#include "NetworkAddress.h"
 #include "camera/CameraBackends.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST(BackendTable, EveryListedNameIsTakenAndOthersAreNot) {
     ASSERT_FALSE(all.empty());
     for (const camera::BackendInfo& backend : all) {
         SCOPED_TRACE(backend.name);
-        EXPECT_TRUE(backend.argument.empty() || !camera::IsBackendName(backend.name))
+        EXPECT_TRUE(backend.argument.empty() || !camera::IsBackendName(backend.name + ':'))
             << "a back end taking an argument needs it";
         if (backend.argument.empty()) {
             EXPECT_TRUE(camera::IsBackendName(backend.name));
@@ -50,9 +51,47 @@ TEST(BackendTable, TheBuiltInBackEndsAreMade) {
     EXPECT_TRUE(sim->simulated);
 }
 
+// A network camera's address reaches the network library only as an IPv4 literal or a host name: never as
+// an option, a path or anything with spaces or separators in it.
+TEST(BackendTable, ANetworkCameraIsNamedOnlyByAnAddressOrHostName) {
+    const struct {
+        const char* address;
+        bool taken;
+    } cases[] = {
+        {"127.0.0.1", true},
+        {"192.168.2.20", true},
+        {"camera-3.lab", true},
+        {"gige", true},
+        {"CAM7.example.org", true},
+        {"-oops", false},
+        {"--interface=eth0", false},
+        {"cam-.lab", false},
+        {"a..b", false},
+        {"256.1.1.1", false},
+        {"1.2.3", false},
+        {"a b", false},
+        {"cam;reboot", false},
+        {"/dev/video0", false},
+        {"fe80::1", false},
+        {"cam.lab.", false},
+        {"", false},
+        {"x\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(zorizided::IsNetworkAddress(c.address), c.taken);
+        if (!c.taken && *c.address != '\0') {
+            std::string error;
+            EXPECT_EQ(zorizided::MakeBackend(std::string("aravis:") + c.address, &error), nullptr);
+            EXPECT_EQ(error, std::string("not a host name or IPv4 address: \"") + c.address + "\"");
+        }
+    }
+    EXPECT_FALSE(zorizided::IsNetworkAddress(std::string(64, 'a') + ".lab")) << "a label is at most 63 long";
+}
+
 TEST(BackendTable, TheTextsComeFromTheTable) {
     const std::vector<camera::BackendInfo> all = camera::Backends();
-    EXPECT_EQ(camera::BackendNameList(), "auto, sim, v4l2, aravis, aravis:fake or none");
+    EXPECT_EQ(camera::BackendNameList(), "auto, sim, v4l2, aravis, aravis:fake, aravis:ADDRESS or none");
 
     std::istringstream help(camera::BackendHelp("    "));
     std::string line;

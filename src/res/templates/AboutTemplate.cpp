@@ -15,7 +15,7 @@ DialogTemplate AboutTemplate() {
                          {36, 20, 156, kLabelHeight}),
                    Label(kContact, QStringLiteral("Copyright © 2026 the Halvicap developers"),
                          {36, 32, 156, kLabelHeight}),
-                   Label(kWebsite, QStringLiteral("Help: Halvicap3.0_En.pdf beside the program"),
+                   Label(kWebsite, QStringLiteral("Help: Halvicap3.0_En.pdf (Help menu)"),
                          {36, 44, 156, kLabelHeight}),
                    Button(ids::kOk, QStringLiteral("确定"), {146, 62, 46, 14}, kStyleDefaultButton),
                });

@@ -130,6 +130,10 @@ std::string ZORIzidedGetCaptureError();
 // Frames the camera or its connection lost while the last capture ran (gaps in the camera's own frame
 // numbers; frames the preview skips to keep up are not counted). Valid once its last 0x700 has arrived.
 int ZORIzidedGetCaptureFramesLost(std::uint64_t* count);
+// A network camera's stream packets that were asked for again and received (resent) and that never came
+// (missing; their frames are lost frames): since the camera was opened, or with `sinceCapture` since the last
+// capture started. 0 for a camera whose stream has no packets to lose (USB).
+int ZORIzidedGetPacketCounts(bool sinceCapture, std::uint64_t* resent, std::uint64_t* missing);
 // ZORIzidedGetLastError after a capture request whose save dialog the user cancelled.
 inline constexpr const char* kCaptureNoNameChosen = "no file name chosen";
 

@@ -1,6 +1,6 @@
 // The skin files: panel, page, top bar, tool bar and strip backgrounds and the thumbnail substitutes. They
 // are drawn here and written beside the program by the skin generator at build time; the program reads them
-// from "<program folder>/skin/".
+// from "<program folder>/skin/", or from share/halvicap/skin/ once installed.
 #pragma once
 
 #include <QImage>

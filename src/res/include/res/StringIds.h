@@ -125,6 +125,7 @@ inline constexpr int kStrCompressorQuality = 62202;  // label of a compressor's 
 inline constexpr int kStrCompressorSettings = 62203;
 inline constexpr int kStrNoCompressor = 62204;
 inline constexpr int kStrCaptureFramesLost = 62205;  // %1: frames the camera lost while the capture ran
+inline constexpr int kStrPacketCounts = 62206;       // %1 resent, %2 missing network packets
 
 // Parameter groups the camera library could not store: %1 the group's name, %2 the file and the reason.
 inline constexpr int kStrGroupNotSaved = 62300;

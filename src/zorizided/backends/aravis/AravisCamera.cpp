@@ -150,6 +150,21 @@ void AravisCamera::LoseControlOfAll() {
     }
 }
 
+bool AravisCamera::CountsPackets(PacketCounts* counts) const {
+    if (!arv_camera_is_gv_device(camera)) {
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(lock);
+    *counts = packetsBefore;
+    if (stream != nullptr && ARV_IS_GV_STREAM(stream)) {
+        guint64 resent = 0, missing = 0;
+        arv_gv_stream_get_statistics(ARV_GV_STREAM(stream), &resent, &missing);
+        counts->resent += resent;
+        counts->missing += missing;
+    }
+    return true;
+}
+
 double AravisCamera::RowTimeUs(int, bool) const {
     // GenICam cameras time themselves; a nominal row time keeps the library's exposure arithmetic sane.
     return 10.0;
@@ -242,6 +257,10 @@ bool AravisCamera::StartLocked(int resolutionIndex, const SensorSettings& settin
     if (Failed(gerror, nullptr) || stream == nullptr) {
         return false;
     }
+    if (ARV_IS_GV_STREAM(stream)) {
+        // Packets lost on the network are asked for again; a camera without resend ignores the request.
+        g_object_set(stream, "packet-resend", ARV_GV_STREAM_PACKET_RESEND_ALWAYS, nullptr);
+    }
     const guint payload = arv_camera_get_payload(camera, nullptr);
     for (int i = 0; i < kBufferCount; ++i) {
         arv_stream_push_buffer(stream, arv_buffer_new(payload, nullptr));
@@ -266,7 +285,17 @@ void AravisCamera::StopLocked() {
     }
     std::lock_guard<std::mutex> guard(lock);
     if (stream != nullptr) {
-        TrySet([&](GError** e) { arv_camera_stop_acquisition(camera, e); });
+        if (ARV_IS_GV_STREAM(stream)) {
+            guint64 resent = 0, missing = 0;
+            arv_gv_stream_get_statistics(ARV_GV_STREAM(stream), &resent, &missing);
+            packetsBefore.resent += resent;
+            packetsBefore.missing += missing;
+        }
+        // A camera lost is not told: a network camera would keep the caller waiting for answers that do not
+        // come, or tell the same camera back at its address to stop another client's stream.
+        if (!controlLost) {
+            TrySet([&](GError** e) { arv_camera_stop_acquisition(camera, e); });
+        }
         g_clear_object(&stream);
     }
 }
@@ -275,6 +304,9 @@ void AravisCamera::Apply(const SensorSettings& settings, bool) {
     // The frame worker (automatic exposure) and the user-interface thread both apply settings: one restart at
     // a time, and none after a stop.
     std::lock_guard<std::mutex> restart(streamLock);
+    if (controlLost) {
+        return;  // nothing answers; the settings reach the camera when it is opened again
+    }
     {
         std::lock_guard<std::mutex> guard(lock);
         std::string name;

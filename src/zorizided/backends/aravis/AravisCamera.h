@@ -30,6 +30,7 @@ public:
     void Apply(const SensorSettings& settings, bool restartExposure) override;
     double RowTimeUs(int resolutionIndex, bool highSpeed) const override;
     bool Gone() const override { return controlLost; }
+    bool CountsPackets(PacketCounts* counts) const override;
 
     // Every open camera hears "control-lost", as Aravis reports a camera pulled out (tests of that path).
     static void LoseControlOfAll();
@@ -50,7 +51,8 @@ private:
     CameraModel model;
     std::vector<std::string> formats;  // GenICam pixel formats the camera offers
 
-    std::mutex lock;  // guards the camera's features and the stream's start and stop
+    mutable std::mutex lock;     // guards the camera's features, the stream's start and stop, and the counts
+    PacketCounts packetsBefore;  // of the streams already stopped
     ArvStream* stream = nullptr;
     PixelFormat streamFormat = PixelFormat::Mono8;
     int shiftTo16 = 0;         // left shift that puts 10 or 12-bit samples at the top of 16 bits

@@ -3,7 +3,7 @@
 
 namespace zorizided {
 
-std::unique_ptr<Backend> LoadAravisBackend(bool fake, std::string* error) {
+std::unique_ptr<Backend> LoadAravisBackend(bool fake, const std::string& address, std::string* error) {
     void* entry = platform::LoadModuleEntry("libhalvicap_aravis.so", "HalvicapMakeAravisBackend", error);
     if (entry == nullptr) {
         *error = "the Aravis backend cannot be loaded: " + *error;
@@ -11,7 +11,7 @@ std::unique_ptr<Backend> LoadAravisBackend(bool fake, std::string* error) {
     }
     char reason[256] = {};
     std::unique_ptr<Backend> backend(
-        reinterpret_cast<HalvicapAravisFactory>(entry)(fake ? 1 : 0, reason, sizeof reason));
+        reinterpret_cast<HalvicapAravisFactory>(entry)(fake ? 1 : 0, address.c_str(), reason, sizeof reason));
     if (!backend) {
         *error = std::string("Aravis: ") + reason;
     }

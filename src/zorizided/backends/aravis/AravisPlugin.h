@@ -5,10 +5,12 @@
 #include "Device.h"
 
 extern "C" {
-// A new backend over Aravis's devices; `fake` also enables Aravis's in-process fake camera. nullptr with a
-// reason in `error` (at least 256 bytes) when Aravis cannot be used.
-using HalvicapAravisFactory = zorizided::Backend* (*)(int fake, char* error, unsigned errorSize);
-zorizided::Backend* HalvicapMakeAravisBackend(int fake, char* error, unsigned errorSize);
+// A new backend over Aravis's devices; `fake` also enables Aravis's in-process fake camera. With an
+// `address` (a checked host name or IPv4 literal; "" for none) the backend has the one network camera
+// there instead. nullptr with a reason in `error` (at least 256 bytes) when Aravis cannot be used.
+using HalvicapAravisFactory = zorizided::Backend* (*)(int fake, const char* address, char* error,
+                                                      unsigned errorSize);
+zorizided::Backend* HalvicapMakeAravisBackend(int fake, const char* address, char* error, unsigned errorSize);
 // For tests: every open camera loses its control connection, as when it is pulled out.
 void HalvicapAravisLoseControl();
 }
@@ -16,6 +18,6 @@ void HalvicapAravisLoseControl();
 namespace zorizided {
 
 // Loads the module (beside the program) and makes its backend; nullptr with the reason in `error`.
-std::unique_ptr<Backend> LoadAravisBackend(bool fake, std::string* error);
+std::unique_ptr<Backend> LoadAravisBackend(bool fake, const std::string& address, std::string* error);
 
 }  // namespace zorizided

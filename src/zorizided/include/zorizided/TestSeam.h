@@ -2,6 +2,7 @@
 // library, plug and unplug simulated cameras, fix the scene, and read the frames the library delivers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <opencv2/core.hpp>
@@ -33,6 +34,8 @@ bool LoseGenicamControl();
 // Waits for a frame processed after the call (settings changed before it are in effect) and returns the
 // display image, and the full-resolution processed frame when `full` is given. False after the timeout.
 bool NextFrame(cv::Mat* display, cv::Mat* full = nullptr, int timeoutMs = 10000);
+// Frames the cameras lost on the way (gaps in their frame numbers) since the library started.
+std::uint64_t FramesLost();
 // Reads the settings file again, as a fresh start of the library would.
 void ReloadSettings();
 

@@ -1,6 +1,6 @@
-// Modules built beside the executable and loaded on first use, so that the heavy libraries behind them
-// (codecs, video encoders, camera SDKs) cost nothing at start-up and a machine without one of them still
-// runs everything else.
+// Modules built beside the executable (installed in lib/halvicap/) and loaded on first use, so that the heavy
+// libraries behind them (codecs, video encoders, camera SDKs) cost nothing at start-up and a machine without
+// one of them still runs everything else.
 #pragma once
 
 #include <mutex>
@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// Loads `fileName` from the executable's folder (kept loaded for the program's life) and returns the
+// Loads `fileName` from the executable's folder, or from the installed module folder (lib/halvicap/ beside
+// the executable's bin/) when it is not there, keeps it loaded for the program's life and returns the
 // address of its symbol `entry`; nullptr with the module's path and the reason in *error.
 void* LoadModuleEntry(const std::string& fileName, const char* entry, std::string* error);
 
