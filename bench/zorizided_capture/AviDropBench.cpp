@@ -79,7 +79,7 @@ int Record(uint32_t fourcc, const std::vector<cv::Mat>& frames, std::string* err
     zorizided::CaptureSettings settings;
     settings.folderPath = folder.string();
     settings.fileName = "Bench";
-    settings.fileType = zorizided::kFileAvi;
+    settings.fileType = camera::kFileAvi;
     settings.compressorFourcc = fourcc;
     settings.captureCount = int(kSeconds * kFramesPerSecond);
     settings.frameRateHint = kFramesPerSecond;

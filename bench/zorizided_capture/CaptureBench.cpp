@@ -71,7 +71,7 @@ double CaptureBmp(zorizided::CaptureEngine& engine, const cv::Mat& image, std::s
     zorizided::CaptureSettings settings;
     settings.folderPath = folder.string();
     settings.fileName = "Bench";
-    settings.fileType = zorizided::kFileBmp;
+    settings.fileType = camera::kFileBmp;
     settings.continuousCapture = true;
     settings.frameCount = kFrames;
     const auto start = std::chrono::steady_clock::now();

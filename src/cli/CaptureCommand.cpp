@@ -1,36 +1,46 @@
 // halvicap-cli capture: stills from the camera into a folder, as the program's file-save section takes them.
 #include <QCommandLineParser>
-#include <array>
 
+#include "camera/CaptureFileTypes.h"
 #include "camera/ZORIzided.h"
 #include "cli/CameraSession.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/PictureFiles.h"
+#include "picture/PictureScale.h"
 
 namespace cli {
 
 namespace {
 
+// A still file type of the capture table, and whether the camera is to give 16-bit frames.
 struct StillType {
-    const char* name;
-    std::uint8_t fileType;
-    bool sixteenBits;
+    const camera::CaptureFileType* type = nullptr;
+    bool sixteenBits = false;
 };
-constexpr std::array<StillType, 5> kTypes = {{
-    {"bmp", camera::kFileBmp, false},
-    {"jpg", camera::kFileJpg, false},
-    {"tif", camera::kFileTif, false},
-    {"tif16", camera::kFileTif, true},
-    {"raw", camera::kFileRaw, false},
-}};
 
-const StillType* TypeNamed(const QString& name) {
-    for (const StillType& type : kTypes) {
-        if (name == QLatin1String(type.name)) {
-            return &type;
+// The --type names: each still type's own, and "<name>16" for those that keep 16-bit samples.
+QStringList TypeNames() {
+    QStringList names;
+    for (const camera::CaptureFileType& type : camera::CaptureFileTypes()) {
+        if (!type.video) {
+            names << QString::fromLatin1(type.name);
+            if (type.sixteenBit) {
+                names << QString::fromLatin1(type.name) + QStringLiteral("16");
+            }
         }
     }
-    return nullptr;
+    return names;
+}
+
+std::optional<StillType> TypeNamed(const QString& name) {
+    const bool sixteen = name.endsWith(QStringLiteral("16"));
+    const QString base = sixteen ? name.chopped(2) : name;
+    const camera::CaptureFileType* type = camera::CaptureFileTypeNamed(base.toStdString());
+    if (type == nullptr || type->video || (sixteen && !type->sixteenBit)) {
+        return std::nullopt;
+    }
+    return StillType{type, sixteen};
 }
 
 // Exposure and gain as given; a camera that refuses one says why.
@@ -67,7 +77,9 @@ int RunCapture(const QStringList& arguments) {
         {QStringLiteral("count"), QStringLiteral("Pictures to take (default 1)."), QStringLiteral("N")},
         {QStringLiteral("interval"), QStringLiteral("Seconds between pictures (default 0)."),
          QStringLiteral("SECONDS")},
-        {QStringLiteral("type"), QStringLiteral("File type: bmp (default), jpg, tif, tif16, raw."),
+        {QStringLiteral("type"),
+         QStringLiteral("File type: %1 (default bmp; NAME16 takes 16-bit frames).")
+             .arg(TypeNames().join(QStringLiteral(", "))),
          QStringLiteral("TYPE"), QStringLiteral("bmp")},
         {QStringLiteral("out"), QStringLiteral("Folder the pictures are saved in (must exist)."),
          QStringLiteral("FOLDER")},
@@ -77,6 +89,11 @@ int RunCapture(const QStringList& arguments) {
          QStringLiteral("MS")},
         {QStringLiteral("gain"), QStringLiteral("Gain as the exposure panel sets it."), QStringLiteral("G")},
     });
+    parser.addOption(
+        {QStringLiteral("stack"),
+         QStringLiteral("Write the pictures as the pages of one file (tif, ome-tif): a time series.")});
+    AddCalibrationOption(parser, QStringLiteral("the program's current calibration"));
+    AddCompressOption(parser);
     if (const auto done = Parse(parser, command,
                                 CameraCommandDescription(QStringLiteral(
                                     "Takes pictures with the camera; each saved file's path is printed "
@@ -91,10 +108,20 @@ int RunCapture(const QStringList& arguments) {
     if (!count || !interval || !exposure || !gain) {
         return kExitUsage;
     }
-    const StillType* type = TypeNamed(parser.value(QStringLiteral("type")));
-    if (type == nullptr) {
-        return UsageError(command, QStringLiteral("unknown type '%1' (bmp, jpg, tif, tif16, raw)")
-                                       .arg(parser.value(QStringLiteral("type"))));
+    const std::optional<StillType> type = TypeNamed(parser.value(QStringLiteral("type")));
+    if (!type) {
+        return UsageError(
+            command, QStringLiteral("unknown type '%1' (%2)")
+                         .arg(parser.value(QStringLiteral("type")), TypeNames().join(QStringLiteral(", "))));
+    }
+    const bool stack = parser.isSet(QStringLiteral("stack"));
+    if (stack && type->type->stack == nullptr) {
+        return UsageError(command, QStringLiteral("--stack needs a type with pages (tif or ome-tif)"));
+    }
+    int exitCode = 0;
+    const std::optional<PictureOptions> options = ReadPictureOptions(parser, command, &exitCode);
+    if (!options) {
+        return exitCode;
     }
     CameraSession session;
     CameraCaptureConfig request;
@@ -108,10 +135,17 @@ int RunCapture(const QStringList& arguments) {
         return Fail(QStringLiteral("the camera gives no 16-bit pictures: %1")
                         .arg(QString::fromStdString(ZORIzidedGetLastError())));
     }
-    request.fileType = type->fileType;
-    request.continuousCapture = *count > 1 ? 1 : 0;
+    request.fileType = type->type->code;
+    request.continuousCapture = *count > 1 || stack ? 1 : 0;
+    request.stackCapture = stack ? 1 : 0;
     request.frameCount = int(*count);
     request.intervalMs = int(*interval * 1000);
+    request.tiffCompression = std::uint8_t(options->compression);
+    const kit::PictureScale scale =
+        picture::ScaleOf(options->calibration.value_or(picture::ProgramCalibration()));
+    request.scaleUnitsPerPixel = scale.unitsPerPixel;
+    request.scaleUnit = scale.unit;
+    request.scaleName = scale.name;
     return session.Run(request, int(*count), QStringLiteral("picture"));
 }
 

@@ -12,5 +12,6 @@ int RunProcess(const QStringList& arguments);
 int RunSplit(const QStringList& arguments);
 int RunMerge(const QStringList& arguments);
 int RunHdr(const QStringList& arguments);
+int RunInfo(const QStringList& arguments);
 
 }  // namespace cli

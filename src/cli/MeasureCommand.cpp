@@ -7,6 +7,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/PictureFiles.h"
 #include "cli/arguments/Arguments.h"
 #include "measurelib/QVMeasure.h"
 #include "measurelib/Table.h"
@@ -36,9 +37,8 @@ bool WriteCsv(const QString& target, const std::string& csv, QString* error) {
 int Run(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The picture to measure on."));
-    parser.addOption({QStringLiteral("calibration"),
-                      QStringLiteral("Length per pixel, for example 0.25um/px (default: pixels)."),
-                      QStringLiteral("SCALE")});
+    AddCalibrationOption(parser, QStringLiteral("the picture's own scale, else pixels"));
+    AddCompressOption(parser);
     for (const UnitOption& option : UnitOptions()) {
         parser.addOption(
             {QString::fromLatin1(option.name), QString::fromLatin1(option.help), QStringLiteral("XY")});
@@ -67,15 +67,10 @@ int Run(const QStringList& arguments) {
     if (!precision) {
         return kExitUsage;
     }
-    measurelib::Calibration calibration = measurelib::PixelCalibration();
-    if (parser.isSet(QStringLiteral("calibration"))) {
-        std::string error;
-        const auto parsed =
-            measurelib::ParseCalibration(parser.value(QStringLiteral("calibration")).toStdString(), &error);
-        if (!parsed) {
-            return UsageError(kCommand, QString::fromStdString(error));
-        }
-        calibration = *parsed;
+    int exitCode = 0;
+    const std::optional<PictureOptions> options = ReadPictureOptions(parser, kCommand, &exitCode);
+    if (!options) {
+        return exitCode;
     }
 
     // Nothing here may wait for a person: the program's message boxes are recorded, not shown.
@@ -90,13 +85,21 @@ int Run(const QStringList& arguments) {
     int width = 0;
     int height = 0;
     processor.GetImageSize(&width, &height);
-    // The user's own calibrations stay out of it: the scale is the command line's.
+    // The user's own calibrations stay out of it: the scale is the command line's, else the picture's own.
     processor.CreateMeasure(nullptr);
     processor.measure->Calibrations() = measurelib::CalibrationTable();
-    if (calibration.unit != "px" || calibration.unitsPerPixel != 1) {
-        processor.measure->Calibrations().Add(calibration, nullptr);
+    if (const auto& calibration = options->calibration) {
+        processor.measure->SetPictureCalibration(std::nullopt);
+        if (calibration->unit != "px" || calibration->unitsPerPixel != 1) {
+            processor.measure->Calibrations().Add(*calibration, nullptr);
+        }
+    } else if (const kit::PictureMetadata& metadata = processor.currentImage->Metadata();
+               !metadata.scaleProblem.empty()) {
+        Progress(QStringLiteral("%1: %2; measuring in pixels")
+                     .arg(in, QString::fromStdString(metadata.scaleProblem)));
     }
     processor.measure->SetPrecision(static_cast<int>(*precision));
+    processor.SetTiffCompression(options->compression);
     processor.measure->ScaleLine(parser.isSet(QStringLiteral("scale-bar")) ? 1 : 0);
 
     std::map<QString, int> used;

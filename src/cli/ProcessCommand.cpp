@@ -12,6 +12,7 @@
 #include "cli/arguments/Arguments.h"
 #include "picture/AdjustmentRanges.h"
 #include "picture/ImageProcessor.h"
+#include "picture/PictureScale.h"
 
 namespace cli {
 
@@ -49,6 +50,9 @@ int RunProcess(const QStringList& arguments) {
     parser.addOption({QStringLiteral("stamp-time"), QStringLiteral("Stamp the picture's time.")});
     parser.addOption({QStringLiteral("stamp-colour"), QStringLiteral("Stamp colour (default FF0000)."),
                       QStringLiteral("RRGGBB")});
+    AddCalibrationOption(parser,
+                         QStringLiteral("the picture's own scale, else the program's current calibration"));
+    AddCompressOption(parser);
     if (const std::optional<int> done =
             Parse(parser, kCommand, QStringLiteral("Adjust a picture as the process page does and save it."),
                   arguments)) {
@@ -101,6 +105,11 @@ int RunProcess(const QStringList& arguments) {
         }
         colour = *parsed;
     }
+    int exitCode = 0;
+    const std::optional<PictureOptions> options = ReadPictureOptions(parser, kCommand, &exitCode);
+    if (!options) {
+        return exitCode;
+    }
     if (const std::optional<QString> refused = RefuseOutput(output, {input})) {
         return Fail(*refused);
     }
@@ -113,6 +122,7 @@ int RunProcess(const QStringList& arguments) {
     if (!processor.OpenPicture(input, true)) {
         return Fail(QStringLiteral("cannot open the picture %1: %2").arg(input, processor.lastError));
     }
+    processor.SetTiffCompression(options->compression);
     // The program's order: geometry first, then the adjustments and levels, applied; then the stamp.
     if (rotate == QLatin1String("left")) {
         processor.RotateLeft();
@@ -151,6 +161,12 @@ int RunProcess(const QStringList& arguments) {
     processor.showDate = parser.isSet(QStringLiteral("stamp-date")) ? 1 : 0;
     processor.showTime = parser.isSet(QStringLiteral("stamp-time")) ? 1 : 0;
     processor.labelColor = colour;
+    // After the adjustments, which start again from the picture as it was read.
+    if (options->calibration) {
+        kit::PictureMetadata metadata = processor.currentImage->Metadata();
+        metadata.scale = picture::ScaleOf(*options->calibration);
+        processor.currentImage->SetMetadata(std::move(metadata));
+    }
     if (!processor.SavePicture(output)) {
         const QString reason = processor.lastError.isEmpty() ? prompts.LastMessage() : processor.lastError;
         return Fail(QStringLiteral("cannot save %1: %2").arg(output, reason));

@@ -16,6 +16,7 @@ std::span<const Subcommand> Subcommands() {
         {"hdr", "merge exposures of one scene", RunHdr},
         {"measure", "measure lines, shapes, angles and counts on a picture; CSV and a burnt-in copy",
          RunMeasure},
+        {"info", "print a picture's size, depth, scale and capture settings (--json for scripts)", RunInfo},
     };
     return table;
 }

@@ -84,9 +84,15 @@ bool ReadTiffLayout(const std::string& path, TiffLayout& layout, std::string& er
     return api != nullptr && api->readLayout(path, layout, error);
 }
 
-bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedDepth, std::string& error) {
+bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedDepth, std::string& error,
+                   const TiffSaveExtras& extras) {
     const detail::TiffCodecApi* api = detail::Tiff(&error);
-    return api != nullptr && api->writeDeep(path, pixels, recordedDepth, error);
+    return api != nullptr && api->writeDeep(path, pixels, recordedDepth, error, extras);
+}
+
+bool ReadTiffTags(const std::string& path, TiffFacts& facts, std::string& error) {
+    const detail::TiffCodecApi* api = detail::Tiff(&error);
+    return api != nullptr && api->readTags(path, facts, error);
 }
 
 bool ReadVideoInfo(const std::string& path, VideoInfo* info, std::string* error) {

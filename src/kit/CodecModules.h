@@ -29,6 +29,7 @@ struct TiffCodecApi {
     decltype(&DecodeFloatTiff) decodeFloat;
     decltype(&ReadTiffLayout) readLayout;
     decltype(&WriteDeepTiff) writeDeep;
+    decltype(&ReadTiffTags) readTags;
 };
 
 struct VideoReaderApi {

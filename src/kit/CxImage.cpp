@@ -5,7 +5,10 @@
 
 #include "Codecs.h"
 #include "FileIo.h"
+#include "kit/DeepTiff.h"
+#include "kit/ExifBlock.h"
 #include "kit/FormatCodes.h"
+#include "kit/MetadataReader.h"
 #include "platform/AtomicFile.h"
 
 namespace kit {
@@ -99,6 +102,7 @@ void CxImage::Copy(const CxImage& source) {
     alpha = source.alpha.clone();
     selection = source.selection;
     formatCode = source.formatCode;
+    metadata = source.metadata;
     Changed();
 }
 
@@ -110,6 +114,7 @@ void CxImage::Transfer(CxImage& source) {
     alpha = std::move(source.alpha);
     selection = source.selection;
     formatCode = source.formatCode;
+    metadata = std::move(source.metadata);
     Changed();
     source.Destroy();
 }
@@ -119,6 +124,7 @@ void CxImage::Destroy() {
     alpha.release();
     selection = cv::Rect();
     formatCode = kFormatUnknown;
+    metadata = {};
     Changed();
 }
 
@@ -136,6 +142,7 @@ bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int 
     const bool thumbnail = maxWidth > 0 && maxHeight > 0;
     if (thumbnail && formatHint == kFormatTiff &&
         detail::DecodeTiffReduced(path, maxWidth, maxHeight, decoded)) {
+        metadata = {};
         return Take(decoded, kFormatTiff);
     }
     std::vector<std::uint8_t> bytes;
@@ -171,7 +178,9 @@ bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int 
     if (used == nullptr) {
         return Fail("Cannot read " + Quoted(path) + ": " + error);
     }
-    return Take(decoded, used->code);
+    Take(decoded, used->code);
+    metadata = thumbnail ? PictureMetadata() : ReadPictureMetadata(path, used->code);
+    return true;
 }
 
 bool CxImage::Take(detail::Decoded& decoded, int code) {
@@ -192,10 +201,20 @@ bool CxImage::Save(const std::string& path, int code) {
     if (codec == nullptr) {
         return Fail("Cannot save " + Quoted(path) + ": the file type is not one this program can write");
     }
-    std::vector<std::uint8_t> bytes;
     std::string error;
+    if (codec->code == kFormatTiff) {
+        // The kit's own writer: it keeps the metadata, which OpenCV's would drop.
+        if (!WriteDeepTiff(path, pixels, 0, error, {metadata, TiffCompression::None, alpha})) {
+            return Fail(error);
+        }
+        return true;
+    }
+    std::vector<std::uint8_t> bytes;
     if (!detail::Encode(*codec, pixels, alpha, bytes, error)) {
         return Fail("Cannot save " + Quoted(path) + ": " + error);
+    }
+    if (codec->code == kFormatJpeg && (metadata.capture.Known() || metadata.scale.Known())) {
+        InsertExif(bytes, metadata);
     }
     const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!platform::WriteFileAtomically(path, contents, &error, {.createFolders = false})) {

@@ -326,6 +326,7 @@ bool CxImage::CopyMapped(const CxImage& source, const std::array<std::uint8_t, 2
     alpha = source.alpha.clone();
     selection = source.selection;
     formatCode = source.formatCode;
+    metadata = source.metadata;
     Changed();
     return true;
 }

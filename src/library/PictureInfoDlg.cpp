@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "appcore/AppMessages.h"
+#include "kit/PictureMetadata.h"
 #include "library/PictureRename.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
@@ -20,6 +21,59 @@ namespace library {
 
 using namespace res::ids::pictureinfo;
 
+namespace {
+
+// The record's fields in the section's words, in the documented order.
+struct FieldLabel {
+    const char* key;
+    const char* label;
+};
+constexpr FieldLabel kFieldLabels[] = {
+    {"taken", "时间"},
+    {"make", "厂商"},
+    {"model", "型号"},
+    {"serial", "序列号"},
+    {"exposure_ms", "曝光 (ms)"},
+    {"gain", "增益"},
+    {"bit_depth", "位深"},
+    {"resolution", "分辨率"},
+    {"binning", "合并"},
+    {"white_balance", "白平衡 R,G,B"},
+    {"black_level", "黑电平"},
+    {"flat_field", "平场"},
+    {"software", "软件"},
+};
+
+QString ScaleText(const kit::PictureMetadata& metadata) {
+    const kit::PictureScale& scale = metadata.scale;
+    if (!scale.Known()) {
+        return metadata.scaleProblem.empty() ? QStringLiteral("无") : QStringLiteral("无（已忽略）");
+    }
+    QString text = QStringLiteral("%1 %2/px")
+                       .arg(scale.unitsPerPixel, 0, 'g', 6)
+                       .arg(QString::fromStdString(scale.unit));
+    return scale.name.empty() ? text
+                              : text + QStringLiteral("（%1）").arg(QString::fromStdString(scale.name));
+}
+
+QString CaptureText(const kit::PictureMetadata& metadata) {
+    QStringList lines;
+    if (!metadata.scaleProblem.empty()) {
+        lines << QStringLiteral("标尺被忽略：%1").arg(QString::fromStdString(metadata.scaleProblem));
+    }
+    for (const auto& [key, value] : kit::CaptureFields(metadata.capture)) {
+        for (const FieldLabel& field : kFieldLabels) {
+            if (key == field.key) {
+                lines << QStringLiteral("%1：%2").arg(QString::fromUtf8(field.label),
+                                                      QString::fromStdString(kit::UnescapeValue(value)));
+            }
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 CPictureInfoDlg::CPictureInfoDlg(live::CQVCaptureDoc& document, CThumbStripDlg& strip,
                                  platform::Window& adjustPage, QWidget* parent)
     : CSkinPanel(kDialog, parent), processor(document.Processor()), strip(strip), adjustPage(adjustPage) {
@@ -27,23 +81,26 @@ CPictureInfoDlg::CPictureInfoDlg(live::CQVCaptureDoc& document, CThumbStripDlg& 
         RefreshInfo();
         this->adjustPage.SendMessage(appcore::kMsgAdjustNeutral);
     });
-    for (int id : {kName, kTime, kBitDepth, kSize, kFileSize}) {
+    for (int id : {kName, kTime, kBitDepth, kSize, kFileSize, kScale}) {
         if (auto* edit = ItemAs<ui::CSkinEdit>(id)) {
             edit->SetBitmaps(res::kBmpInfoEdit, res::kBmpInfoEditDisabled);
             // The display-only fields hand the focus away, so they cannot be typed into.
             edit->SetFocusAway(id != kName);
         }
     }
-    if (auto* note = ItemAs<QPlainTextEdit>(kNote)) {
-        // Notes may run over several lines, so the note box is a plain text box styled like the skinned
-        // edits.
-        note->setFrameShape(QFrame::NoFrame);
-        note->setStyleSheet(
-            QStringLiteral("QPlainTextEdit { background: white; border: 1px solid rgb(149,149,149); }"
-                           "QPlainTextEdit:disabled { background: rgb(236,236,236); }"));
+    for (int id : {kNote, kCapture}) {
+        if (auto* box = ItemAs<QPlainTextEdit>(id)) {
+            // Notes and capture settings run over several lines, so their boxes are plain text boxes styled
+            // like the skinned edits.
+            box->setFrameShape(QFrame::NoFrame);
+            box->setStyleSheet(
+                QStringLiteral("QPlainTextEdit { background: white; border: 1px solid rgb(149,149,149); }"
+                               "QPlainTextEdit:disabled { background: rgb(236,236,236); }"));
+        }
     }
     SkinButton(kSave, res::kSkinPushButton);
-    for (int id : {kNameLabel, kTimeLabel, kBitDepthLabel, kSizeLabel, kFileSizeLabel, kNoteLabel}) {
+    for (int id : {kNameLabel, kTimeLabel, kBitDepthLabel, kSizeLabel, kFileSizeLabel, kScaleLabel,
+                   kCaptureLabel, kNoteLabel}) {
         if (QWidget* label = Item(id)) {
             label->setStyleSheet(QStringLiteral("background: transparent;"));
         }
@@ -59,6 +116,8 @@ void CPictureInfoDlg::RefreshInfo() {
         SetItemText(kBitDepth, QString::number(info.bitDepth));
         SetItemText(kSize, QStringLiteral("%1x%2").arg(info.width).arg(info.height));
         SetItemText(kFileSize, info.sizeText);
+        SetItemText(kScale, ScaleText(info.metadata));
+        SetItemText(kCapture, CaptureText(info.metadata));
         SetItemText(kNote, info.note);
     }
     update();

@@ -1,5 +1,6 @@
-// The "图片信息" section of the manage page: the open picture's name, time, depth, size, file size and
-// note. Its save button stores the edited note and renames the file when the name was edited.
+// The "图片信息" section of the manage page: the open picture's name, time, depth, size, file size, the
+// scale it carries, the settings it was captured with and its note. Its save button stores the edited note
+// and renames the file when the name was edited.
 #pragma once
 
 #include "ui/SkinPanel.h"

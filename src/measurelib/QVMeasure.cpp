@@ -259,6 +259,11 @@ void CQVMeasure::SaveOrWarn() {
     }
 }
 
+void CQVMeasure::SetPictureCalibration(std::optional<Calibration> calibration) {
+    pictureCalibration = std::move(calibration);
+    Changed(true);
+}
+
 void CQVMeasure::RunCalibrate() {
     const Unit* line = CalibrationLine(editor);
     if (!line) {
@@ -267,6 +272,7 @@ void CQVMeasure::RunCalibrate() {
         return;
     }
     if (RunCalibrateDialog(view, Distance(line->points[0], line->points[1]), calibrations)) {
+        pictureCalibration.reset();
         SaveOrWarn();
         Changed(true);
     }
@@ -274,6 +280,7 @@ void CQVMeasure::RunCalibrate() {
 
 void CQVMeasure::RunCalibrationTable() {
     if (RunCalibrationTableDialog(view, calibrations)) {
+        pictureCalibration.reset();
         SaveOrWarn();
         Changed(true);
     }

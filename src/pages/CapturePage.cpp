@@ -10,6 +10,7 @@
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
+#include "live/QVCaptureDoc.h"
 #include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
@@ -34,7 +35,7 @@ using camera::kFileRaw;
 }  // namespace
 
 CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage(parent), strip(peers.strip) {
-    fileSave = new saving::CFileSaveDlg(peers.preview, *this, this);
+    fileSave = new saving::CFileSaveDlg(peers.preview, *this, peers.document.Processor(), this);
     record = new saving::CRecordDlg(peers.preview, *fileSave, this);
     record->move(kMargin, kFirstTop);
     progress = new saving::CProgressDlg(this);
@@ -85,6 +86,7 @@ void CCapturePage::RefreshAllPanels() {
     groups->UpdateGroupButtons();
     groups->LoadGroupList();
     fileSave->UpdateCaptureButtons();
+    fileSave->LoadScaleList();
 }
 
 CameraCaptureConfig CCapturePage::CaptureConfiguration() {

@@ -13,6 +13,7 @@
 #include "kit/FormatCodes.h"
 #include "measurelib/QVMeasure.h"
 #include "picture/NoteStore.h"
+#include "picture/PictureScale.h"
 #include "picture/PrinterSettings.h"
 #include "platform/Environment.h"
 #include "platform/Prompts.h"
@@ -489,6 +490,7 @@ bool CImageProcessor::OpenPicture(const QString& path, bool withInfo) {
     showTime = 0;
     showDate = 0;
     labelText.clear();
+    AdoptPictureScale();
     if (withInfo) {
         LoadPictureInfo(path);
     }
@@ -523,7 +525,21 @@ void CImageProcessor::WarnTrueColourGif(const kit::CxImage& image, int code) {
 }
 
 bool CImageProcessor::WriteImage(kit::CxImage& image, const QString& path, int code, QString& error) {
-    if (code == kit::kFormatTiff && image.GetBpp() > 8) {
+    // The scale lengths are measured in goes with the picture; without a measurement (the command line) a
+    // picture keeps its own, and one without takes the program's current calibration.
+    kit::PictureMetadata metadata = image.Metadata();
+    if (measure && measure->PictureCalibration()) {
+        std::lock_guard guard(lock);
+        metadata.scale =
+            currentImage ? currentImage->Metadata().scale : ScaleOf(*measure->PictureCalibration());
+    } else if (measure) {
+        metadata.scale = ScaleOf(measure->CurrentCalibration());
+    } else if (!metadata.scale.Known()) {
+        metadata.scale = ScaleOf(ProgramCalibration());
+    }
+    metadata.scaleProblem.clear();
+    image.SetMetadata(std::move(metadata));
+    if (code == kit::kFormatTiff) {
         if (SaveHighDepthTiff(path, image)) {
             return true;
         }
@@ -655,6 +671,10 @@ void CImageProcessor::GetPictureInfo(PictureInfo& info) const {
     }
     info = {filePath, fileName,     timeText,      noteText, sizeText,
             bitDepth, pictureWidth, pictureHeight, fileSize, pictureTime};
+    std::lock_guard guard(lock);
+    if (currentImage) {
+        info.metadata = currentImage->Metadata();
+    }
 }
 
 void CImageProcessor::SetPicturePath(const QString& path) {
@@ -665,10 +685,12 @@ void CImageProcessor::SetPicturePath(const QString& path) {
 }
 
 bool CImageProcessor::SaveHighDepthTiff(const QString& path, kit::CxImage& image) {
-    const int recordedDepth = bitDepth == 8 ? 24 : bitDepth;
+    const bool grey8 = image.GetBpp() == 8;
+    const int recordedDepth = grey8 ? 0 : bitDepth == 8 ? 24 : bitDepth;
     image.DeleteAlpha();
     std::string error;
-    if (kit::WriteDeepTiff(path.toStdString(), image.Pixels(), recordedDepth, error)) {
+    if (kit::WriteDeepTiff(path.toStdString(), image.Pixels(), recordedDepth, error,
+                           {image.Metadata(), tiffCompression})) {
         return true;
     }
     lastError = QString::fromStdString(error);

@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "kit/CxImage.h"
+#include "kit/TiffCompression.h"
 #include "picture/Tracker.h"
 
 class QPainter;
@@ -41,6 +42,7 @@ struct PictureInfo {
     int height = 0;
     quint32 fileSize = 0;
     std::time_t time = 0;
+    kit::PictureMetadata metadata;  // what the file carries besides its pixels
 };
 
 // What the processor needs of the scroll view it draws into and pans.
@@ -217,8 +219,11 @@ public:
     void LoadPictureInfo(const QString& path);
     void GetPictureInfo(PictureInfo& info) const;
     void SetPicturePath(const QString& path);
-    // TIFF of 8 or 16 bits per sample through the kit's writer, at the recorded depth `bitDepth`.
+    // TIFF of 8 or 16 bits per sample through the kit's writer, at the recorded depth `bitDepth` (grey 8-bit
+    // pictures as they are), with the picture's metadata.
     bool SaveHighDepthTiff(const QString& path, kit::CxImage& image);
+    // The lossless compression of the TIFF files saved from here on.
+    void SetTiffCompression(kit::TiffCompression compression) { tiffCompression = compression; }
 
     // Notes of the picture; an empty name means fileName, time 0 means pictureTime. A note that cannot be
     // written is false, after the user is told which file and why (also in lastError).
@@ -234,6 +239,8 @@ public:
     int scaleLineShown = 0;
     bool unitsLocked = false;
     void CreateMeasure(QWidget* view);
+    // The measurement takes the open picture's own scale, when it carries one, until the next picture.
+    void AdoptPictureScale();
     bool MeasureCommand(int code);
     bool MeasureSelect();
     bool ToggleUnitLock();
@@ -250,6 +257,7 @@ public:
 private:
     void DrawOverlays(QPainter& painter, const QRect& rect, float scale);
     bool WriteImage(kit::CxImage& image, const QString& path, int code, QString& error);
+    kit::TiffCompression tiffCompression = kit::TiffCompression::None;
     void WarnTrueColourGif(const kit::CxImage& image, int code);
 
     // Below 1:1 the screen shows a reduced copy made once per picture, change and zoom: stretching the

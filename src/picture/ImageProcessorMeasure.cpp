@@ -4,6 +4,7 @@
 
 #include "measurelib/QVMeasure.h"
 #include "picture/ImageProcessor.h"
+#include "picture/PictureScale.h"
 
 namespace picture {
 
@@ -15,6 +16,7 @@ void CImageProcessor::CreateMeasure(QWidget* view) {
     scaleLineShown = 0;
     unitsLocked = false;
     measurelib::CQVMeasure::CreateCursor();
+    AdoptPictureScale();
     SetOverlay(Overlay::Measure, [this](QPainter& painter, const QRect& rect, float scale) {
         if (!measure) {
             return;
@@ -29,6 +31,20 @@ void CImageProcessor::CreateMeasure(QWidget* view) {
             measure->SetInfoFrmZoom(0, 1.0f);
         }
     });
+}
+
+void CImageProcessor::AdoptPictureScale() {
+    if (!measure) {
+        return;
+    }
+    std::optional<measurelib::Calibration> own;
+    {
+        std::lock_guard guard(lock);
+        if (currentImage && currentImage->Metadata().scale.Known()) {
+            own = CalibrationFromPicture(currentImage->Metadata().scale);
+        }
+    }
+    measure->SetPictureCalibration(own);
 }
 
 bool CImageProcessor::MeasureCommand(int code) {

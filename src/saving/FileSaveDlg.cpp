@@ -1,10 +1,11 @@
 #include "saving/FileSaveDlg.h"
 
-#include <array>
-
 #include "appcore/CameraState.h"
 #include "appcore/PreviewControl.h"
 #include "camera/ZORIzided.h"
+#include "measurelib/QVMeasure.h"
+#include "picture/ImageProcessor.h"
+#include "picture/PictureScale.h"
 #include "platform/ListControl.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
@@ -23,14 +24,25 @@ using namespace res::ids::filesave;
 
 namespace {
 
-using camera::kFileAvi;
-using camera::kFileBmp;
-using camera::kFileJpg;
-using camera::kFileRaw;
-using camera::kFileTif;
-// The list's order.
-constexpr std::array<std::uint8_t, 5> kTypes = {kFileBmp, kFileJpg, kFileTif, kFileRaw, kFileAvi};
-constexpr std::array<const char*, 5> kTypeNames = {".bmp", ".jpg", ".tif", ".raw", ".avi"};
+bool IsVideo(std::uint8_t fileType) {
+    const camera::CaptureFileType* type = camera::FindCaptureFileType(fileType);
+    return type != nullptr && type->video;
+}
+
+// The TIFF compressions in the list's order, as the configuration codes them (0 none, 1 Deflate, 2
+// Zstandard).
+constexpr const char* kCompressionNames[] = {"无", "Deflate", "Zstandard"};
+
+// "10x (0.65 µm/px)"; the pixel scale says that the pictures get none.
+QString ScaleChoiceText(const measurelib::Calibration& calibration) {
+    if (!picture::ScaleOf(calibration).Known()) {
+        return QStringLiteral("无（像素）");
+    }
+    return QStringLiteral("%1 (%2 %3/px)")
+        .arg(QString::fromStdString(calibration.name))
+        .arg(calibration.unitsPerPixel, 0, 'g', 6)
+        .arg(QString::fromStdString(calibration.unit));
+}
 
 constexpr int kCountMaximum = 4000000;
 constexpr int kSecondsMaximum = 7200;
@@ -46,37 +58,73 @@ void SetNumberRange(platform::Panel& panel, int id, int minimum, int maximum) {
 }  // namespace
 
 std::uint8_t CFileSaveDlg::FileTypeOfIndex(int index) {
-    return index >= 0 && index < int(kTypes.size()) ? kTypes[size_t(index)] : kFileBmp;
+    const auto types = camera::CaptureFileTypes();
+    return index >= 0 && index < int(types.size()) ? types[size_t(index)].code : camera::kFileBmp;
 }
 
 int CFileSaveDlg::IndexOfFileType(std::uint8_t fileType) {
-    for (size_t i = 0; i < kTypes.size(); ++i) {
-        if (kTypes[i] == fileType) {
+    const auto types = camera::CaptureFileTypes();
+    for (size_t i = 0; i < types.size(); ++i) {
+        if (types[i].code == fileType) {
             return int(i);
         }
     }
     return 0;
 }
 
-CFileSaveDlg::CFileSaveDlg(appcore::PreviewControl& preview, CaptureDisplay& display, QWidget* parent)
-    : CSkinPanel(kDialog, parent), preview(preview), display(display) {
+CFileSaveDlg::CFileSaveDlg(appcore::PreviewControl& preview, CaptureDisplay& display,
+                           picture::CImageProcessor& pictures, QWidget* parent)
+    : CSkinPanel(kDialog, parent), preview(preview), display(display), pictures(pictures) {
     SkinButtons({kCompress, kBrowse, kInput, kCapture, kStart}, res::kSkinPushButton);
     SkinButtons({kAskName, kUseSettings}, res::kSkinRadioButton, 0);
-    SkinButtons({kTimestamp, kContinuous, kRecordTime}, res::kSkinCheckBox, 0);
+    SkinButtons({kTimestamp, kContinuous, kRecordTime, kStack}, res::kSkinCheckBox, 0);
     SkinList(kFileType, res::kSkinComboBoxNarrow);
+    SkinList(kScale, res::kSkinComboBoxNarrow);
+    SkinList(kTiffCompression, res::kSkinComboBoxNarrow);
     SetNumberRange(*this, kLength, 1, kCountMaximum);
     SetNumberRange(*this, kFrameCount, 1, kCountMaximum);
     interval = CreateTimeEditor(kIntervalPlace, 1, kIntervalMaximumMs);
     if (platform::ListControl* types = platform::AsListControl(Item(kFileType))) {
         types->ResetContent();
-        for (const char* type : kTypeNames) {
-            types->AddString(QString::fromLatin1(type));
+        for (const camera::CaptureFileType& type : camera::CaptureFileTypes()) {
+            types->AddString(QString::fromLatin1(type.extension));
+        }
+    }
+    if (platform::ListControl* compressions = platform::AsListControl(Item(kTiffCompression))) {
+        compressions->ResetContent();
+        for (const char* name : kCompressionNames) {
+            compressions->AddString(QString::fromUtf8(name));
         }
     }
     ZORIzidedGetMgrParameter(&record);
     UpdateCaptureButtons();
     LoadSettings();
+    LoadScaleList();
     UpdateControlStates();
+}
+
+void CFileSaveDlg::LoadScaleList() {
+    platform::ListControl* list = platform::AsListControl(Item(kScale));
+    if (list == nullptr || !pictures.measure) {
+        return;
+    }
+    const measurelib::CalibrationTable& table = pictures.measure->Calibrations();
+    list->ResetContent();
+    for (const measurelib::Calibration& calibration : table.Items()) {
+        list->AddString(ScaleChoiceText(calibration));
+    }
+    list->SetCurSel(int(table.CurrentIndex()));
+}
+
+void CFileSaveDlg::ChooseScale(int index) {
+    if (!pictures.measure || index < 0 || !pictures.measure->Calibrations().SetCurrent(size_t(index))) {
+        return;
+    }
+    std::string error;
+    if (!pictures.measure->SaveSettings(&error)) {
+        platform::Prompts().MessageBox(QString::fromUtf8("校准未能保存：") + QString::fromStdString(error),
+                                       platform::MB_OK | platform::MB_ICONWARNING, window());
+    }
 }
 
 void CFileSaveDlg::UpdateCaptureButtons() {
@@ -101,16 +149,20 @@ void CFileSaveDlg::LoadSettings() {
     SetItemInt(kFrameCount, record.frameCount);
     SetChecked(kTimestamp, record.timestampName != 0);
     SetChecked(kContinuous, record.continuousCapture != 0);
+    SetChecked(kStack, record.stackCapture != 0);
     SetChecked(kRecordTime, seconds);
     if (platform::ListControl* types = platform::AsListControl(Item(kFileType))) {
         types->SetCurSel(IndexOfFileType(record.fileType));
+    }
+    if (platform::ListControl* compressions = platform::AsListControl(Item(kTiffCompression))) {
+        compressions->SetCurSel(record.tiffCompression);
     }
     SetItemText(kLengthUnit, seconds ? QStringLiteral("S") : QStringLiteral("F"));
 }
 
 void CFileSaveDlg::UpdateControlStates() {
     const bool dialog = record.saveDialogEnabled != 0;
-    const bool avi = record.fileType == kFileAvi;
+    const bool avi = IsVideo(record.fileType);
     const bool continuous = record.continuousCapture != 0;
     const bool input = IsChecked(kInput);
     SetChecked(kAskName, dialog);
@@ -128,6 +180,9 @@ void CFileSaveDlg::UpdateControlStates() {
     }
     EnableItems({kRecordTime, kRecordTimeLabel, kLengthLabel, kLength, kLengthUnit, kCompress},
                 !dialog && avi);
+    const camera::CaptureFileType* type = camera::FindCaptureFileType(record.fileType);
+    EnableItems({kTiffCompressionLabel, kTiffCompression}, !dialog && type != nullptr && type->compresses);
+    EnableItems({kStack, kStackLabel}, !dialog && continuous && type != nullptr && type->stack != nullptr);
 }
 
 void CFileSaveDlg::TakeControlValues() {
@@ -139,9 +194,13 @@ void CFileSaveDlg::TakeControlValues() {
     }
     record.timestampName = IsChecked(kTimestamp) ? 1 : 0;
     record.continuousCapture = IsChecked(kContinuous) ? 1 : 0;
+    record.stackCapture = IsChecked(kStack) ? 1 : 0;
     record.recordTimeMode = IsChecked(kRecordTime) ? 1 : 0;
     if (const platform::ListControl* types = platform::AsListControl(Item(kFileType))) {
         record.fileType = FileTypeOfIndex(types->GetCurSel());
+    }
+    if (const platform::ListControl* compressions = platform::AsListControl(Item(kTiffCompression))) {
+        record.tiffCompression = std::uint8_t(std::max(0, compressions->GetCurSel()));
     }
 }
 
@@ -158,6 +217,13 @@ bool CFileSaveDlg::Capture() {
     SetItemInt(kFrameCounter, 0);
     record.captureRequest = 1;
     record.notifyWindow = &display.CaptureNotifyWindow();
+    // Captures carry the calibration of the user's table, never a scale that the open picture brought.
+    const kit::PictureScale scale = pictures.measure
+                                        ? picture::ScaleOf(pictures.measure->Calibrations().Current())
+                                        : picture::ScaleOf(picture::ProgramCalibration());
+    record.scaleUnitsPerPixel = scale.unitsPerPixel;
+    record.scaleUnit = scale.unit;
+    record.scaleName = scale.name;
     if (ZORIzidedCapture(&record) != 1) {
         const std::string reason = ZORIzidedGetLastError();
         display.EnableCaptureButtons(appcore::CameraPreviewing());
@@ -170,7 +236,7 @@ bool CFileSaveDlg::Capture() {
         update();
         return false;
     }
-    const bool stills = record.fileType != kFileAvi;
+    const bool stills = !IsVideo(record.fileType);
     const int expected = !stills                         ? record.captureCount
                          : record.continuousCapture != 0 ? record.frameCount
                                                          : 1;
@@ -199,9 +265,15 @@ void CFileSaveDlg::ChooseCompressor() {
 }
 
 platform::LResult CFileSaveDlg::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
-    if (msg == ui::kMsgComboSelChange && wParam == kFileType) {
+    if (msg == ui::kMsgComboSelChange && (wParam == kFileType || wParam == kTiffCompression)) {
         TakeControlValues();
         UpdateControlStates();
+        return 0;
+    }
+    if (msg == ui::kMsgComboSelChange && wParam == kScale) {
+        if (const platform::ListControl* list = platform::AsListControl(Item(kScale))) {
+            ChooseScale(list->GetCurSel());
+        }
         return 0;
     }
     return CSkinPanel::OnMessage(msg, wParam, lParam);
@@ -214,6 +286,7 @@ void CFileSaveDlg::OnCommand(int controlId, int notifyCode) {
     switch (controlId) {
         case kTimestamp:
         case kContinuous:
+        case kStack:
             TakeControlValues();
             UpdateControlStates();
             break;

@@ -8,6 +8,9 @@
 namespace appcore {
 class PreviewControl;
 }
+namespace picture {
+class CImageProcessor;
+}
 namespace ui {
 class CTimeEditor;
 }
@@ -20,8 +23,10 @@ class CFileSaveDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     // The hidden start button starts and stops the preview through `preview`; captures report to and show
-    // their progress on `display`.
-    CFileSaveDlg(appcore::PreviewControl& preview, CaptureDisplay& display, QWidget* parent = nullptr);
+    // their progress on `display`. The scale captures carry is the current calibration of the measurement
+    // of `pictures` (the picture view's processor), which the section's scale list chooses.
+    CFileSaveDlg(appcore::PreviewControl& preview, CaptureDisplay& display,
+                 picture::CImageProcessor& pictures, QWidget* parent = nullptr);
 
     appcore::PreviewControl& Preview() const { return preview; }
     CaptureDisplay& Display() const { return display; }
@@ -30,6 +35,8 @@ public:
     void UpdateCaptureButtons();
     // The configuration into the controls.
     void LoadSettings();
+    // The calibrations into the scale list, the current one chosen.
+    void LoadScaleList();
     // Which controls can be used, from the configuration and the 输入 button.
     void UpdateControlStates();
     // Copies the controls into the configuration and asks the camera library to capture. False when the
@@ -54,9 +61,12 @@ private:
     void TakeControlValues();
     void BrowseFolder();
     void ChooseCompressor();
+    // The calibration chosen in the scale list becomes the measurement's current one, and is kept.
+    void ChooseScale(int index);
 
     appcore::PreviewControl& preview;
     CaptureDisplay& display;
+    picture::CImageProcessor& pictures;
     ui::CTimeEditor* interval = nullptr;
     CameraMgrParameter record;
 };

@@ -55,19 +55,10 @@ int FillList(QWidget* listWindow, const std::vector<std::string>& names, int sel
     return 1;
 }
 
-const char* Extension(int fileType) {
-    switch (fileType) {
-        case zorizided::kFileJpg:
-            return "jpg";
-        case zorizided::kFileTif:
-            return "tif";
-        case zorizided::kFileRaw:
-            return "raw";
-        case zorizided::kFileAvi:
-            return "avi";
-        default:
-            return "bmp";
-    }
+// The extension without its dot; a bitmap's for an unknown type, which the capture then refuses.
+QString Extension(int fileType) {
+    const camera::CaptureFileType* type = camera::FindCaptureFileType(fileType);
+    return QString::fromLatin1(type != nullptr ? type->extension : ".bmp").mid(1);
 }
 
 }  // namespace
@@ -478,10 +469,10 @@ int ZORIzidedCapture(const CameraCaptureConfig* request) {
     if (request->saveDialogEnabled != 0) {
         // One name for the request; a continuous capture numbers its pictures after it.
         platform::FileDialogRequest dialog;
-        const char* extension = Extension(request->fileType);
+        const QString extension = Extension(request->fileType);
         dialog.title = QStringLiteral("Save As");
         dialog.initialPath =
-            QString::fromStdString(request->folderPath + "/" + request->fileName + "." + extension);
+            QString::fromStdString(request->folderPath + "/" + request->fileName) + "." + extension;
         dialog.filters = {{QString("*.%1").arg(extension), QString("*.%1").arg(extension)}};
         dialog.defaultExtension = extension;
         const QString path = platform::Prompts().GetSaveFileName(dialog);
@@ -491,7 +482,12 @@ int ZORIzidedCapture(const CameraCaptureConfig* request) {
         }
         const QFileInfo info(path);
         chosen.folderPath = info.absolutePath().toStdString();
-        chosen.fileName = info.completeBaseName().toStdString();
+        // "slide.ome.tif" is "slide" of an OME-TIFF, whose extension has two dots.
+        const QString suffix = "." + extension;
+        chosen.fileName =
+            (info.fileName().endsWith(suffix, Qt::CaseInsensitive) ? info.fileName().chopped(suffix.size())
+                                                                   : info.completeBaseName())
+                .toStdString();
         chosen.timestampName = 0;
     }
     const std::uint32_t window = request->notifyWindow != nullptr ? request->notifyWindow->Handle() : 0;

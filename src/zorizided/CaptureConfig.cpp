@@ -28,6 +28,8 @@ void ForEachField(Config& c, Visit&& visit) {
     visit("captureCount", c.captureCount);
     visit("recordTimeMode", c.recordTimeMode);
     visit("captureMode", c.captureMode);
+    visit("tiffCompression", c.tiffCompression);
+    visit("stackCapture", c.stackCapture);
 }
 
 }  // namespace
@@ -41,13 +43,18 @@ std::string CaptureConfigProblem(const CameraCaptureConfig& c) {
     if (name.empty() && !c.timestampName) {
         return "the file name is empty";
     }
-    if (c.fileType != kFileBmp && c.fileType != kFileJpg && c.fileType != kFileTif &&
-        c.fileType != kFileRaw && c.fileType != kFileAvi) {
+    if (camera::FindCaptureFileType(c.fileType) == nullptr) {
         return "unknown file type";
     }
     if (c.frameCount < 1 || c.intervalMs < 0 || c.captureCount < 1 || c.captureMode > 2 ||
         c.compressorQuality < 1 || c.compressorQuality > 100) {
         return "frame count, interval, length, quality or capture mode out of range";
+    }
+    if (c.tiffCompression > std::uint8_t(kit::TiffCompression::Zstd)) {
+        return "unknown TIFF compression";
+    }
+    if (!(c.scaleUnitsPerPixel >= 0) || (c.scaleUnitsPerPixel > 0 && c.scaleUnit.empty())) {
+        return "the scale needs a positive length per pixel and a unit";
     }
     if (c.folderPath.empty()) {
         return "no save folder";
@@ -106,6 +113,13 @@ CaptureSettings ToCaptureSettings(const CameraCaptureConfig& request, double fra
     s.recordTimeMode = request.recordTimeMode != 0;
     s.captureMode = request.captureMode;
     s.frameRateHint = frameRate;
+    s.compression = kit::TiffCompression(request.tiffCompression);
+    // Only where it can be: a single picture or a type without pages is written as ever.
+    const camera::CaptureFileType* type = camera::FindCaptureFileType(request.fileType);
+    s.stack = request.stackCapture != 0 && s.continuousCapture && type != nullptr && type->stack != nullptr;
+    if (request.scaleUnitsPerPixel > 0) {
+        s.scale = {request.scaleUnitsPerPixel, request.scaleUnit, request.scaleName};
+    }
     return s;
 }
 

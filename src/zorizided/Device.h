@@ -39,9 +39,12 @@ struct Resolution {
 struct CameraModel {
     int code = -1;
     std::string name;
+    std::string vendor;           // the maker, for a picture's metadata; empty when the device does not say
+    std::string serial;           // empty when the device does not say
     std::uint16_t productId = 0;  // USB product id (vendor 0x0547)
     // Largest first; smaller ones bin the same field of view (GenICam cameras: centred regions of it).
     std::vector<Resolution> resolutions;
+    bool binsResolutions = true;  // the smaller resolutions bin the sensor rather than crop or scale it
     bool colour = false;
     bool wide16 = false;  // 16-bit data available
     int gainMode = 1;     // 1 analog gain, 2 gain value

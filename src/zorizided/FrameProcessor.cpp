@@ -15,6 +15,36 @@ double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The camera and its settings as a captured picture records them (caller holds state.lock).
+kit::CaptureRecord SettingsRecord(const CameraState& state, const FlatField* flat) {
+    const CameraModel& model = state.Model();
+    const SensorSettings sensor = state.Sensor();
+    const ProcessingSettings& processing = state.settings.processing;
+    const Resolution& captured = model.resolutions[state.view.resCapture];
+    kit::CaptureRecord record;
+    record.make = model.vendor;
+    record.model = model.name;
+    record.serial = model.serial;
+    record.software = kit::SoftwareName();
+    record.exposureMs = sensor.exposureMs;
+    record.gain = sensor.gain;
+    record.bitDepth = sensor.wide16 ? 16 : 8;
+    record.width = captured.width;
+    record.height = captured.height;
+    if (model.binsResolutions && captured.width > 0 &&
+        model.resolutions.front().width % captured.width == 0) {
+        record.binning = model.resolutions.front().width / captured.width;
+    }
+    if (model.colour) {
+        const auto& gains = processing.gains;  // blue, green, red
+        record.whiteBalance = {double(gains[2]) / kGainUnit, double(gains[1]) / kGainUnit,
+                               double(gains[0]) / kGainUnit};
+    }
+    record.blackLevel = processing.blackLevel;
+    record.flatField = processing.flatField && flat != nullptr ? 1 : 0;
+    return record;
+}
+
 }  // namespace
 
 void FrameProcessor::Process(const Frame& frame) {
@@ -25,6 +55,9 @@ void FrameProcessor::Process(const Frame& frame) {
     std::shared_ptr<LiveOutput> output;
     std::uint32_t reportWindow = 0;
     bool captureSized = false;  // frames from before a switch of resolution are not captured
+    const double now = Now();
+    const bool captured = capture.WantsFrame(now);
+    kit::CaptureRecord record;
     {
         std::lock_guard<std::mutex> guard(state.lock);
         processing = state.settings.processing;
@@ -35,15 +68,17 @@ void FrameProcessor::Process(const Frame& frame) {
         calibration = state.flat;
         output = state.output;
         reportWindow = state.reportWindow;
+        if (captured && captureSized) {
+            record = SettingsRecord(state, calibration.get());
+        }
     }
     const bool wantFull = results.WantsFull();
     chain.Configure(processing);
     FrameStats stats;
     const cv::Mat display = chain.Display(frame, region, size, calibration.get(), &stats);
 
-    const double now = Now();
     cv::Mat full;
-    if (captureSized && capture.WantsFrame(now)) {
+    if (captureSized && captured) {
         full = chain.Full(frame, region, calibration.get());
         CaptureFrame offered;
         offered.image = full;
@@ -52,6 +87,7 @@ void FrameProcessor::Process(const Frame& frame) {
         offered.sensor = shown.size() == frame.data.size() ? frame.data : frame.data(shown).clone();
         offered.sensorFormat = PixelFormatName(frame.format);
         offered.timestampSec = frame.timestampSec;
+        offered.settings = std::move(record);
         capture.Offer(offered);
     } else if (wantFull) {
         full = chain.Full(frame, region, calibration.get());

@@ -3,12 +3,14 @@
 // user is told about.
 #include <gtest/gtest.h>
 
+#include <tiffio.h>
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
+#include "CaptureFiles.h"
 #include "WaitFor.h"
 #include "app/TopBar.h"
 #include "appcore/CameraState.h"
@@ -18,6 +20,7 @@
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
+#include "measurelib/QVMeasure.h"
 #include "pages/ManageView.h"
 #include "platform/AtomicFileTestSeam.h"
 #include "platform/ListControl.h"
@@ -36,7 +39,13 @@ namespace {
 namespace filesave = res::ids::filesave;
 namespace record = res::ids::record;
 
-enum TypeIndex { kBmp, kJpg, kTif, kRaw, kAvi };
+// File types by their codes: the section lists them in the capture table's order.
+using TypeCode = std::uint8_t;
+constexpr TypeCode kBmp = camera::kFileBmp;
+constexpr TypeCode kJpg = camera::kFileJpg;
+constexpr TypeCode kTif = camera::kFileTif;
+constexpr TypeCode kRaw = camera::kFileRaw;
+constexpr TypeCode kAvi = camera::kFileAvi;
 
 class CaptureFromProgram : public frametest::FrameTest {
 protected:
@@ -92,8 +101,9 @@ protected:
             << "the pictures taken before are kept and listed";
     }
 
-    void ChooseType(int index) {
-        platform::AsListControl(fileSave->Item(filesave::kFileType))->SetCurSel(index);
+    void ChooseType(TypeCode code) {
+        platform::AsListControl(fileSave->Item(filesave::kFileType))
+            ->SetCurSel(saving::CFileSaveDlg::IndexOfFileType(code));
         fileSave->SendMessage(ui::kMsgComboSelChange, filesave::kFileType);
     }
     // A box, radio or push-like button clicked until it is `on`.
@@ -139,7 +149,7 @@ protected:
 
 TEST_F(CaptureFromProgram, CaptureSavesOnePictureOfEachTypeAndListsItsThumbnail) {
     struct Case {
-        TypeIndex type;
+        TypeCode type;
         const char* suffix;
         bool listed;  // raw frames are counted but not listed
     };
@@ -307,7 +317,7 @@ protected:
 };
 
 TEST_F(CaptureFromALossyCamera, TheFramesTheCameraLostAreToldOnceTheCaptureEnds) {
-    for (const TypeIndex type : {kBmp, kAvi}) {
+    for (const TypeCode type : {kBmp, kAvi}) {
         SCOPED_TRACE(type == kAvi ? "video" : "stills");
         prompts->ClearRecords();
         ChooseType(type);
@@ -382,7 +392,7 @@ TEST_F(CaptureFromProgram, ACameraThatComesBackOnlyRestartsThePreview) {
 TEST_F(CaptureFromProgram, TypeAndBoxesEnableTheirGroups) {
     struct Case {
         const char* name;
-        TypeIndex type;
+        TypeCode type;
         bool continuous;
         bool input;
         bool continuousBox, inputButton, frameCount, recordTime, length;
@@ -469,6 +479,103 @@ TEST_F(CaptureFromProgram, CompressorDialogListsTheEncodersAndTheirSettings) {
     });
     dialog.Command(res::ids::videocompress::kConfigure);
     EXPECT_EQ(dialog.Quality(), 40);
+}
+
+// The file-save section's scale list shows the calibration the next capture carries and chooses another: the
+// measurement's current calibration, kept for the next start. The pixel scale gives pictures without one.
+TEST_F(CaptureFromProgram, TheScaleListChoosesTheCalibrationCapturesCarry) {
+    measurelib::CQVMeasure& measure = *Processor().measure;
+    measure.Calibrations().Add({"10x", 0.65, "µm"}, nullptr);
+    measure.Calibrations().Add({"40x", 0.1625, "µm"}, nullptr);
+    CapturePage().RefreshAllPanels();
+    platform::ListControl* list = platform::AsListControl(fileSave->Item(filesave::kScale));
+    ASSERT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(list->GetCurSel(), 2) << "the current calibration";
+    EXPECT_TRUE(list->GetItemText(2).startsWith(QStringLiteral("40x"))) << list->GetItemText(2).toStdString();
+    ChooseType(kTif);
+    const auto captureTags = [&] {
+        const QStringList before = Files();
+        CaptureAndWait();
+        QStringList added = Files();
+        for (const QString& old : before) {
+            added.removeAll(old);
+        }
+        EXPECT_EQ(added.size(), 1);
+        return capturetest::ReadTiffTags((shots + added.value(0)).toStdString());
+    };
+    capturetest::TiffTags tags = captureTags();
+    EXPECT_NEAR(tags.xResolution, 1 / 0.1625, 1e-3);
+    EXPECT_NE(tags.description.find("\nhalvicap.calibration=40x\n"), std::string::npos) << tags.description;
+    EXPECT_EQ(tags.make, "Halvicap simulated camera");
+    EXPECT_EQ(tags.model, "ZR-C500 Colour");
+
+    list->SetCurSel(1);
+    fileSave->SendMessage(ui::kMsgComboSelChange, filesave::kScale);
+    EXPECT_EQ(measure.Calibrations().Current().name, "10x");
+    measurelib::CalibrationTable kept;
+    ASSERT_TRUE(kept.Load(measurelib::CQVMeasure::DefaultSettingsFile(), nullptr));
+    EXPECT_EQ(kept.Current().name, "10x");
+    tags = captureTags();
+    EXPECT_NEAR(tags.xResolution, 1 / 0.65, 1e-4);
+
+    list->SetCurSel(0);
+    fileSave->SendMessage(ui::kMsgComboSelChange, filesave::kScale);
+    tags = captureTags();
+    EXPECT_EQ(tags.xResolution, 1);
+    EXPECT_EQ(tags.resolutionUnit, 1);
+    EXPECT_NE(tags.description.find("\nhalvicap.scale=none\n"), std::string::npos) << tags.description;
+}
+
+// Continuous stills ticked into one TIFF, and the camera pulled out on the way: the pages taken make one
+// whole file named as partial, which is listed, and the user is told.
+TEST_F(CaptureFromProgram, AStackInterruptedByAPulledCameraKeepsItsPages) {
+    ChooseType(kTif);
+    EnterContinuous(1000, 20);
+    Tick(filesave::kStack, true);
+    recordPanel->Command(record::kCapture);
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return recordPanel->ItemText(record::kCounter).startsWith(QStringLiteral("3 /")); }, 20000));
+    EXPECT_TRUE(Files().filter(QStringLiteral(".tif")).isEmpty()) << "the stack is named at its end";
+    Unplug();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !MessageBoxes().empty(); }, 20000));
+    const QString told = MessageBoxes()[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("camera was disconnected"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("shot_0001_partial.tif"))) << told.toStdString();
+    ASSERT_EQ(Files(), QStringList{QStringLiteral("shot_0001_partial.tif")});
+    const capturetest::TiffTags tags = capturetest::ReadTiffTags((shots + Files()[0]).toStdString());
+    EXPECT_GE(tags.pages, 3);
+    EXPECT_NE(tags.description.find("\nframes=" + std::to_string(tags.pages) + "\n"), std::string::npos)
+        << tags.description;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Thumbs().Model().Count(), 1) << "the partial stack is listed";
+}
+
+// An OME-TIFF chosen in the section: OME-XML in the first page's description, the file named .ome.tif.
+TEST_F(CaptureFromProgram, OmeTiffCapturesCarryOmeXml) {
+    ChooseType(camera::kFileOmeTif);
+    CaptureAndWait();
+    const QStringList files = Files();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].endsWith(QStringLiteral(".ome.tif"))) << files[0].toStdString();
+    const capturetest::TiffTags tags = capturetest::ReadTiffTags((shots + files[0]).toStdString());
+    EXPECT_EQ(tags.description.rfind("<?xml", 0), 0u) << tags.description;
+    EXPECT_NE(tags.description.find("Model=\"ZR-C500 Colour\""), std::string::npos) << tags.description;
+    EXPECT_NE(tags.description.find("ExposureTimeUnit=\"ms\""), std::string::npos) << tags.description;
+}
+
+// The section's TIFF compression applies to TIFF captures only and is kept with the configuration.
+TEST_F(CaptureFromProgram, TiffCompressionIsChosenInTheSection) {
+    ChooseType(kBmp);
+    EXPECT_FALSE(fileSave->Item(filesave::kTiffCompression)->isEnabled());
+    ChooseType(kTif);
+    ASSERT_TRUE(fileSave->Item(filesave::kTiffCompression)->isEnabled());
+    platform::AsListControl(fileSave->Item(filesave::kTiffCompression))->SetCurSel(1);
+    fileSave->SendMessage(ui::kMsgComboSelChange, filesave::kTiffCompression);
+    CaptureAndWait();
+    ASSERT_EQ(Files().size(), 1);
+    EXPECT_EQ(capturetest::ReadTiffTags((shots + Files()[0]).toStdString()).compression,
+              COMPRESSION_ADOBE_DEFLATE);
+    EXPECT_EQ(appcore::ReadMgr().tiffCompression, 1);
 }
 
 }  // namespace

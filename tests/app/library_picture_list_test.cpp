@@ -165,7 +165,7 @@ QString WriteVideo(const QString& folder, const std::string& name) {
     settings.folderPath = folder.toStdString();
     settings.fileName = name;
     settings.exactName = true;
-    settings.fileType = zorizided::kFileAvi;
+    settings.fileType = camera::kFileAvi;
     settings.captureCount = 3;
     settings.frameRateHint = 10;
     std::string error;

@@ -1,10 +1,10 @@
-// The module of the kit's own libtiff readers and its deep TIFF writer.
+// The module of the kit's own libtiff readers and its TIFF writer.
 #include "CodecModules.h"
 #include "platform/PluginModule.h"
 
 HALVICAP_MODULE_ENTRY const kit::detail::TiffCodecApi* HalvicapKitTiff() {
     static constexpr kit::detail::TiffCodecApi api{&kit::detail::DecodeTiffReduced,
                                                    &kit::detail::DecodeFloatTiff, &kit::ReadTiffLayout,
-                                                   &kit::WriteDeepTiff};
+                                                   &kit::WriteDeepTiff, &kit::ReadTiffTags};
     return &api;
 }

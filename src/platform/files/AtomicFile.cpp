@@ -106,7 +106,7 @@ bool AtomicFile::Create(const std::filesystem::path& folder, std::string_view la
         std::string name(1, '.');
         name.append(label).append("-").append(RandomTag()).append(".part");
         const std::filesystem::path candidate = folder / name;
-        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             tempPath = candidate;
             return true;
@@ -176,6 +176,26 @@ bool AtomicFile::Seek(int64_t offset) {
         return Fail("Cannot seek in " + shownName, errno);
     }
     position = offset;
+    return true;
+}
+
+bool AtomicFile::ReadAt(int64_t offset, void* data, size_t bytes) {
+    if (fd < 0 || Failed() || offset < 0 || offset + int64_t(bytes) > size) {
+        return false;
+    }
+    auto* at = static_cast<char*>(data);
+    while (bytes > 0) {
+        const ssize_t got = ::pread(fd, at, bytes, offset);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return Fail("Cannot read back " + shownName, got < 0 ? errno : EIO);
+        }
+        at += got;
+        offset += got;
+        bytes -= size_t(got);
+    }
     return true;
 }
 

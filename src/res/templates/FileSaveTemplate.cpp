@@ -8,7 +8,7 @@ namespace res::templates {
 DialogTemplate FileSaveTemplate() {
     using namespace ids::filesave;
     return Dialog(
-        kDialog, kPanelWidth, 182,
+        kDialog, kPanelWidth, 226,
         {
             Radio(kAskName, {}, {5, 4, 10, 10}, platform::kStyleGroup),
             Label(kAskNameLabel, QStringLiteral("启用文件保存对话框"), {16, 5, 90, kLabelHeight}),
@@ -41,6 +41,12 @@ DialogTemplate FileSaveTemplate() {
             Edit(kFolder, {30, 150, 78, 11}),
             Button(kCompress, QStringLiteral("压缩"), {5, 165, 40, 13}),
             Button(kBrowse, QStringLiteral("浏览..."), {68, 165, 40, 13}),
+            Label(kScaleLabel, QStringLiteral("标尺"), {5, 183, 24, kLabelHeight}),
+            LabelledBy(Combo(kScale, {30, 181, 78, kRowHeight}), kScaleLabel),
+            Label(kTiffCompressionLabel, QStringLiteral("TIFF 压缩"), {5, 198, 36, kLabelHeight}),
+            LabelledBy(Combo(kTiffCompression, {44, 196, 64, kRowHeight}), kTiffCompressionLabel),
+            CheckBox(kStack, {}, {5, 211, 10, 10}, platform::kStyleGroup),
+            Label(kStackLabel, QStringLiteral("连续拍摄存为一个 TIFF"), {16, 212, 92, kLabelHeight}),
             Button(kCapture, QStringLiteral("拍摄"), kNowhere, kHidden),
             Button(kStart, Str(61474), kNowhere, kHidden),
             Edit(kFrameCounter, kNowhere, kHidden | platform::kStyleDisabled),

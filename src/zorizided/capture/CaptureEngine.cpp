@@ -44,35 +44,9 @@ thread_local const void* writerOf = nullptr;
 
 // A picture or a video frame on its way to the writer thread.
 struct Job {
-    cv::Mat pixels;
-    std::string pixelFormat;  // raw files
-    Clock::time_point taken;
-    double timestampSec = 0;
+    StillPicture picture;
     int frameIndex = 0;
 };
-
-bool WriteStill(platform::AtomicFile& file, const Job& job, int fileType) {
-    switch (fileType) {
-        case kFileBmp:
-            return WriteBmp(file, job.pixels);
-        case kFileJpg:
-            return WriteJpeg(file, job.pixels);
-        case kFileTif:
-            return WriteTiff(file, job.pixels);
-        default:
-            break;
-    }
-    RawHeader header;
-    header.width = uint32_t(job.pixels.cols);
-    header.height = uint32_t(job.pixels.rows);
-    header.channels = uint16_t(job.pixels.channels());
-    header.bitsPerSample = job.pixels.depth() == CV_16U ? 16 : 8;
-    header.pixelFormat = job.pixelFormat;
-    header.timestampSec = job.timestampSec;
-    header.capturedUnixUs =
-        std::chrono::duration_cast<std::chrono::microseconds>(job.taken.time_since_epoch()).count();
-    return WriteRaw(file, job.pixels, header);
-}
 
 std::string FolderProblem(const std::filesystem::path& folder) {
     if (folder.empty()) {
@@ -95,7 +69,8 @@ std::string FolderProblem(const std::filesystem::path& folder) {
 }
 
 std::string SettingsProblem(const CaptureSettings& settings) {
-    if (ExtensionFor(settings.fileType).empty()) {
+    const camera::CaptureFileType* type = camera::FindCaptureFileType(settings.fileType);
+    if (type == nullptr) {
         return "Unknown file type " + std::to_string(settings.fileType);
     }
     if (!settings.timestampName) {
@@ -103,7 +78,7 @@ std::string SettingsProblem(const CaptureSettings& settings) {
             return problem;
         }
     }
-    if (settings.fileType == kFileAvi) {
+    if (type->video) {
         if (settings.captureCount < 1) {
             return "The video length must be at least 1";
         }
@@ -116,10 +91,19 @@ std::string SettingsProblem(const CaptureSettings& settings) {
         }
         return {};
     }
-    if (settings.fileType == kFileJpg || settings.fileType == kFileTif) {
+    if (type->codecModule) {
         if (std::string why = StillCodecsProblem(); !why.empty()) {
             return "Pictures of this type cannot be written: " + why;
         }
+    }
+    if (type->compresses && settings.compression != kit::TiffCompression::None) {
+        if (std::string why = TiffCompressionProblem(settings.compression); !why.empty()) {
+            return "The pictures cannot be compressed: " + why;
+        }
+    }
+    if (settings.stack && (type->stack == nullptr || !settings.continuousCapture)) {
+        return std::string("Only continuous captures of a type with pages can go into one file, not ") +
+               type->extension;
     }
     if (settings.continuousCapture && settings.frameCount < 1) {
         return "The number of pictures must be at least 1";
@@ -161,6 +145,7 @@ struct CaptureEngine::Impl {
     std::unique_ptr<FrameAverager> averager;
     Clock::time_point pictureTaken;
     double pictureTimestamp = 0;
+    kit::CaptureRecord pictureSettings;  // of the picture's first frame
     // Video.
     int framesOffered = 0;
     double firstTimestamp = 0;
@@ -168,7 +153,9 @@ struct CaptureEngine::Impl {
     std::mutex joinMutex;
     std::thread writer;
 
-    bool IsVideo() const { return settings.fileType == kFileAvi; }
+    // The row of settings.fileType, which Start has checked.
+    const camera::CaptureFileType& Type() const { return *camera::FindCaptureFileType(settings.fileType); }
+    bool IsVideo() const { return Type().video; }
     bool StillWanted(double nowSec) const;
     void OfferStill(const CaptureFrame& frame);
     void OfferVideoFrame(const CaptureFrame& frame);
@@ -181,11 +168,13 @@ struct CaptureEngine::Impl {
         std::string error;
     };
     Ending WriteStills();
+    Ending WriteStack();
     Ending WriteVideo();
     double VideoFrameRate();
     bool NextJob(Job* job);  // false once the queue is empty and no frames come any more
     int NewFileIndex();
-    bool Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex);
+    bool Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex,
+                const std::string& marker = {});
     void Finish(const Ending& ending);
 };
 
@@ -203,8 +192,7 @@ void CaptureEngine::Impl::OfferStill(const CaptureFrame& frame) {
     if (!StillWanted(frame.timestampSec)) {
         return;
     }
-    const bool raw = settings.fileType == kFileRaw;
-    const bool sensor = raw && !frame.sensor.empty();
+    const bool sensor = Type().sensorFrame && !frame.sensor.empty();
     const cv::Mat& source = sensor ? frame.sensor : frame.image;
     if (source.empty()) {
         return;
@@ -212,15 +200,21 @@ void CaptureEngine::Impl::OfferStill(const CaptureFrame& frame) {
     if (averager->Count() == 0) {
         pictureTaken = Clock::now();
         pictureTimestamp = frame.timestampSec;
+        pictureSettings = frame.settings;
     }
     if (!averager->Add(source)) {
         return;
     }
     Job job;
-    job.pixels = averager->Take();
-    job.pixelFormat = sensor && !frame.sensorFormat.empty() ? frame.sensorFormat : PixelFormatOf(job.pixels);
-    job.taken = pictureTaken;
-    job.timestampSec = pictureTimestamp;
+    job.picture.pixels = averager->Take();
+    job.picture.pixelFormat =
+        sensor && !frame.sensorFormat.empty() ? frame.sensorFormat : PixelFormatOf(job.picture.pixels);
+    job.picture.taken = pictureTaken;
+    job.picture.timestampSec = pictureTimestamp;
+    job.picture.metadata.scale = settings.scale;
+    job.picture.metadata.capture = std::move(pictureSettings);
+    kit::SetTakenTime(job.picture.metadata.capture, pictureTaken);
+    job.picture.compression = settings.compression;
     job.frameIndex = picturesTaken;
     const double interval = settings.intervalMs / 1000.0;
     // Pictures keep to the interval grid; after a stall the next one is taken at once, not in a burst.
@@ -249,7 +243,7 @@ void CaptureEngine::Impl::OfferVideoFrame(const CaptureFrame& frame) {
     if (queue.size() >= kVideoQueueLimit) {
         ++dropped;  // the camera never waits for the encoder
     } else {
-        queue.push_back({frame.image, {}, Clock::now(), frame.timestampSec, index});
+        queue.push_back({{frame.image, {}, Clock::now(), frame.timestampSec}, index});
     }
     if (!settings.recordTimeMode && framesOffered >= settings.captureCount) {
         accepting = false;
@@ -274,13 +268,14 @@ int CaptureEngine::Impl::NewFileIndex() {
     return nextFileIndex++;
 }
 
-bool CaptureEngine::Impl::Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex) {
+bool CaptureEngine::Impl::Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex,
+                                 const std::string& marker) {
     std::filesystem::path finalPath;
     int used = 0;
     const bool committed = file.CommitNew(
         [&](int attempt) {
             used = attempt;
-            return naming->Candidate(taken, attempt);
+            return naming->Candidate(taken, attempt, marker);
         },
         &finalPath);
     if (!committed) {
@@ -324,9 +319,9 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStills() {
         }
         const int fileIndex = NewFileIndex();
         platform::AtomicFile file;
-        const bool written = file.OpenIn(folder, kTemporaryLabel) && WriteStill(file, job, settings.fileType);
-        job.pixels.release();  // the camera's buffer goes back before the capture can end
-        if (!written || !Commit(file, job.taken, fileIndex)) {
+        const bool written = file.OpenIn(folder, kTemporaryLabel) && Type().writer(file, job.picture);
+        job.picture.pixels.release();  // the camera's buffer goes back before the capture can end
+        if (!written || !Commit(file, job.picture.taken, fileIndex)) {
             return {fileIndex, kCaptureFailed,
                     file.Failed() ? file.Error() : "The picture could not be encoded"};
         }
@@ -346,6 +341,55 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStills() {
     return {NewFileIndex(), kCaptureFailed, {}};
 }
 
+// Every picture a page of one file. The file gets its name once its last page is written; a capture that
+// ends early (a camera pulled out) keeps the pages taken as a whole file marked as partial, and says so.
+CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStack() {
+    const int fileIndex = NewFileIndex();
+    platform::AtomicFile file;
+    std::unique_ptr<StackWriter> stack;
+    Clock::time_point firstTaken;
+    const auto failed = [&](const std::string& why) {
+        return Ending{fileIndex, kCaptureFailed, file.Failed() ? file.Error() : why};
+    };
+    Job job;
+    while (NextJob(&job)) {
+        if (events.frameTaken) {
+            events.frameTaken(job.frameIndex);
+        }
+        if (stack == nullptr) {
+            stack.reset(Type().stack());
+            firstTaken = job.picture.taken;
+            if (stack == nullptr || !file.OpenIn(settings.folderPath, kTemporaryLabel) ||
+                !stack->Open(file, job.picture, picturesPlanned, settings.intervalMs / 1000.0)) {
+                return failed(stack != nullptr ? stack->Error()
+                                               : "The stack cannot be written: " + StillCodecsProblem());
+            }
+        }
+        const bool added = stack->Add(job.picture);
+        job.picture.pixels.release();  // the camera's buffer goes back before the capture can end
+        if (!added) {
+            return failed(stack->Error());
+        }
+    }
+    if (stack == nullptr) {
+        return {fileIndex, kCaptureFailed, {}};  // stopped before the first picture
+    }
+    const int pages = stack->Pages();
+    const bool whole = pages == picturesPlanned;
+    if (!stack->Finish() || !Commit(file, firstTaken, fileIndex, whole ? "" : std::string(kPartialMarker))) {
+        return failed(stack->Error().empty() ? "The stack could not be finished" : stack->Error());
+    }
+    std::string note;
+    {
+        std::lock_guard lock(mutex);
+        if (!whole && !interruption.empty()) {
+            note = interruption + ": " + names[fileIndex] + " holds the " + std::to_string(pages) + " of " +
+                   std::to_string(picturesPlanned) + " pictures taken before";
+        }
+    }
+    return {fileIndex, kSavedLast, note};
+}
+
 // The camera's rate when it gave one, else measured over the first frames (a single frame gets 25 fps).
 double CaptureEngine::Impl::VideoFrameRate() {
     if (settings.frameRateHint > 0) {
@@ -353,9 +397,9 @@ double CaptureEngine::Impl::VideoFrameRate() {
     }
     std::unique_lock lock(mutex);
     wake.wait(lock, [&] { return queue.size() >= kFramesForRate || !accepting; });
-    if (queue.size() >= 2 && queue.back().timestampSec > queue.front().timestampSec) {
+    if (queue.size() >= 2 && queue.back().picture.timestampSec > queue.front().picture.timestampSec) {
         return double(queue.back().frameIndex - queue.front().frameIndex) /
-               (queue.back().timestampSec - queue.front().timestampSec);
+               (queue.back().picture.timestampSec - queue.front().picture.timestampSec);
     }
     return 25;
 }
@@ -378,18 +422,18 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
             }
             if (!file.OpenIn(settings.folderPath, kTemporaryLabel) ||
                 !recorder->Open(file, settings.compressorFourcc, settings.compressorQuality,
-                                job.pixels.size(), fps, &error)) {
+                                job.picture.pixels.size(), fps, &error)) {
                 return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : error};
             }
             opened = true;
-            firstTaken = job.taken;
+            firstTaken = job.picture.taken;
             fps = recorder->FramesPerSecond();
-            start = job.timestampSec;
+            start = job.picture.timestampSec;
         }
-        const double elapsed = job.timestampSec - start;
+        const double elapsed = job.picture.timestampSec - start;
         const int64_t frameNumber = std::max<int64_t>(lastFrameNumber + 1, std::llround(elapsed * fps));
-        const bool encoded = recorder->Write(job.pixels, frameNumber);
-        job.pixels.release();  // the camera's buffer goes back before the capture can end
+        const bool encoded = recorder->Write(job.picture.pixels, frameNumber);
+        job.picture.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!encoded) {
             return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed"};
         }
@@ -455,7 +499,9 @@ bool CaptureEngine::Start(const CaptureSettings& settings, CaptureEvents events,
     }
     impl->writer = std::thread([this] {
         writerOf = impl.get();
-        impl->Finish(impl->IsVideo() ? impl->WriteVideo() : impl->WriteStills());
+        impl->Finish(impl->IsVideo()        ? impl->WriteVideo()
+                     : impl->settings.stack ? impl->WriteStack()
+                                            : impl->WriteStills());
     });
     return true;
 }

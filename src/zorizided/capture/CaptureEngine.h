@@ -10,16 +10,11 @@
 
 #include <opencv2/core.hpp>
 
-namespace zorizided {
+#include "camera/CaptureFileTypes.h"
+#include "kit/PictureMetadata.h"
+#include "kit/TiffCompression.h"
 
-// Values of `fileType`.
-enum CaptureFileType : int {
-    kFileJpg = 1,
-    kFileBmp = 2,
-    kFileRaw = 4,
-    kFileTif = 8,
-    kFileAvi = 0x20,
-};
+namespace zorizided {
 
 // Values of `captureMode` for stills: each saved picture is the mean of this many consecutive frames
 // (accumulated in float, rounded back to the frame's depth), which lowers the noise by sqrt(n).
@@ -37,9 +32,9 @@ struct CaptureSettings {
     // fileName was chosen in a save dialog: the first file takes it as it is instead of "<fileName>_NNNN";
     // an existing file is still never replaced ("<fileName>_1" and on).
     bool exactName = false;
-    int fileType = kFileBmp;  // CaptureFileType
-    int frameCount = 1;       // pictures of a continuous capture
-    int intervalMs = 0;       // between continuous pictures
+    int fileType = camera::kFileBmp;  // a code of camera/CaptureFileTypes.h
+    int frameCount = 1;               // pictures of a continuous capture
+    int intervalMs = 0;               // between continuous pictures
     bool continuousCapture = false;
     uint32_t compressorFourcc = 0;  // AVI encoder; 0 or "DIB " = uncompressed
     int compressorQuality = 90;     // 1 (smallest file) to 100 (best picture), for the lossy encoders
@@ -47,6 +42,9 @@ struct CaptureSettings {
     bool recordTimeMode = false;
     int captureMode = kCaptureCurrent;  // stills only
     double frameRateHint = 0;  // the AVI's frame rate; 0 = measured from the first frames' time stamps
+    bool stack = false;        // continuous stills as the pages of one file (the types that hold pages)
+    kit::PictureScale scale;   // every still carries it (the types that have a place for it)
+    kit::TiffCompression compression = kit::TiffCompression::None;  // TIFF stills
 };
 
 // One frame as the processing chain delivers it. The engine keeps references to the pixel buffers instead of
@@ -54,8 +52,9 @@ struct CaptureSettings {
 struct CaptureFrame {
     cv::Mat image;   // processed: CV_8UC1, CV_16UC1, CV_8UC3 (BGR) or CV_16UC3; 16-bit spans 0..65535
     cv::Mat sensor;  // raw sensor frame (CV_8UC1 or CV_16UC1) for raw files; may be empty
-    std::string sensorFormat;  // e.g. "Mono8", "Mono16", "BayerRG8", "BayerGB16"
-    double timestampSec = 0;   // steady clock, the same clock as WantsFrame's nowSec
+    std::string sensorFormat;     // e.g. "Mono8", "Mono16", "BayerRG8", "BayerGB16"
+    double timestampSec = 0;      // steady clock, the same clock as WantsFrame's nowSec
+    kit::CaptureRecord settings;  // the camera and its settings for this frame; the engine adds the time
 };
 
 // Status passed with fileSaved, exactly the lParam of 0x700 that the capture page acts on: any value but -1

@@ -2,26 +2,18 @@
 
 #include <ctime>
 
-#include "CaptureEngine.h"
+#include "camera/CaptureFileTypes.h"
 
 namespace zorizided {
 
-std::string ExtensionFor(int fileType) {
-    switch (fileType) {
-        case kFileBmp:
-            return ".bmp";
-        case kFileJpg:
-            return ".jpg";
-        case kFileTif:
-            return ".tif";
-        case kFileRaw:
-            return ".raw";
-        case kFileAvi:
-            return ".avi";
-        default:
-            return {};
-    }
+namespace {
+
+std::string ExtensionOf(int fileType) {
+    const camera::CaptureFileType* type = camera::FindCaptureFileType(fileType);
+    return type != nullptr ? type->extension : "";
 }
+
+}  // namespace
 
 std::string BaseNameProblem(const std::string& name) {
     if (name.empty()) {
@@ -51,7 +43,8 @@ int NumberAfter(const std::string& fileName, const std::string& prefix) {
     for (; i < fileName.size() && i < prefix.size() + 9 && std::isdigit(uint8_t(fileName[i])); ++i) {
         number = number * 10 + (fileName[i] - '0');
     }
-    const bool endsThere = i == fileName.size() || fileName[i] == '.';
+    const bool endsThere = i == fileName.size() || fileName[i] == '.' ||
+                           std::string_view(fileName).substr(i, kPartialMarker.size()) == kPartialMarker;
     return i > prefix.size() && endsThere ? number : 0;
 }
 
@@ -61,7 +54,7 @@ CaptureNaming::CaptureNaming(std::filesystem::path folder, std::string baseName,
     : folder(std::move(folder)),
       baseName(std::move(baseName)),
       style(style),
-      extension(ExtensionFor(fileType)) {
+      extension(ExtensionOf(fileType)) {
     // A name from a save dialog may already carry the extension.
     if (style == Style::Exact && this->baseName.size() > extension.size() &&
         this->baseName.compare(this->baseName.size() - extension.size(), extension.size(), extension) == 0) {
@@ -77,8 +70,8 @@ CaptureNaming::CaptureNaming(std::filesystem::path folder, std::string baseName,
     }
 }
 
-std::filesystem::path CaptureNaming::Candidate(std::chrono::system_clock::time_point taken,
-                                               int attempt) const {
+std::filesystem::path CaptureNaming::Candidate(std::chrono::system_clock::time_point taken, int attempt,
+                                               const std::string& marker) const {
     char text[64] = {};
     switch (style) {
         case Style::Timestamp: {
@@ -90,18 +83,18 @@ std::filesystem::path CaptureNaming::Candidate(std::chrono::system_clock::time_p
             if (attempt > 0) {
                 std::snprintf(text + length, sizeof text - length, "_%d", attempt);
             }
-            return folder / (text + extension);
+            return folder / (text + marker + extension);
         }
         case Style::Exact:
             if (attempt > 0) {
                 std::snprintf(text, sizeof text, "_%d", attempt);
             }
-            return folder / (baseName + text + extension);
+            return folder / (baseName + marker + text + extension);
         case Style::Numbered:
             break;
     }
     std::snprintf(text, sizeof text, "_%04d", nextNumber + attempt);
-    return folder / (baseName + text + extension);
+    return folder / (baseName + text + marker + extension);
 }
 
 void CaptureNaming::Used(int attempt) {

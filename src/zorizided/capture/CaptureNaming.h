@@ -4,11 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zorizided {
 
-// ".bmp", ".jpg", ".tif", ".raw" or ".avi"; empty for an unknown type.
-std::string ExtensionFor(int fileType);
+// Marks the name of a stack that ended before all its pictures were taken.
+inline constexpr std::string_view kPartialMarker = "_partial";
 
 // Empty when `name` can be a base file name, else why not.
 std::string BaseNameProblem(const std::string& name);
@@ -21,8 +22,10 @@ public:
     CaptureNaming(std::filesystem::path folder, std::string baseName, Style style, int fileType);
 
     // The name to try for the next file: "<base>_0007.bmp", "<base>.bmp" or "20261215_143005.bmp";
-    // attempt > 0 asks for the next candidate when the previous one exists already.
-    std::filesystem::path Candidate(std::chrono::system_clock::time_point taken, int attempt) const;
+    // attempt > 0 asks for the next candidate when the previous one exists already. A marker goes before the
+    // extension: "<base>_0007_partial.tif".
+    std::filesystem::path Candidate(std::chrono::system_clock::time_point taken, int attempt,
+                                    const std::string& marker = {}) const;
     // The file got the name of `attempt`; the next file numbers after it.
     void Used(int attempt);
 

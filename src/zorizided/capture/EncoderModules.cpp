@@ -44,14 +44,29 @@ void PreloadEncoderModules() {
     });
 }
 
-bool WriteJpeg(platform::AtomicFile& file, const cv::Mat& picture) {
+bool WriteJpeg(platform::AtomicFile& file, const StillPicture& picture) {
     const StillCodecsApi* api = StillCodecs(nullptr);
     return api != nullptr && api->writeJpeg(file, picture);
 }
 
-bool WriteTiff(platform::AtomicFile& file, const cv::Mat& picture) {
+bool WriteTiff(platform::AtomicFile& file, const StillPicture& picture) {
     const StillCodecsApi* api = StillCodecs(nullptr);
     return api != nullptr && api->writeTiff(file, picture);
+}
+
+bool WriteOmeTiff(platform::AtomicFile& file, const StillPicture& picture) {
+    const StillCodecsApi* api = StillCodecs(nullptr);
+    return api != nullptr && api->writeOmeTiff(file, picture);
+}
+
+StackWriter* NewImageJStack() {
+    const StillCodecsApi* api = StillCodecs(nullptr);
+    return api != nullptr ? api->newStack(false) : nullptr;
+}
+
+StackWriter* NewOmeStack() {
+    const StillCodecsApi* api = StillCodecs(nullptr);
+    return api != nullptr ? api->newStack(true) : nullptr;
 }
 
 cv::Mat DecodeJpeg(const std::uint8_t* bytes, std::size_t size) {
@@ -63,6 +78,18 @@ std::string StillCodecsProblem() {
     std::string error;
     StillCodecs(&error);
     return error;
+}
+
+std::string TiffCompressionProblem(kit::TiffCompression compression) {
+    std::string error;
+    const StillCodecsApi* api = StillCodecs(&error);
+    if (api == nullptr) {
+        return error;
+    }
+    return api->tiffCompressionAvailable(compression)
+               ? std::string()
+               : std::string("this system's libtiff cannot write ") + kit::TiffCompressionName(compression) +
+                     " compression";
 }
 
 std::unique_ptr<VideoEncoder> NewVideoEncoder(std::string* error) {

@@ -12,6 +12,7 @@
 
 #include "CaptureEngine.h"
 #include "StillWriter.h"
+#include "kit/TiffPages.h"
 
 namespace platform {
 class AtomicFile;
@@ -38,7 +39,10 @@ public:
 struct StillCodecsApi {
     decltype(&WriteJpeg) writeJpeg;
     decltype(&WriteTiff) writeTiff;
+    decltype(&WriteOmeTiff) writeOmeTiff;
     decltype(&DecodeJpeg) decodeJpeg;
+    decltype(&kit::TiffCompressionAvailable) tiffCompressionAvailable;
+    StackWriter* (*newStack)(bool ome);
 };
 
 struct VideoEncoderApi {
@@ -52,6 +56,8 @@ struct VideoEncoderApi {
 void PreloadEncoderModules();
 // Empty when the still codecs' module loads, else the module and the reason.
 std::string StillCodecsProblem();
+// Empty when TIFF stills can be written with `compression`, else why not.
+std::string TiffCompressionProblem(kit::TiffCompression compression);
 // A new recorder; nullptr with the module and the reason in *error when its module cannot be loaded.
 std::unique_ptr<VideoEncoder> NewVideoEncoder(std::string* error);
 // Whether an encoder for `fourcc` exists; when it does not, *why names the missing module if that is why.

@@ -1,27 +1,27 @@
-// The still codecs that need their libraries: JPEG through OpenCV's codecs and TIFF through libtiff. Built
+// The still codecs that need their libraries: JPEG through OpenCV's codecs with EXIF through libexif, and
+// TIFF through the kit's libtiff writer. Built
 // as a module of its own, loaded with the first such picture (EncoderModules.h).
-#include <tiffio.h>
-
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "EncoderModules.h"
 #include "StillWriter.h"
+#include "kit/ExifBlock.h"
 #include "platform/AtomicFile.h"
 #include "platform/PluginModule.h"
 
 namespace zorizided {
 
-bool WriteJpeg(platform::AtomicFile& file, const cv::Mat& picture) {
+bool WriteJpeg(platform::AtomicFile& file, const StillPicture& picture) {
     std::vector<uint8_t> encoded;
     try {
-        if (!cv::imencode(".jpg", EightBit(picture), encoded, {cv::IMWRITE_JPEG_QUALITY, 95})) {
+        if (!cv::imencode(".jpg", EightBit(picture.pixels), encoded, {cv::IMWRITE_JPEG_QUALITY, 95})) {
             return false;
         }
     } catch (const cv::Exception&) {
         return false;
     }
-    return file.Write(encoded.data(), encoded.size());
+    return kit::InsertExif(encoded, picture.metadata) && file.Write(encoded.data(), encoded.size());
 }
 
 cv::Mat DecodeJpeg(const std::uint8_t* bytes, std::size_t size) {
@@ -35,79 +35,117 @@ cv::Mat DecodeJpeg(const std::uint8_t* bytes, std::size_t size) {
 
 namespace {
 
-// libtiff reaches the output file only through these, so write failures end the picture like any other.
-tmsize_t TiffRead(thandle_t, void*, tmsize_t) {
-    return -1;
+bool WriteSinglePage(platform::AtomicFile& file, const StillPicture& picture,
+                     const std::string& description) {
+    const kit::PictureMetadata& metadata = picture.metadata;
+    kit::TiffWriter writer(file);
+    return writer.Open({picture.compression, false}) &&
+           writer.WritePage(picture.pixels, {description, metadata.scale, &metadata.capture}) &&
+           writer.Finish();
 }
-tmsize_t TiffWrite(thandle_t handle, void* data, tmsize_t size) {
-    return static_cast<platform::AtomicFile*>(handle)->Write(data, size_t(size)) ? size : -1;
+
+kit::OmeImage OmeImageOf(const cv::Mat& pixels, int pages, std::vector<double> planeSeconds) {
+    return {pixels.cols,
+            pixels.rows,
+            pixels.channels(),
+            pixels.depth() == CV_16U ? 16 : 8,
+            pages,
+            std::move(planeSeconds)};
 }
-toff_t TiffSeek(thandle_t handle, toff_t offset, int whence) {
-    auto* file = static_cast<platform::AtomicFile*>(handle);
-    const int64_t base = whence == SEEK_CUR ? file->Position() : whence == SEEK_END ? file->Size() : 0;
-    return file->Seek(base + int64_t(offset)) ? toff_t(file->Position()) : toff_t(-1);
-}
-// The failure itself reaches the caller through the result and the output file's error.
-int TiffQuiet(TIFF*, void*, const char*, const char*, va_list) {
-    return 1;
-}
-int TiffClose(thandle_t) {
-    return 0;
-}
-toff_t TiffSize(thandle_t handle) {
-    return toff_t(static_cast<platform::AtomicFile*>(handle)->Size());
-}
-int TiffMap(thandle_t, void**, toff_t*) {
-    return 0;
-}
-void TiffUnmap(thandle_t, void*, toff_t) {}
 
 }  // namespace
 
-bool WriteTiff(platform::AtomicFile& file, const cv::Mat& source) {
-    const int channels = source.channels();
-    if (source.empty() || (channels != 1 && channels != 3) ||
-        (source.depth() != CV_8U && source.depth() != CV_16U)) {
-        return false;
+// Room for digits that the plan's description does not have yet (a measured interval, say).
+constexpr size_t kDescriptionSlack = 256;
+// An OME stack lists each plane with its time up to this many pages; longer ones give the interval only.
+constexpr int kListedPlanes = 10000;
+// Past this many bytes of pixels a stack is written as BigTIFF, whose offsets pass 4 GB.
+constexpr double kClassicTiffBytes = 3.5e9;
+
+class TiffStack : public StackWriter {
+public:
+    explicit TiffStack(bool ome) : ome(ome) {}
+
+    bool Open(platform::AtomicFile& output, const StillPicture& first, int plannedPages,
+              double intervalSec) override {
+        metadata = first.metadata;
+        pixels = first.pixels;
+        firstSeconds = first.timestampSec;
+        plannedInterval = intervalSec;
+        const double bytes = double(first.pixels.total() * first.pixels.elemSize()) * plannedPages;
+        writer = std::make_unique<kit::TiffWriter>(output);
+        // The plan's description with every number at its longest.
+        constexpr double kLongest = 1e9 + 0.123456789;
+        const size_t listed = plannedPages <= kListedPlanes ? size_t(plannedPages) : 0;
+        reserve = Description(plannedPages, std::vector<double>(listed, kLongest), kLongest).size() +
+                  kDescriptionSlack;
+        return writer->Open({first.compression, bytes > kClassicTiffBytes});
     }
-    cv::Mat picture;
-    if (channels == 3) {
-        cv::cvtColor(source, picture, cv::COLOR_BGR2RGB);  // a new buffer: the caller's frame stays as it is
-    } else {
-        picture = source;
+
+    bool Add(const StillPicture& picture) override {
+        const int page = writer->Pages();
+        std::string description;
+        if (page == 0) {
+            description = Description(1, {0}, 0);
+        } else {
+            // Each later page keeps its own time and settings in Halvicap's keys.
+            for (const auto& [key, value] : kit::CaptureFields(picture.metadata.capture)) {
+                description += "halvicap." + key + "=" + value + "\n";
+            }
+        }
+        seconds.push_back(picture.timestampSec - firstSeconds);
+        return writer->WritePage(picture.pixels, {description, metadata.scale, &picture.metadata.capture}, {},
+                                 page == 0 ? reserve : 0);
     }
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
-    TIFF* tiff = TIFFClientOpenExt("capture", "w", &file, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
-                                   TiffMap, TiffUnmap, options);
-    TIFFOpenOptionsFree(options);
-    if (tiff == nullptr) {
-        return false;
+
+    bool Finish() override {
+        const int pages = writer->Pages();
+        // The interval the pictures were actually taken at; the plan's for a single page.
+        const double interval = pages > 1 ? seconds.back() / (pages - 1) : plannedInterval;
+        return writer->Finish(Description(pages, seconds, interval));
     }
-    const int bits = source.depth() == CV_16U ? 16 : 8;
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(picture.cols));
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(picture.rows));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(channels));
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(bits));
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, channels == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
-    bool ok = true;
-    for (int y = 0; ok && y < picture.rows; ++y) {
-        ok = TIFFWriteScanline(tiff, const_cast<uint8_t*>(picture.ptr<uint8_t>(y)), uint32_t(y), 0) == 1;
+
+    int Pages() const override { return writer != nullptr ? writer->Pages() : 0; }
+    std::string Error() const override { return writer != nullptr ? writer->Error() : std::string(); }
+
+private:
+    std::string Description(int pages, const std::vector<double>& planeSeconds, double interval) const {
+        kit::PictureMetadata series = metadata;
+        series.series = {pages, interval};
+        if (!ome) {
+            return kit::ImageJDescription(series);
+        }
+        return kit::OmeXml(
+            series, OmeImageOf(pixels, pages, pages <= kListedPlanes ? planeSeconds : std::vector<double>()));
     }
-    ok = TIFFWriteDirectory(tiff) == 1 && ok;
-    TIFFClose(tiff);
-    return ok && !file.Failed();
+
+    const bool ome;
+    std::unique_ptr<kit::TiffWriter> writer;
+    kit::PictureMetadata metadata;  // the first picture's: the scale and the series' record
+    cv::Mat pixels;                 // the first picture's, for its layout
+    double firstSeconds = 0;
+    double plannedInterval = 0;
+    std::vector<double> seconds;  // each page's time after the first
+    size_t reserve = 0;
+};
+
+bool WriteTiff(platform::AtomicFile& file, const StillPicture& picture) {
+    return WriteSinglePage(file, picture, kit::ImageJDescription(picture.metadata));
+}
+
+bool WriteOmeTiff(platform::AtomicFile& file, const StillPicture& picture) {
+    return WriteSinglePage(file, picture, kit::OmeXml(picture.metadata, OmeImageOf(picture.pixels, 1, {})));
 }
 
 }  // namespace zorizided
 
 HALVICAP_MODULE_ENTRY const zorizided::StillCodecsApi* HalvicapCaptureStills() {
-    static constexpr zorizided::StillCodecsApi api{&zorizided::WriteJpeg, &zorizided::WriteTiff,
-                                                   &zorizided::DecodeJpeg};
+    static constexpr zorizided::StillCodecsApi api{
+        &zorizided::WriteJpeg,
+        &zorizided::WriteTiff,
+        &zorizided::WriteOmeTiff,
+        &zorizided::DecodeJpeg,
+        &kit::TiffCompressionAvailable,
+        [](bool ome) -> zorizided::StackWriter* { return new zorizided::TiffStack(ome); }};
     return &api;
 }

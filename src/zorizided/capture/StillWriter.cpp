@@ -26,8 +26,8 @@ uint64_t GetLe(const uint8_t* at, int bytes) {
 
 }  // namespace
 
-bool WriteBmp(platform::AtomicFile& file, const cv::Mat& source) {
-    const cv::Mat picture = EightBit(source);
+bool WriteBmp(platform::AtomicFile& file, const StillPicture& still) {
+    const cv::Mat picture = EightBit(still.pixels);
     const int channels = picture.channels();
     if (picture.empty() || (channels != 1 && channels != 3)) {
         return false;
@@ -109,6 +109,19 @@ bool WriteRaw(platform::AtomicFile& file, const cv::Mat& frame, const RawHeader&
         rows.push_back({const_cast<uint8_t*>(frame.ptr<uint8_t>(y)), rowBytes});
     }
     return file.WriteV(rows.data(), int(rows.size()));
+}
+
+bool WriteRawStill(platform::AtomicFile& file, const StillPicture& picture) {
+    RawHeader header;
+    header.width = uint32_t(picture.pixels.cols);
+    header.height = uint32_t(picture.pixels.rows);
+    header.channels = uint16_t(picture.pixels.channels());
+    header.bitsPerSample = picture.pixels.depth() == CV_16U ? 16 : 8;
+    header.pixelFormat = picture.pixelFormat;
+    header.timestampSec = picture.timestampSec;
+    header.capturedUnixUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(picture.taken.time_since_epoch()).count();
+    return WriteRaw(file, picture.pixels, header);
 }
 
 bool ReadRawHeader(const uint8_t* bytes, size_t size, RawHeader* header) {

@@ -10,17 +10,25 @@
 #include <mutex>
 #include <regex>
 
+#include <tiffio.h>
+
 #include <opencv2/imgcodecs.hpp>
 
 #include "CaptureFiles.h"
 #include "WaitFor.h"
 #include "capture/CaptureNaming.h"
 #include "capture/StillWriter.h"
+#include "kit/ExifBlock.h"
 #include "platform/AtomicFileTestSeam.h"
 
 namespace zorizided {
 namespace {
 
+using camera::kFileAvi;
+using camera::kFileBmp;
+using camera::kFileJpg;
+using camera::kFileRaw;
+using camera::kFileTif;
 using capturetest::FilesIn;
 using capturetest::ReadAvi;
 using capturetest::TempFolder;
@@ -192,7 +200,7 @@ TEST_P(StillCaptureTest, WritesEveryPictureAndReportsItInOrder) {
     for (size_t i = 0; i < files.size(); ++i) {
         const std::filesystem::path file(files[i]);
         EXPECT_EQ(file.parent_path(), folder.Path());
-        EXPECT_EQ(file.extension(), ExtensionFor(c.fileType));
+        EXPECT_EQ(file.extension(), camera::FindCaptureFileType(c.fileType)->extension);
         EXPECT_TRUE(std::regex_match(file.stem().string(), pattern)) << file;
     }
 
@@ -271,6 +279,196 @@ TEST_F(CaptureEngineTest, ContinuousPicturesKeepTheInterval) {
     for (size_t i = 1; i < times.size(); ++i) {
         EXPECT_NEAR(times[i] - times[i - 1], 0.1, 0.011);
     }
+}
+
+// What a camera's frame carries about itself, as the processing chain fills it in.
+kit::CaptureRecord CameraSettings() {
+    kit::CaptureRecord settings;
+    settings.make = "Halvicap simulated camera";
+    settings.model = "ZR-C500 Colour";
+    settings.software = "Halvicap test";
+    settings.exposureMs = 12.5;
+    settings.gain = 2;
+    settings.bitDepth = 16;
+    settings.width = 64;
+    settings.height = 40;
+    return settings;
+}
+
+// TIFF stills carry the scale in the resolution tags and ImageJ's block, the settings in the standard tags
+// and Halvicap's keys; JPEG stills carry both as EXIF.
+TEST_F(CaptureEngineTest, StillsCarryTheScaleAndTheCameraSettings) {
+    for (int type : {kFileTif, kFileJpg}) {
+        SCOPED_TRACE(type);
+        CaptureSettings settings = Settings(type);
+        settings.scale = {0.5, "µm", "40x"};
+        const auto before = std::chrono::system_clock::now();
+        ASSERT_TRUE(Start(settings));
+        ASSERT_TRUE(Run([](int n, double t) {
+            CaptureFrame frame = Frame(Pattern(CV_16UC3, {64, 40}, n), t);
+            frame.settings = CameraSettings();
+            return frame;
+        }));
+        const std::string file = SavedFiles().back();
+        kit::PictureMetadata read;
+        if (type == kFileTif) {
+            const capturetest::TiffTags tags = capturetest::ReadTiffTags(file);
+            EXPECT_FLOAT_EQ(tags.xResolution, 2);
+            EXPECT_EQ(tags.resolutionUnit, 1) << "pixels per the description's unit, as ImageJ writes it";
+            EXPECT_EQ(tags.make, "Halvicap simulated camera");
+            EXPECT_EQ(tags.model, "ZR-C500 Colour");
+            EXPECT_EQ(tags.software, "Halvicap test");
+            EXPECT_EQ(tags.dateTime.size(), 19u) << tags.dateTime;
+            EXPECT_EQ(tags.description.rfind("ImageJ=", 0), 0u) << tags.description;
+            EXPECT_NE(tags.description.find("\nunit=micron\n"), std::string::npos) << tags.description;
+            read = *kit::ParseImageJDescription(tags.description, tags.xResolution);
+        } else {
+            const std::vector<uint8_t> bytes = capturetest::ReadBytes(file);
+            const std::optional<kit::PictureMetadata> exif = kit::ReadExif(bytes);
+            ASSERT_TRUE(exif);
+            read = *exif;
+        }
+        EXPECT_EQ(read.scale, (kit::PictureScale{0.5, "µm", "40x"}));
+        kit::CaptureRecord expected = CameraSettings();
+        EXPECT_GE(read.capture.takenUnixMs,
+                  std::chrono::duration_cast<std::chrono::milliseconds>(before.time_since_epoch()).count());
+        expected.takenUnixMs = read.capture.takenUnixMs;
+        expected.utcOffsetMinutes = read.capture.utcOffsetMinutes;
+        EXPECT_EQ(read.capture, expected);
+    }
+}
+
+// Uncompressed by default; Deflate and Zstandard keep every sample.
+TEST_F(CaptureEngineTest, TiffStillsAreCompressedAsAsked) {
+    for (const auto compression :
+         {kit::TiffCompression::None, kit::TiffCompression::Deflate, kit::TiffCompression::Zstd}) {
+        SCOPED_TRACE(kit::TiffCompressionName(compression));
+        CaptureSettings settings = Settings(kFileTif);
+        settings.compression = compression;
+        ASSERT_TRUE(Start(settings));
+        cv::Mat offered;
+        ASSERT_TRUE(Run([&](int n, double t) {
+            offered = Pattern(CV_16UC1, {300, 200}, n);
+            return Frame(offered, t);
+        }));
+        const std::string file = SavedFiles().back();
+        const capturetest::TiffTags tags = capturetest::ReadTiffTags(file);
+        EXPECT_EQ(tags.compression, compression == kit::TiffCompression::Zstd      ? COMPRESSION_ZSTD
+                                    : compression == kit::TiffCompression::Deflate ? COMPRESSION_ADOBE_DEFLATE
+                                                                                   : COMPRESSION_NONE);
+        EXPECT_GT(tags.rowsPerStrip, 1u) << "strips of many rows";
+        EXPECT_EQ(cv::norm(cv::imread(file, cv::IMREAD_UNCHANGED), offered, cv::NORM_INF), 0);
+    }
+}
+
+// A continuous capture as one multi-page TIFF: every picture a page with its own time, the first page's
+// ImageJ block naming the frames and the interval they were taken at.
+TEST_F(CaptureEngineTest, StacksHoldEveryPictureAsAPage) {
+    CaptureSettings settings = Settings(kFileTif);
+    settings.continuousCapture = true;
+    settings.frameCount = 5;
+    settings.intervalMs = 100;
+    settings.stack = true;
+    settings.scale = {0.25, "µm", {}};
+    ASSERT_TRUE(Start(settings));
+    std::vector<cv::Mat> offered;
+    ASSERT_TRUE(Run([&](int n, double t) {
+        offered.push_back(Pattern(CV_16UC1, {48, 32}, n));
+        CaptureFrame frame = Frame(offered.back(), t);
+        frame.settings = CameraSettings();
+        return frame;
+    }));
+    EXPECT_EQ(log.Saved(), (std::vector<std::pair<int, long>>{{0, kSavedLast}}));
+    EXPECT_EQ(engine.LastError(), "");
+    const std::vector<std::string> files = SavedFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(files[0]).filename(), "Image_0001.tif");
+    EXPECT_EQ(FilesIn(folder.Path()).size(), 1u) << "no temporary file is left";
+
+    const capturetest::TiffTags tags = capturetest::ReadTiffTags(files[0]);
+    ASSERT_EQ(tags.pages, 5);
+    EXPECT_FALSE(tags.bigTiff);
+    const std::optional<kit::PictureMetadata> read =
+        kit::ParseImageJDescription(tags.description, tags.xResolution);
+    ASSERT_TRUE(read) << tags.description;
+    EXPECT_EQ(read->series.pages, 5);
+    EXPECT_NEAR(read->series.intervalSec, 0.1, 0.011);
+    EXPECT_EQ(read->scale, (kit::PictureScale{0.25, "µm", {}}));
+    EXPECT_NE(tags.description.find("\nframes=5\n"), std::string::npos) << tags.description;
+    for (int page = 0; page < 5; ++page) {
+        EXPECT_EQ(tags.pageTimes[size_t(page)].size(), 19u) << "page " << page << " keeps its own time";
+        if (page > 0) {
+            EXPECT_NE(tags.pageDescriptions[size_t(page)].find("halvicap.taken="), std::string::npos);
+        }
+    }
+    std::vector<cv::Mat> pages;
+    ASSERT_TRUE(cv::imreadmulti(files[0], pages, cv::IMREAD_UNCHANGED));
+    ASSERT_EQ(pages.size(), 5u);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(cv::norm(pages[i], offered[i], cv::NORM_INF), 0) << "page " << i;
+    }
+}
+
+// A camera pulled out mid-stack: the pages taken so far make a whole file, named as partial, and the capture
+// says so. The OME-XML then names the planes the file holds.
+TEST_F(CaptureEngineTest, AnInterruptedStackKeepsItsPagesAsAPartialFile) {
+    for (int type : {kFileTif, camera::kFileOmeTif}) {
+        SCOPED_TRACE(type);
+        CaptureSettings settings = Settings(type);
+        settings.continuousCapture = true;
+        settings.frameCount = 6;
+        settings.intervalMs = 10;
+        settings.stack = true;
+        ASSERT_TRUE(Start(settings));
+        ASSERT_TRUE(Run([&](int n, double t) {
+            if (n == 3) {
+                engine.Interrupt("The camera was disconnected");
+            }
+            return Frame(Pattern(CV_8UC3, {40, 30}, n), t);
+        }));
+        ASSERT_EQ(FilesIn(folder.Path()).size(), 1u) << "one file, no temporary one";
+        const std::vector<std::string> files = {SavedFiles().back()};
+        const std::string name = std::filesystem::path(files[0]).filename().string();
+        EXPECT_NE(name.find("_partial."), std::string::npos) << name;
+        EXPECT_NE(engine.LastError().find("The camera was disconnected"), std::string::npos)
+            << engine.LastError();
+        EXPECT_NE(engine.LastError().find("3 of 6"), std::string::npos) << engine.LastError();
+        EXPECT_NE(engine.LastError().find(name), std::string::npos) << engine.LastError();
+        const capturetest::TiffTags tags = capturetest::ReadTiffTags(files[0]);
+        EXPECT_EQ(tags.pages, 3);
+        if (type == kFileTif) {
+            EXPECT_NE(tags.description.find("\nimages=3\n"), std::string::npos) << tags.description;
+        } else {
+            EXPECT_EQ(tags.description.rfind("<?xml", 0), 0u);
+            EXPECT_NE(tags.description.find("SizeT=\"3\""), std::string::npos) << tags.description;
+            EXPECT_NE(tags.description.find("TheT=\"2\""), std::string::npos);
+            EXPECT_EQ(tags.description.find("TheT=\"3\""), std::string::npos);
+        }
+        std::filesystem::remove(files[0]);
+    }
+}
+
+// A stack whose planned pictures pass 4 GB is written as BigTIFF from its first page.
+TEST_F(CaptureEngineTest, StacksThatMayPassFourGigabytesAreBigTiff) {
+    CaptureSettings settings = Settings(kFileTif);
+    settings.continuousCapture = true;
+    settings.frameCount = 1000;  // of 6 MB each
+    settings.stack = true;
+    ASSERT_TRUE(Start(settings));
+    const cv::Mat picture = Pattern(CV_8UC3, {2000, 1000}, 1);
+    ASSERT_TRUE(Run([&](int n, double t) {
+        if (n == 2) {
+            engine.Interrupt("The camera was disconnected");
+        }
+        return Frame(picture, t);
+    }));
+    const capturetest::TiffTags tags = capturetest::ReadTiffTags(SavedFiles().back());
+    EXPECT_TRUE(tags.bigTiff);
+    EXPECT_EQ(tags.pages, 2);
+    std::vector<cv::Mat> pages;
+    ASSERT_TRUE(cv::imreadmulti(SavedFiles().back(), pages, cv::IMREAD_UNCHANGED));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(cv::norm(pages[1], picture, cv::NORM_INF), 0);
 }
 
 // The optimised and best modes average 4 and 16 frames: the noise falls by their square roots.
@@ -389,6 +587,12 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "at least 1"},
         RefusalCase{"UnknownCaptureMode", [](auto& s, auto&) { s.captureMode = 3; }, "capture mode"},
+        RefusalCase{"StackOfBitmaps",
+                    [](auto& s, auto&) {
+                        s.continuousCapture = true;
+                        s.stack = true;
+                    },
+                    "type with pages"},
         RefusalCase{"CompressorWithoutEncoder",
                     [](auto& s, auto&) {
                         s.fileType = kFileAvi;

@@ -129,4 +129,38 @@ int TiffBitsPerSample(const std::filesystem::path& file) {
     return bits;
 }
 
+namespace {
+
+std::string Ascii(TIFF* tiff, ttag_t tag) {
+    const char* value = nullptr;
+    return TIFFGetField(tiff, tag, &value) == 1 && value != nullptr ? value : "";
+}
+
+}  // namespace
+
+TiffTags ReadTiffTags(const std::filesystem::path& file) {
+    TiffTags tags;
+    TIFF* tiff = TIFFOpen(file.c_str(), "r");
+    if (tiff == nullptr) {
+        return tags;
+    }
+    tags.description = Ascii(tiff, TIFFTAG_IMAGEDESCRIPTION);
+    tags.dateTime = Ascii(tiff, TIFFTAG_DATETIME);
+    tags.make = Ascii(tiff, TIFFTAG_MAKE);
+    tags.model = Ascii(tiff, TIFFTAG_MODEL);
+    tags.software = Ascii(tiff, TIFFTAG_SOFTWARE);
+    TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &tags.xResolution);
+    TIFFGetField(tiff, TIFFTAG_RESOLUTIONUNIT, &tags.resolutionUnit);
+    TIFFGetField(tiff, TIFFTAG_COMPRESSION, &tags.compression);
+    TIFFGetField(tiff, TIFFTAG_ROWSPERSTRIP, &tags.rowsPerStrip);
+    tags.bigTiff = TIFFIsBigTIFF(tiff) != 0;
+    do {
+        tags.pageDescriptions.push_back(Ascii(tiff, TIFFTAG_IMAGEDESCRIPTION));
+        tags.pageTimes.push_back(Ascii(tiff, TIFFTAG_DATETIME));
+        ++tags.pages;
+    } while (TIFFReadDirectory(tiff) == 1);
+    TIFFClose(tiff);
+    return tags;
+}
+
 }  // namespace capturetest

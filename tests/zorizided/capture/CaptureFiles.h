@@ -42,4 +42,18 @@ AviInfo ReadAvi(const std::filesystem::path& file);
 
 int TiffBitsPerSample(const std::filesystem::path& file);
 
+// A TIFF's tags as libtiff reads them (the first page's, and the number of pages).
+struct TiffTags {
+    std::string description, dateTime, make, model, software;
+    float xResolution = 0;
+    uint16_t resolutionUnit = 0;
+    uint16_t compression = 0;
+    uint32_t rowsPerStrip = 0;
+    int pages = 0;
+    bool bigTiff = false;
+    std::vector<std::string> pageDescriptions;  // every page's
+    std::vector<std::string> pageTimes;         // every page's DateTime
+};
+TiffTags ReadTiffTags(const std::filesystem::path& file);
+
 }  // namespace capturetest

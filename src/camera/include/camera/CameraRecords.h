@@ -6,17 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "camera/CaptureFileTypes.h"
+
 namespace platform {
 class Window;
 }
 
 namespace camera {
-// Values of CameraCaptureConfig::fileType.
-inline constexpr std::uint8_t kFileJpg = 1;
-inline constexpr std::uint8_t kFileBmp = 2;
-inline constexpr std::uint8_t kFileRaw = 4;
-inline constexpr std::uint8_t kFileTif = 8;
-inline constexpr std::uint8_t kFileAvi = 0x20;
 // CameraCaptureConfig::compressorFourcc of uncompressed frames, "DIB ".
 inline constexpr std::uint32_t kFourccDib = 0x20424944;
 }  // namespace camera
@@ -27,19 +23,27 @@ struct CameraCaptureConfig {
     int saveDialogEnabled = 0;                            // 1: ask for a file name for each picture
     std::string folderPath;                               // save folder
     std::string fileName;                                 // base file name, no path separator
-    std::uint8_t fileType = camera::kFileBmp;             // 2 bmp, 1 jpg, 8 tif, 4 raw, 0x20 avi
+    std::uint8_t fileType = camera::kFileBmp;             // a code of camera/CaptureFileTypes.h
     int frameCount = 1;                                   // pictures of a continuous still capture
     int intervalMs = 1000;                                // between continuous pictures
     int timestampName = 0;                                // name files by time stamp
     int continuousCapture = 0;                            // continuous still capture on
     std::uint32_t compressorFourcc = camera::kFourccDib;  // "DIB " = uncompressed
     int compressorIndex = 0;                              // index in the compressor list (low byte used)
-    int compressorQuality = 90;    // 1 to 100, for the compressors that have a quality setting
-    int captureCount = 10;         // AVI length in frames, or seconds when recordTimeMode is set
-    int recordTimeMode = 0;        // captureCount counts seconds
-    int captureRequest = 0;        // 1 in every capture request
-    std::uint8_t captureMode = 0;  // 0 current, 1 optimised (mean of 4 frames), 2 best (mean of 16)
+    int compressorQuality = 90;        // 1 to 100, for the compressors that have a quality setting
+    int captureCount = 10;             // AVI length in frames, or seconds when recordTimeMode is set
+    int recordTimeMode = 0;            // captureCount counts seconds
+    int captureRequest = 0;            // 1 in every capture request
+    std::uint8_t captureMode = 0;      // 0 current, 1 optimised (mean of 4 frames), 2 best (mean of 16)
+    std::uint8_t tiffCompression = 0;  // TIFF stills: 0 none, 1 Deflate, 2 Zstandard (lossless)
+    int stackCapture = 0;              // a continuous capture of a type with pages (TIFF) goes into one file
     platform::Window* notifyWindow = nullptr;  // receives 0x700 and 0x701 during a capture
+    // The scale every still of a request carries: the length of a pixel in scaleUnit ("µm", as the
+    // measurement library writes it). 0 for pictures without a scale. Not kept: the measurement library
+    // owns the calibrations.
+    double scaleUnitsPerPixel = 0;
+    std::string scaleUnit;
+    std::string scaleName;  // the calibration's name
 };
 
 // Manager state and the capture configuration.

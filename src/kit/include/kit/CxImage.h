@@ -11,6 +11,8 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include "kit/PictureMetadata.h"
+
 class QImage;
 class QPainter;
 class QRect;
@@ -47,7 +49,7 @@ public:
     // maxWidth × maxHeight; meant for thumbnails, which are resampled afterwards.
     bool LoadThumbnail(const std::string& path, int formatHint, int maxWidth, int maxHeight);
     // Writes in the given format. The file is replaced only once the new one is complete, so a
-    // failed save leaves an earlier file untouched.
+    // failed save leaves an earlier file untouched. TIFF files carry the metadata.
     bool Save(const std::string& path, int formatCode);
     // The picture as a BMP file in memory.
     bool EncodeBmp(std::vector<std::uint8_t>& out);
@@ -67,6 +69,9 @@ public:
     const std::string& GetLastError() const { return lastError; }
 
     const cv::Mat& Pixels() const { return pixels; }
+    // What the file said besides its pixels (Load reads it; thumbnails skip it), and what Save writes.
+    const PictureMetadata& Metadata() const { return metadata; }
+    void SetMetadata(PictureMetadata value) { metadata = std::move(value); }
     // Replaces the pixels (type as above). Alpha and selection are dropped when the size changes.
     bool SetPixels(cv::Mat newPixels);
 
@@ -131,6 +136,7 @@ private:
     cv::Mat alpha;
     cv::Rect selection;
     int formatCode = 0;
+    PictureMetadata metadata;
     std::string lastError;
     // Display form of the pixels, made on first Draw and dropped by every change.
     struct DisplayCache;

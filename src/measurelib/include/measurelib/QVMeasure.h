@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "measurelib/Calibration.h"
@@ -69,7 +70,15 @@ public:
     Editor& Units() { return editor; }
     const Editor& Units() const { return editor; }
     CalibrationTable& Calibrations() { return calibrations; }
-    const Calibration& CurrentCalibration() const { return calibrations.Current(); }
+    // The calibration lengths are measured in: the open picture's own scale when it carries one, else the
+    // table's current calibration.
+    const Calibration& CurrentCalibration() const {
+        return pictureCalibration ? *pictureCalibration : calibrations.Current();
+    }
+    // The scale the open picture carries (nothing when it carries none). It is not added to the table: a
+    // calibration the user makes or chooses replaces it until the next picture.
+    void SetPictureCalibration(std::optional<Calibration> calibration);
+    const std::optional<Calibration>& PictureCalibration() const { return pictureCalibration; }
     int Precision() const { return precision; }
     void SetPrecision(int digits);
     // Writes calibrations and precision; false with the file and the reason in *error.
@@ -93,6 +102,7 @@ private:
     std::filesystem::path settingsFile;
     Editor editor;
     CalibrationTable calibrations;
+    std::optional<Calibration> pictureCalibration;
     int precision = 2;
     QString settingsProblem;
     bool scaleLine = false;

@@ -105,6 +105,10 @@ AravisCamera::AravisCamera(ArvCamera* camera, std::string path)
     model.code = 0;  // a camera the library identifies, none of the fixed models
     model.name = std::string(vendor != nullptr ? vendor : "") + (vendor != nullptr ? " " : "") +
                  (name != nullptr ? name : "GenICam");
+    model.vendor = vendor != nullptr ? vendor : "";
+    const char* serial = arv_camera_get_device_serial_number(camera, nullptr);
+    model.serial = serial != nullptr ? serial : "";
+    model.binsResolutions = false;
     model.resolutions = RegionSizes(width, height, arv_camera_get_width_increment(camera, nullptr),
                                     arv_camera_get_height_increment(camera, nullptr));
     const auto offers = [this](const char* format) {

@@ -90,6 +90,10 @@ std::vector<CameraModel> BuildModels() {
     MakeFluorescenceModel(m500);
     models.push_back(m500);
 
+    // Pictures of the simulated cameras say where they come from.
+    for (CameraModel& model : models) {
+        model.vendor = "Halvicap simulated camera";
+    }
     return models;
 }
 

@@ -68,6 +68,7 @@ V4l2Camera::V4l2Camera(std::shared_ptr<V4l2Io> io, int fd, std::string path, std
     : io(std::move(io)), fd(fd), devicePath(std::move(path)) {
     model.code = 0;  // a camera the library identifies, none of the fixed models
     model.name = name.empty() ? "UVC camera" : name;
+    model.binsResolutions = false;  // a UVC camera's modes may be crops or scaled
     model.gainMode = 2;
     model.exposureMaxRows = 10000;  // ms for gain-value cameras
     model.frameSpeed = false;

@@ -31,6 +31,9 @@ public:
     bool Write(const void* data, size_t size);
     bool WriteV(const iovec* parts, int count);
     bool Seek(int64_t offset);
+    // Reads back what was written, for a writer that completes a header at the end; false when the bytes
+    // are not all there. Leaves the position as it is.
+    bool ReadAt(int64_t offset, void* data, size_t size);
     int64_t Position() const { return position; }
     int64_t Size() const { return size; }
     bool Failed() const { return !error.empty(); }

@@ -45,6 +45,11 @@ inline constexpr int kFileSize = 1170;
 inline constexpr int kNoteLabel = 1174;
 inline constexpr int kNote = 1175;
 inline constexpr int kSave = 1212;
+// The scale the picture carries and the settings it was captured with.
+inline constexpr int kScaleLabel = 1416;
+inline constexpr int kScale = 1417;
+inline constexpr int kCaptureLabel = 1418;
+inline constexpr int kCapture = 1419;
 }  // namespace pictureinfo
 
 namespace path {  // dialog 137
@@ -260,6 +265,13 @@ inline constexpr int kCapture = 1060;
 inline constexpr int kStart = 1277;
 inline constexpr int kFrameCounter = 1150;
 inline constexpr int kFrameCounterLabel = 1276;
+// The scale captures carry, the lossless compression of TIFF stills, continuous stills in one TIFF.
+inline constexpr int kScaleLabel = 1410;
+inline constexpr int kScale = 1411;
+inline constexpr int kTiffCompressionLabel = 1412;
+inline constexpr int kTiffCompression = 1413;
+inline constexpr int kStack = 1414;
+inline constexpr int kStackLabel = 1415;
 }  // namespace filesave
 
 namespace toptitle {  // dialog 280
