@@ -1,11 +1,11 @@
-#include "kit/Mosaic.h"
+#include "combine/Mosaic.h"
 
 #include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 #include <optional>
 
-namespace kit {
+namespace combine {
 
 namespace {
 
@@ -361,4 +361,4 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
     return SeriesOutcome::kDone;
 }
 
-}  // namespace kit
+}  // namespace combine

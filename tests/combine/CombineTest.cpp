@@ -4,15 +4,15 @@
 #include <opencv2/imgproc.hpp>
 
 #include "SeriesPictures.h"
-#include "kit/FocusStack.h"
-#include "kit/Mosaic.h"
+#include "combine/FocusStack.h"
+#include "combine/Mosaic.h"
 
 namespace {
 
 using namespace seriestest;
 
-kit::SeriesNames NamesOf(size_t count) {
-    kit::SeriesNames names;
+combine::SeriesNames NamesOf(size_t count) {
+    combine::SeriesNames names;
     for (size_t i = 0; i < count; ++i) {
         std::string name = "p";
         name += std::to_string(i + 1);
@@ -21,7 +21,7 @@ kit::SeriesNames NamesOf(size_t count) {
     return names;
 }
 
-kit::SeriesPicture From(const std::vector<cv::Mat>& pictures) {
+combine::SeriesPicture From(const std::vector<cv::Mat>& pictures) {
     return [&pictures](int index, cv::Mat& pixels, std::string&) {
         pixels = pictures.at(index).clone();
         return true;
@@ -48,10 +48,10 @@ TEST(FocusStack, AShiftedSeriesIsAlignedAndFusedSharp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "depth " << c.depth << " channels " << c.channels);
         const FocusSeries series = TiltedSeries(c.depth, c.channels, 4, c.step);
-        kit::FocusStackResult result;
+        combine::FocusStackResult result;
         std::string error;
-        ASSERT_EQ(kit::FuseFocusSeries(NamesOf(4), From(series.pictures), {}, result, error),
-                  kit::SeriesOutcome::kDone)
+        ASSERT_EQ(combine::FuseFocusSeries(NamesOf(4), From(series.pictures), {}, result, error),
+                  combine::SeriesOutcome::kDone)
             << error;
         EXPECT_EQ(result.fused.type(), series.sharp.type()) << "the sources' depth and channels are kept";
         ASSERT_EQ(result.alignment.size(), 4u);
@@ -74,7 +74,7 @@ TEST(FocusStack, AShiftedSeriesIsAlignedAndFusedSharp) {
         const int band = series.sharp.rows / 4;
         EXPECT_LT(cv::mean(result.heightMap.rowRange(4, band - 4))[0],
                   cv::mean(result.heightMap.rowRange(3 * band + 4, 4 * band - 4))[0]);
-        EXPECT_EQ(kit::HeightMapColours(result.heightMap).type(), CV_8UC3);
+        EXPECT_EQ(combine::HeightMapColours(result.heightMap).type(), CV_8UC3);
     }
 }
 
@@ -86,8 +86,8 @@ TEST(FocusStack, RefusesWhatItCannotFuseWithAReason) {
     deeper[1].convertTo(deeper[1], CV_16U, 257);
     struct Case {
         const char* what;
-        kit::SeriesNames names;
-        kit::SeriesPicture source;
+        combine::SeriesNames names;
+        combine::SeriesPicture source;
         std::string reason;
     };
     const Case cases[] = {
@@ -102,9 +102,10 @@ TEST(FocusStack, RefusesWhatItCannotFuseWithAReason) {
          "p1.tif: not a picture"},
     };
     for (const Case& c : cases) {
-        kit::FocusStackResult result;
+        combine::FocusStackResult result;
         std::string error;
-        EXPECT_EQ(kit::FuseFocusSeries(c.names, c.source, {}, result, error), kit::SeriesOutcome::kFailed)
+        EXPECT_EQ(combine::FuseFocusSeries(c.names, c.source, {}, result, error),
+                  combine::SeriesOutcome::kFailed)
             << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
         EXPECT_TRUE(result.fused.empty()) << c.what;
@@ -114,16 +115,16 @@ TEST(FocusStack, RefusesWhatItCannotFuseWithAReason) {
 TEST(FocusStack, StopsWhenTheProgressSaysSoAndReadsNoFurther) {
     const FocusSeries series = TiltedSeries(CV_8U, 1, 4, {1, 1});
     int read = 0;
-    const kit::SeriesPicture counting = [&](int index, cv::Mat& pixels, std::string&) {
+    const combine::SeriesPicture counting = [&](int index, cv::Mat& pixels, std::string&) {
         ++read;
         pixels = series.pictures[index];
         return true;
     };
-    kit::FocusStackResult result;
+    combine::FocusStackResult result;
     std::string error;
-    EXPECT_EQ(kit::FuseFocusSeries(
+    EXPECT_EQ(combine::FuseFocusSeries(
                   NamesOf(4), counting, [](int done, int) { return done < 2; }, result, error),
-              kit::SeriesOutcome::kCancelled);
+              combine::SeriesOutcome::kCancelled);
     EXPECT_EQ(read, 2);
     EXPECT_TRUE(result.fused.empty());
 }
@@ -141,9 +142,10 @@ TEST(Mosaic, AShuffledGridIsPlacedWhereItWasCut) {
         for (int i : order) {
             shuffled.push_back(grid.tiles[i]);
         }
-        kit::MosaicResult result;
+        combine::MosaicResult result;
         std::string error;
-        ASSERT_EQ(kit::StitchTiles(NamesOf(9), From(shuffled), {}, result, error), kit::SeriesOutcome::kDone)
+        ASSERT_EQ(combine::StitchTiles(NamesOf(9), From(shuffled), {}, result, error),
+                  combine::SeriesOutcome::kDone)
             << error;
         ASSERT_EQ(result.places.size(), 9u);
         const cv::Point2d origin = cv::Point2d(grid.places[order[0]]) - result.places[0];
@@ -173,9 +175,10 @@ TEST(Mosaic, APictureThatOverlapsNothingIsNamed) {
     cv::Mat stranger = Specimen(grid.tiles[0].size());
     cv::flip(stranger, stranger, -1);
     grid.tiles.insert(grid.tiles.begin() + 2, stranger);
-    kit::MosaicResult result;
+    combine::MosaicResult result;
     std::string error;
-    EXPECT_EQ(kit::StitchTiles(NamesOf(5), From(grid.tiles), {}, result, error), kit::SeriesOutcome::kFailed);
+    EXPECT_EQ(combine::StitchTiles(NamesOf(5), From(grid.tiles), {}, result, error),
+              combine::SeriesOutcome::kFailed);
     EXPECT_EQ(result.unplaced, std::vector<int>{2});
     EXPECT_NE(error.find("p3.tif"), std::string::npos) << error;
     EXPECT_TRUE(result.mosaic.empty());
@@ -183,13 +186,14 @@ TEST(Mosaic, APictureThatOverlapsNothingIsNamed) {
 
 TEST(Mosaic, RefusesFewerThanTwoAndStopsWhenAsked) {
     const Grid grid = CutGrid(2, 1, CV_8U, 1);
-    kit::MosaicResult result;
+    combine::MosaicResult result;
     std::string error;
-    EXPECT_EQ(kit::StitchTiles(NamesOf(1), From(grid.tiles), {}, result, error), kit::SeriesOutcome::kFailed);
+    EXPECT_EQ(combine::StitchTiles(NamesOf(1), From(grid.tiles), {}, result, error),
+              combine::SeriesOutcome::kFailed);
     EXPECT_NE(error.find("at least two"), std::string::npos) << error;
-    EXPECT_EQ(kit::StitchTiles(
+    EXPECT_EQ(combine::StitchTiles(
                   NamesOf(2), From(grid.tiles), [](int done, int) { return done < 2; }, result, error),
-              kit::SeriesOutcome::kCancelled);
+              combine::SeriesOutcome::kCancelled);
     EXPECT_TRUE(result.mosaic.empty());
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/CombineSeries.h"
+#include "combine/Series.h"
 
-namespace kit {
+namespace combine {
 
 struct MosaicResult {
     cv::Mat mosaic;                   // of the first picture's type
@@ -22,4 +22,4 @@ struct MosaicResult {
 SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture,
                           const SeriesProgress& progress, MosaicResult& result, std::string& error);
 
-}  // namespace kit
+}  // namespace combine

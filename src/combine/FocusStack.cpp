@@ -1,11 +1,11 @@
-#include "kit/FocusStack.h"
+#include "combine/FocusStack.h"
 
 #include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
 
-namespace kit {
+namespace combine {
 
 namespace {
 
@@ -178,4 +178,4 @@ cv::Mat HeightMapColours(const cv::Mat& heightMap) {
     return colours;
 }
 
-}  // namespace kit
+}  // namespace combine

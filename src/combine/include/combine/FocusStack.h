@@ -5,9 +5,9 @@
 #include <opencv2/core.hpp>
 #include <string>
 
-#include "kit/CombineSeries.h"
+#include "combine/Series.h"
 
-namespace kit {
+namespace combine {
 
 struct FocusStackResult {
     cv::Mat fused;      // of the first picture's type
@@ -24,4 +24,4 @@ SeriesOutcome FuseFocusSeries(const SeriesNames& names, const SeriesPicture& pic
 // The height map in colour (blue near, red far) for looking at.
 cv::Mat HeightMapColours(const cv::Mat& heightMap);
 
-}  // namespace kit
+}  // namespace combine

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kit {
+namespace combine {
 
 // The pictures by name (their files), in order: messages name them.
 using SeriesNames = std::vector<std::string>;
@@ -19,4 +19,4 @@ using SeriesProgress = std::function<bool(int done, int total)>;
 
 enum class SeriesOutcome { kDone, kFailed, kCancelled };
 
-}  // namespace kit
+}  // namespace combine
