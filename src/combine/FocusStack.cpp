@@ -11,13 +11,10 @@ namespace {
 
 // Alignment works on a copy of about this many pixels along the longer side: focusing moves the picture by
 // a few pixels and magnifies it by a fraction of a percent, which this size still resolves.
-constexpr int kAlignSide = 1024;
+constexpr int kAlignSide = 512;
 // Sharpness is the Laplacian's energy averaged over a neighbourhood of this radius: wide enough that noise in
 // a flat area scores alike in every picture, narrow enough to follow the specimen's relief.
 constexpr double kSharpnessSigma = 2.5;
-// Each picture counts by its sharpness to this power: the sharpest dominates at edges (no halo from blurred
-// neighbours), while in flat areas, where all score alike, the pictures are averaged and the noise with them.
-constexpr double kSharpnessPower = 4.0;
 // The height map is smoothed over this radius, in pixels.
 constexpr double kHeightSigma = 2.0;
 
@@ -83,6 +80,9 @@ struct Accumulator {
     cv::Mat heights;  // Σ w·index
     double unit = 0;  // sharpness of the first picture on average: keeps w within float's range
 
+    // Each picture counts by its sharpness to the fourth power: the sharpest dominates at edges (no halo from
+    // blurred neighbours), while in flat areas, where all score alike, the pictures are averaged and the
+    // noise with them.
     void Add(const cv::Mat& aligned, const cv::Mat& sharpness, int index) {
         if (values.empty()) {
             unit = cv::mean(sharpness)[0] + 1e-12;
@@ -90,9 +90,9 @@ struct Accumulator {
             weights = cv::Mat::zeros(aligned.size(), CV_32F);
             heights = cv::Mat::zeros(aligned.size(), CV_32F);
         }
-        cv::Mat weight;
-        cv::pow(sharpness * (1.0 / unit), kSharpnessPower, weight);
-        weight += 1e-20;
+        cv::Mat weight = sharpness * (1.0 / unit);
+        weight = weight.mul(weight);
+        weight = weight.mul(weight) + 1e-20;
         cv::Mat samples;
         aligned.convertTo(samples, CV_32F);
         std::vector<cv::Mat> planes(aligned.channels(), weight);

@@ -23,9 +23,10 @@ constexpr double kBrightnessSigma = 10.0 / 255.0;
 constexpr double kGainSigma = 0.1;
 
 struct Tile {
-    cv::Mat pixels;  // as read
-    cv::Mat grey;    // float, 0 … 1
-    cv::Mat coarse;  // grey at the coarse scale
+    cv::Mat pixels;    // as read
+    cv::Mat grey;      // float, 0 … 1
+    cv::Mat coarse;    // grey at the coarse scale
+    cv::Mat spectrum;  // its Fourier transform, less its mean
 };
 
 struct Pair {
@@ -53,11 +54,16 @@ double Correlation(const cv::Mat& a, const cv::Mat& b) {
     return product / (deviationA[0] * deviationB[0]);
 }
 
-// The strongest local maxima of the phase correlation surface of two equal-sized pictures, as shifts.
-std::vector<cv::Point> PhasePeaks(const cv::Mat& a, const cv::Mat& b) {
-    cv::Mat fa, fb, cross, surface;
-    cv::dft(a - cv::mean(a)[0], fa, cv::DFT_COMPLEX_OUTPUT);
-    cv::dft(b - cv::mean(b)[0], fb, cv::DFT_COMPLEX_OUTPUT);
+cv::Mat SpectrumOf(const cv::Mat& picture) {
+    cv::Mat spectrum;
+    cv::dft(picture - cv::mean(picture)[0], spectrum, cv::DFT_COMPLEX_OUTPUT);
+    return spectrum;
+}
+
+// The strongest local maxima of the phase correlation surface of two equal-sized pictures (given by their
+// spectra), as shifts.
+std::vector<cv::Point> PhasePeaks(const cv::Mat& fa, const cv::Mat& fb) {
+    cv::Mat cross, surface;
     cv::mulSpectrums(fa, fb, cross, 0, true);
     std::vector<cv::Mat> parts;
     cv::split(cross, parts);
@@ -85,11 +91,13 @@ std::vector<cv::Point> PhasePeaks(const cv::Mat& a, const cv::Mat& b) {
 
 // The offset of b from a at the coarse scale, by the correlation peak whose placement (of the four its
 // periodicity allows) best matches where they overlap; nothing when no placement matches well enough.
-std::optional<cv::Point> CoarseOffset(const cv::Mat& a, const cv::Mat& b) {
+std::optional<cv::Point> CoarseOffset(const Tile& first, const Tile& second) {
+    const cv::Mat& a = first.coarse;
+    const cv::Mat& b = second.coarse;
     const cv::Size size = a.size();
     double best = kLeastCorrelation;
     std::optional<cv::Point> found;
-    for (const cv::Point& peak : PhasePeaks(a, b)) {
+    for (const cv::Point& peak : PhasePeaks(first.spectrum, second.spectrum)) {
         for (int dx : {peak.x, peak.x - size.width}) {
             for (int dy : {peak.y, peak.y - size.height}) {
                 const cv::Point offset(dx, dy);
@@ -111,7 +119,7 @@ std::optional<cv::Point> CoarseOffset(const cv::Mat& a, const cv::Mat& b) {
 
 // The pair's offset at full size: the coarse one refined by phase correlation of the overlap itself.
 std::optional<Pair> Match(const std::vector<Tile>& tiles, int a, int b, double scale) {
-    const std::optional<cv::Point> coarse = CoarseOffset(tiles[a].coarse, tiles[b].coarse);
+    const std::optional<cv::Point> coarse = CoarseOffset(tiles[a], tiles[b]);
     if (!coarse) {
         return std::nullopt;
     }
@@ -263,6 +271,7 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
         }
         grey.convertTo(tiles[i].grey, CV_32F, pixels.depth() == CV_16U ? 1.0 / 65535.0 : 1.0 / 255.0);
         cv::resize(tiles[i].grey, tiles[i].coarse, cv::Size(), scale, scale, cv::INTER_AREA);
+        tiles[i].spectrum = SpectrumOf(tiles[i].coarse);
         if (!advance()) {
             return Cancelled(result);
         }
