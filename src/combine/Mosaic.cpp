@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <optional>
 
@@ -232,6 +234,87 @@ cv::Mat FeatherWeights(cv::Size size) {
     return down * across;
 }
 
+// The running sums of the feathered blend: each field's samples times its gain and weight, and the weights.
+// One pass over each field and one over the mosaic at the end, on all cores.
+class Blend {
+public:
+    Blend(cv::Size mosaicSize, int type, cv::Size fieldSize)
+        : type(type),
+          values(mosaicSize, CV_32FC(CV_MAT_CN(type)), cv::Scalar::all(0)),
+          weights(mosaicSize, CV_32F, cv::Scalar::all(0)),
+          feather(FeatherWeights(fieldSize)) {}
+
+    // `place` is the field's top-left corner; the fraction of a pixel is taken by moving its samples.
+    void Add(const cv::Mat& pixels, double gain, cv::Point2d place) {
+        const cv::Point corner(int(std::floor(place.x)), int(std::floor(place.y)));
+        const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, place.x - corner.x, 0, 1, place.y - corner.y);
+        cv::Mat shifted;
+        cv::warpAffine(pixels, shifted, shift, pixels.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        const cv::Rect at = cv::Rect(corner, pixels.size()) & cv::Rect(cv::Point(), values.size());
+        if (shifted.depth() == CV_16U) {
+            AddRows<std::uint16_t>(shifted, float(gain), corner, at);
+        } else {
+            AddRows<std::uint8_t>(shifted, float(gain), corner, at);
+        }
+    }
+
+    cv::Mat Finish() const {
+        cv::Mat mosaic(values.size(), type);
+        if (mosaic.depth() == CV_16U) {
+            Divide<std::uint16_t>(mosaic);
+        } else {
+            Divide<std::uint8_t>(mosaic);
+        }
+        return mosaic;
+    }
+
+private:
+    template <class Sample>
+    void AddRows(const cv::Mat& shifted, float gain, cv::Point corner, cv::Rect at) {
+        const int channels = shifted.channels();
+        cv::parallel_for_(cv::Range(0, at.height), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y) {
+                const int fieldX = at.x - corner.x;
+                const int fieldY = at.y - corner.y + y;
+                const float* weight = feather.ptr<float>(fieldY) + fieldX;
+                const Sample* sample = shifted.ptr<Sample>(fieldY) + fieldX * channels;
+                float* sum = values.ptr<float>(at.y + y) + at.x * channels;
+                float* weightSum = weights.ptr<float>(at.y + y) + at.x;
+                for (int x = 0; x < at.width; ++x) {
+                    weightSum[x] += weight[x];
+                    const float k = weight[x] * gain;
+                    for (int c = 0; c < channels; ++c) {
+                        sum[x * channels + c] += k * float(sample[x * channels + c]);
+                    }
+                }
+            }
+        });
+    }
+
+    template <class Sample>
+    void Divide(cv::Mat& mosaic) const {
+        const int channels = mosaic.channels();
+        cv::parallel_for_(cv::Range(0, mosaic.rows), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y) {
+                const float* sum = values.ptr<float>(y);
+                const float* weightSum = weights.ptr<float>(y);
+                Sample* out = mosaic.ptr<Sample>(y);
+                for (int x = 0; x < mosaic.cols; ++x) {
+                    const float share = weightSum[x] > 0 ? 1.0f / weightSum[x] : 0.0f;
+                    for (int c = 0; c < channels; ++c) {
+                        out[x * channels + c] = cv::saturate_cast<Sample>(sum[x * channels + c] * share);
+                    }
+                }
+            }
+        });
+    }
+
+    int type;
+    cv::Mat values;   // Σ weight · gain · sample, one float per channel
+    cv::Mat weights;  // Σ weight
+    cv::Mat feather;
+};
+
 SeriesOutcome Cancelled(MosaicResult& result) {
     result = {};
     return SeriesOutcome::kCancelled;
@@ -333,40 +416,16 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
     }
     const cv::Size mosaicSize(int(std::ceil(most.x - least.x)) + size.width,
                               int(std::ceil(most.y - least.y)) + size.height);
-    const int channels = tiles[0].pixels.channels();
-    const int type = tiles[0].pixels.type();
-    cv::Mat values = cv::Mat::zeros(mosaicSize, CV_32FC(channels));
-    cv::Mat weights = cv::Mat::zeros(mosaicSize, CV_32F);
-    const cv::Mat feather = FeatherWeights(size);
+    Blend blend(mosaicSize, tiles[0].pixels.type(), size);
     for (int i = 0; i < count; ++i) {
-        const cv::Point2d place = places[i] - least;
-        result.places.push_back(place);
-        const cv::Point corner(int(std::floor(place.x)), int(std::floor(place.y)));
-        const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, place.x - corner.x, 0, 1, place.y - corner.y);
-        cv::Mat samples, weight;
-        tiles[i].pixels.convertTo(samples, CV_32F, gains[i]);
-        cv::warpAffine(samples, samples, shift, size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-        cv::warpAffine(feather, weight, shift, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
-        const cv::Rect at = cv::Rect(corner, size) & cv::Rect(cv::Point(), mosaicSize);
-        const cv::Rect inTile = at - corner;
-        std::vector<cv::Mat> planes(channels, weight(inTile));
-        cv::Mat spread;
-        cv::merge(planes, spread);
-        cv::Mat target = values(at);
-        cv::accumulateProduct(samples(inTile), spread, target);
-        cv::Mat weightTarget = weights(at);
-        cv::accumulate(weight(inTile), weightTarget);
+        result.places.push_back(places[i] - least);
+        blend.Add(tiles[i].pixels, gains[i], result.places.back());
         tiles[i] = {};  // its memory goes back as the mosaic grows
         if (!advance()) {
             return Cancelled(result);
         }
     }
-    weights = cv::max(weights, 1e-6);
-    std::vector<cv::Mat> planes(channels, weights);
-    cv::Mat spread;
-    cv::merge(planes, spread);
-    cv::divide(values, spread, values);
-    values.convertTo(result.mosaic, type);
+    result.mosaic = blend.Finish();
     return SeriesOutcome::kDone;
 }
 
