@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
 
@@ -11,7 +13,7 @@ namespace {
 
 // Alignment works on a copy of about this many pixels along the longer side: focusing moves the picture by
 // a few pixels and magnifies it by a fraction of a percent, which this size still resolves.
-constexpr int kAlignSide = 512;
+constexpr int kAlignSide = 384;
 // Sharpness is the Laplacian's energy averaged over a neighbourhood of this radius: wide enough that noise in
 // a flat area scores alike in every picture, narrow enough to follow the specimen's relief.
 constexpr double kSharpnessSigma = 2.5;
@@ -48,7 +50,7 @@ cv::Matx33d StepBetween(const cv::Mat& previous, const cv::Mat& current, double 
     const cv::Mat translation = warp.clone();
     try {
         cv::findTransformECC(previous, current, warp, cv::MOTION_AFFINE,
-                             cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 60, 1e-5),
+                             cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 40, 1e-4),
                              cv::noArray(), 5);
         // Focusing scales by far less than 5 % per step; more means the search went astray.
         const double linear = cv::norm(warp.colRange(0, 2) - cv::Mat::eye(2, 2, CV_32F), cv::NORM_INF);
@@ -90,17 +92,36 @@ struct Accumulator {
             weights = cv::Mat::zeros(aligned.size(), CV_32F);
             heights = cv::Mat::zeros(aligned.size(), CV_32F);
         }
-        cv::Mat weight = sharpness * (1.0 / unit);
-        weight = weight.mul(weight);
-        weight = weight.mul(weight) + 1e-20;
-        cv::Mat samples;
-        aligned.convertTo(samples, CV_32F);
-        std::vector<cv::Mat> planes(aligned.channels(), weight);
-        cv::Mat spread;
-        cv::merge(planes, spread);
-        cv::accumulateProduct(samples, spread, values);
-        cv::accumulate(weight, weights);
-        cv::scaleAdd(weight, index, heights, heights);
+        if (aligned.depth() == CV_16U) {
+            AddRows<std::uint16_t>(aligned, sharpness, float(index));
+        } else {
+            AddRows<std::uint8_t>(aligned, sharpness, float(index));
+        }
+    }
+
+    // One pass over the picture's rows, on all cores.
+    template <class Sample>
+    void AddRows(const cv::Mat& aligned, const cv::Mat& sharpness, float index) {
+        const int channels = aligned.channels();
+        const float scale = float(1.0 / unit);
+        cv::parallel_for_(cv::Range(0, aligned.rows), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y) {
+                const Sample* sample = aligned.ptr<Sample>(y);
+                const float* sharp = sharpness.ptr<float>(y);
+                float* value = values.ptr<float>(y);
+                float* weight = weights.ptr<float>(y);
+                float* height = heights.ptr<float>(y);
+                for (int x = 0; x < aligned.cols; ++x) {
+                    const float s = sharp[x] * scale;
+                    const float w = s * s * s * s + 1e-20f;
+                    weight[x] += w;
+                    height[x] += w * index;
+                    for (int c = 0; c < channels; ++c) {
+                        value[x * channels + c] += w * float(sample[x * channels + c]);
+                    }
+                }
+            }
+        });
     }
 
     void Finish(int type, int count, FocusStackResult& result) const {
