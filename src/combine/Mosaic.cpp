@@ -360,11 +360,18 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
         }
     }
 
+    // Each picture against those after it, on all cores; progress (and a stop) between pictures.
     std::vector<Pair> pairs;
     for (int a = 0; a < count; ++a) {
+        std::vector<std::optional<Pair>> found(count);
+        cv::parallel_for_(cv::Range(a + 1, count), [&](const cv::Range& others) {
+            for (int b = others.start; b < others.end; ++b) {
+                found[b] = Match(tiles, a, b, scale);
+            }
+        });
         for (int b = a + 1; b < count; ++b) {
-            if (std::optional<Pair> pair = Match(tiles, a, b, scale)) {
-                pairs.push_back(*pair);
+            if (found[b]) {
+                pairs.push_back(*found[b]);
             }
             if (!advance()) {
                 return Cancelled(result);
