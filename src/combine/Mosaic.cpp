@@ -382,7 +382,14 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
     // The fit over the whole set; the pair that disagrees most with it goes, until all agree.
     std::vector<cv::Point2d> places;
     for (;;) {
-        const std::vector<int> reached = Component(count, pairs, 0);
+        // The largest set of pictures joined by overlaps is the mosaic; the others cannot be placed.
+        std::vector<int> reached;
+        for (int start = 0; start < count && int(reached.size()) * 2 <= count; ++start) {
+            std::vector<int> joined = Component(count, pairs, start);
+            if (joined.size() > reached.size()) {
+                reached = std::move(joined);
+            }
+        }
         if (int(reached.size()) < count) {
             std::vector<bool> seen(count, false);
             for (int i : reached) {

@@ -171,17 +171,20 @@ TEST(Mosaic, AShuffledGridIsPlacedWhereItWasCut) {
 }
 
 TEST(Mosaic, APictureThatOverlapsNothingIsNamed) {
-    Grid grid = CutGrid(2, 2, CV_8U, 1);
-    cv::Mat stranger = Specimen(grid.tiles[0].size());
-    cv::flip(stranger, stranger, -1);
-    grid.tiles.insert(grid.tiles.begin() + 2, stranger);
-    combine::MosaicResult result;
-    std::string error;
-    EXPECT_EQ(combine::StitchTiles(NamesOf(5), From(grid.tiles), {}, result, error),
-              combine::SeriesOutcome::kFailed);
-    EXPECT_EQ(result.unplaced, std::vector<int>{2});
-    EXPECT_NE(error.find("p3.tif"), std::string::npos) << error;
-    EXPECT_TRUE(result.mosaic.empty());
+    // Wherever it comes in the order, the first place included.
+    for (int at : {2, 0}) {
+        Grid grid = CutGrid(2, 2, CV_8U, 1);
+        cv::Mat stranger = Specimen(grid.tiles[0].size());
+        cv::flip(stranger, stranger, -1);
+        grid.tiles.insert(grid.tiles.begin() + at, stranger);
+        combine::MosaicResult result;
+        std::string error;
+        EXPECT_EQ(combine::StitchTiles(NamesOf(5), From(grid.tiles), {}, result, error),
+                  combine::SeriesOutcome::kFailed);
+        EXPECT_EQ(result.unplaced, std::vector<int>{at});
+        EXPECT_NE(error.find(NamesOf(5)[at]), std::string::npos) << error;
+        EXPECT_TRUE(result.mosaic.empty());
+    }
 }
 
 TEST(Mosaic, RefusesFewerThanTwoAndStopsWhenAsked) {
