@@ -3,7 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network Test)
 # Only the OpenCV modules Halvicap uses are installed (the umbrella package drags VTK and MPI along); their
 # packages ship no CMake package file, so the modules are imported here.
 find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
-foreach(module core imgproc imgcodecs)
+foreach(module core imgproc imgcodecs video)
     find_library(OPENCV_${module}_LIBRARY opencv_${module} REQUIRED)
     add_library(opencv_${module} UNKNOWN IMPORTED)
     set_target_properties(opencv_${module} PROPERTIES
@@ -12,6 +12,7 @@ foreach(module core imgproc imgcodecs)
 endforeach()
 set_property(TARGET opencv_imgproc PROPERTY INTERFACE_LINK_LIBRARIES opencv_core)
 set_property(TARGET opencv_imgcodecs PROPERTY INTERFACE_LINK_LIBRARIES opencv_imgproc opencv_core)
+set_property(TARGET opencv_video PROPERTY INTERFACE_LINK_LIBRARIES opencv_imgproc opencv_core)
 find_package(TIFF REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)

@@ -12,6 +12,8 @@ int RunProcess(const QStringList& arguments);
 int RunSplit(const QStringList& arguments);
 int RunMerge(const QStringList& arguments);
 int RunHdr(const QStringList& arguments);
+int RunEdf(const QStringList& arguments);
+int RunStitch(const QStringList& arguments);
 int RunInfo(const QStringList& arguments);
 
 }  // namespace cli

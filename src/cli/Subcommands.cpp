@@ -14,6 +14,8 @@ std::span<const Subcommand> Subcommands() {
         {"split", "save a picture's red, green and blue channels", RunSplit},
         {"merge", "merge channels of pictures into one colour picture", RunMerge},
         {"hdr", "merge exposures of one scene", RunHdr},
+        {"edf", "fuse a focus series into one picture sharp everywhere, with its height map", RunEdf},
+        {"stitch", "stitch overlapping fields into one picture", RunStitch},
         {"measure", "measure lines, shapes, angles and counts on a picture; CSV and a burnt-in copy",
          RunMeasure},
         {"info", "print a picture's size, depth, scale and capture settings (--json for scripts)", RunInfo},

@@ -4,6 +4,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -66,7 +67,9 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
     const cv::Mat samples = FileSamples(pixels, sixteen, outChannels);
     const PictureMetadata& metadata = extras.metadata;
     TiffWriter writer(file);
-    if (!writer.Open({extras.compression, false})) {
+    // Classic TIFF's 32-bit offsets end at 4 GB: a larger picture (a stitched mosaic) needs BigTIFF.
+    const bool big = samples.total() * samples.elemSize() > (std::uint64_t(3) << 30);
+    if (!writer.Open({extras.compression, big})) {
         std::fputs("Cannot open file for output.\n", stderr);
         error = "Cannot write \"" + path + "\": " + writer.Error();
         return false;

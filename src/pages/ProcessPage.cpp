@@ -9,6 +9,7 @@
 #include "processing/ChannelPanel.h"
 #include "processing/HdrPanel.h"
 #include "processing/LabelDlg.h"
+#include "processing/SeriesPanel.h"
 #include "res/StringIds.h"
 
 namespace pages {
@@ -20,16 +21,23 @@ CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent)
     channels = new processing::CChannelPanel({peers.document, peers.strip, peers.splitWindow}, this);
     hdr = new processing::CHdrPanel({peers.strip}, this);
     label = new processing::CLabelDlg({peers.document, peers.pictureView}, this);
+    focusStack =
+        new processing::CSeriesPanel(processing::CSeriesPanel::Kind::kFocusStack, {peers.strip}, this);
+    stitch = new processing::CSeriesPanel(processing::CSeriesPanel::Kind::kStitch, {peers.strip}, this);
     AddSection(res::kStrSectionMeasure, measure);
     AddSection(res::kStrSectionAdjust, adjust);
     AddSection(res::kStrSectionChannels, channels);
     AddSection(res::kStrSectionHdr, hdr);
     AddSection(res::kStrSectionLabel, label);
+    AddSection(res::kStrSectionFocusStack, focusStack);
+    AddSection(res::kStrSectionStitch, stitch);
     OpenQuietly({kMeasure, kAdjust});
     // The merge panels list the strip's selected pictures.
     connect(&peers.strip, &library::CThumbStripDlg::Refreshed, this, [this] {
         channels->PostMessage(appcore::kMsgStripRefreshed);
         hdr->PostMessage(appcore::kMsgStripRefreshed);
+        focusStack->PostMessage(appcore::kMsgStripRefreshed);
+        stitch->PostMessage(appcore::kMsgStripRefreshed);
     });
     // A newly opened picture starts without stamp and with the sliders at neutral.
     connect(&peers.document, &live::CQVCaptureDoc::Opened, this, [this] {
@@ -44,6 +52,8 @@ void CProcessPage::RefreshProcessPanels() {
     adjust->RefreshAdjustPanel();
     channels->RefillSourceLists();
     hdr->RefillSourceLists();
+    focusStack->RefillSources();
+    stitch->RefillSources();
     label->RefreshLabelPanel();
     pictureView.RefreshPictureView();
 }

@@ -1,4 +1,5 @@
-// The process page: measurement, adjustments, channel and exposure merges and the label stamp.
+// The process page: measurement, adjustments, channel and exposure merges, the label stamp, and focus
+// series and stitching.
 #pragma once
 
 #include "pages/PagePeers.h"
@@ -12,6 +13,7 @@ class CAdjustDlg;
 class CChannelPanel;
 class CHdrPanel;
 class CLabelDlg;
+class CSeriesPanel;
 }  // namespace processing
 
 namespace pages {
@@ -19,7 +21,7 @@ namespace pages {
 class CProcessPage : public CPanelPage {
     Q_OBJECT
 public:
-    enum Section { kMeasure, kAdjust, kChannels, kHdr, kLabel };
+    enum Section { kMeasure, kAdjust, kChannels, kHdr, kLabel, kFocusStack, kStitch };
 
     CProcessPage(const PagePeers& peers, QWidget* parent);
 
@@ -28,6 +30,8 @@ public:
     processing::CChannelPanel* ChannelsPanel() const { return channels; }
     processing::CHdrPanel* HdrPanel() const { return hdr; }
     processing::CLabelDlg* LabelPanel() const { return label; }
+    processing::CSeriesPanel* FocusStackPanel() const { return focusStack; }
+    processing::CSeriesPanel* StitchPanel() const { return stitch; }
 
     // The processing panels and the picture tool bar show the open picture afresh.
     void RefreshProcessPanels();
@@ -46,6 +50,8 @@ private:
     processing::CChannelPanel* channels = nullptr;
     processing::CHdrPanel* hdr = nullptr;
     processing::CLabelDlg* label = nullptr;
+    processing::CSeriesPanel* focusStack = nullptr;
+    processing::CSeriesPanel* stitch = nullptr;
     live::CQVCaptureView& pictureView;
 };
 

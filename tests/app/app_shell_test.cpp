@@ -413,7 +413,8 @@ TEST_F(ShellTest, PagesOpenTheirFirstSectionsAndStackThemBelowTheirFixedWindows)
     const pages::CManageView& view = *frame->ManageView();
     EXPECT_EQ(OpenStates(*view.CapturePage()), (std::vector<bool>{true, false, false, false, false, true}));
     EXPECT_EQ(OpenStates(*view.ManagePage()), (std::vector<bool>{true, true}));
-    EXPECT_EQ(OpenStates(*view.ProcessPage()), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(OpenStates(*view.ProcessPage()),
+              (std::vector<bool>{true, true, false, false, false, false, false}));
     EXPECT_EQ(view.CapturePage()->RecordPanel()->pos(), QPoint(5, 22));
     EXPECT_EQ(view.CapturePage()->ProgressPanel()->pos(), QPoint(5, 22));
     ExpectStacked(*view.CapturePage(), 22 + view.CapturePage()->RecordPanel()->height() + 5);

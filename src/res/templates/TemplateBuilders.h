@@ -102,6 +102,8 @@ DialogTemplate CompareTemplate();
 DialogTemplate SplitTemplate();
 DialogTemplate ChannelTemplate();
 DialogTemplate HdrTemplate();
+DialogTemplate FocusStackTemplate();
+DialogTemplate StitchTemplate();
 DialogTemplate ImageToolBarTemplate();
 DialogTemplate ThumbStripTemplate();
 DialogTemplate RegionPickerTemplate();

@@ -46,6 +46,7 @@ const std::map<int, platform::DialogTemplate>& AllTemplates() {
             ImageToolBarTemplate,  ThumbStripTemplate,
             RegionPickerTemplate,  LevelsTemplate,
             VideoCompressTemplate, CompressorSettingsTemplate,
+            FocusStackTemplate,    StitchTemplate,
         };
         std::map<int, platform::DialogTemplate> byId;
         for (Builder build : builders) {

@@ -141,4 +141,14 @@ inline constexpr int kStrGroupNotDeleted = 62301;
 // Live view.
 inline constexpr int kStrCropRefused = 62310;  // %1: the camera library's reason
 
+// Focus series and stitching.
+inline constexpr int kStrSectionFocusStack = 62400;
+inline constexpr int kStrSectionStitch = 62401;
+inline constexpr int kStrFocusStackFailed = 62402;
+inline constexpr int kStrStitchFailed = 62403;
+inline constexpr int kStrSeriesSelected = 62404;  // %1: how many pictures the strip has selected
+inline constexpr int kStrSeriesDone = 62405;      // %1: percent done
+inline constexpr int kStrSeriesCancelled = 62406;
+inline constexpr int kStrNameProgress = 62407;
+
 }  // namespace res

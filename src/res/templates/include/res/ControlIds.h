@@ -468,6 +468,26 @@ inline constexpr int kNormal = 1150;
 inline constexpr int kMerge = 1336;
 }  // namespace hdr
 
+// The focus series and stitching sections share their controls' numbers: sources, progress and cancel.
+namespace series {
+inline constexpr int kStatus = 1600;  // how many pictures are selected, then how far the work is
+inline constexpr int kStart = 1601;
+inline constexpr int kBar = 1602;
+inline constexpr int kCancel = 1603;
+inline constexpr int kHeightMap = 1604;  // focus series only
+inline constexpr int kHeightMapLabel = 1605;
+}  // namespace series
+
+namespace focusstack {  // dialog 611
+inline constexpr int kDialog = 611;
+using namespace series;
+}  // namespace focusstack
+
+namespace stitch {  // dialog 612
+inline constexpr int kDialog = 612;
+using namespace series;
+}  // namespace stitch
+
 namespace imagetools {  // dialog 140
 inline constexpr int kDialog = 140;
 inline constexpr int kZoomCaption = 1320;

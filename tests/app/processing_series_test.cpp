@@ -1,0 +1,167 @@
+// The focus series and stitching sections of the real frame: the strip's selection combined into one
+// picture that joins the strip and opens, refusals that say why, and a cancel half way that writes nothing.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+
+#include "SeriesPictures.h"
+#include "frame_fixture.h"
+#include "library/ThumbListCtrl.h"
+#include "processing/SeriesPanel.h"
+#include "res/ControlIds.h"
+#include "res/StringIds.h"
+
+namespace {
+
+using namespace librarytest;
+using namespace res::ids::series;
+
+cv::Mat Load(const QString& path) {
+    kit::CxImage image;
+    EXPECT_TRUE(image.Load(path.toStdString(), kit::FormatFromPath(path.toStdString())))
+        << path.toStdString();
+    return image.Pixels().clone();
+}
+
+class SeriesSections : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        MakeFrame();
+    }
+    // Writes the pictures as <prefix>1.png, <prefix>2.png, … and shows the folder in the strip.
+    void ShowPictures(const std::vector<cv::Mat>& pictures, const QString& prefix = QStringLiteral("p")) {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            WritePicture(Folder() + prefix + QStringLiteral("%1.png").arg(i + 1), pictures[i]);
+        }
+        ASSERT_TRUE(Strip().ShowFolderAndOpenFirst(Folder()));
+    }
+    void Select(int count) {
+        ASSERT_LE(count, Strip().thumbList->count())
+            << "the strip's page shows " << Strip().thumbList->count();
+        Strip().thumbList->clearSelection();
+        for (int i = 0; i < count; ++i) {
+            Strip().thumbList->item(i)->setSelected(true);
+        }
+        Strip().RefreshStrip();
+        QCoreApplication::processEvents();
+    }
+    std::vector<QString> Listed() const {
+        std::vector<QString> paths;
+        Strip().thumbList->GetPictureList(paths);
+        return paths;
+    }
+    bool IsListed(const QString& path) const {
+        const std::vector<QString> paths = Listed();
+        return std::find(paths.begin(), paths.end(), path) != paths.end();
+    }
+    QString LastMessage() const { return MessageBoxes().empty() ? QString() : MessageBoxes().back().text; }
+};
+
+TEST_F(SeriesSections, AFocusSeriesIsFusedWithItsHeightMapIntoTheStrip) {
+    const seriestest::FocusSeries series = seriestest::TiltedSeries(CV_8U, 3, 3, {1, -1});
+    ShowPictures(series.pictures);
+    Select(3);
+    processing::CSeriesPanel* panel = ProcessPage().FocusStackPanel();
+    EXPECT_EQ(panel->ItemText(kStatus), res::LoadString(res::kStrSeriesSelected).arg(3));
+    ASSERT_TRUE(panel->IsChecked(kHeightMap));
+    panel->Command(kStart);
+    EXPECT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
+    const QString fused = Folder() + QStringLiteral("edf_image.png");
+    EXPECT_EQ(Processor().filePath, fused) << "the fused picture opens";
+    for (const QString& name : {QStringLiteral("edf_image.png"), QStringLiteral("edf_height.tif"),
+                                QStringLiteral("edf_height_colours.png")}) {
+        EXPECT_TRUE(IsListed(Folder() + name)) << name.toStdString();
+    }
+    const cv::Mat picture = Load(fused);
+    ASSERT_EQ(picture.type(), CV_8UC3);
+    cv::Mat difference;
+    cv::absdiff(picture(cv::Rect(8, 8, 140, 100)), series.sharp(cv::Rect(8, 8, 140, 100)), difference);
+    EXPECT_LT(cv::mean(difference)[0], 6.0) << "sharp where each source was sharp";
+    EXPECT_TRUE(panel->Item(kStart)->isEnabled());
+    EXPECT_FALSE(panel->Item(kCancel)->isEnabled());
+}
+
+TEST_F(SeriesSections, AGridIsStitchedIntoOnePicture) {
+    const seriestest::Grid grid = seriestest::CutGrid(3, 3, CV_8U, 1);
+    ShowPictures(grid.tiles);
+    // A strip wide enough to show the whole 3 × 3 grid on one page.
+    Strip().thumbList->resize(1400, 120);
+    Strip().thumbList->UpdatePageSizeFromWidth();
+    Strip().thumbList->RebuildPage();
+    Select(9);
+    ProcessPage().StitchPanel()->Command(kStart);
+    EXPECT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
+    const QString stitched = Folder() + QStringLiteral("stitched_image.png");
+    EXPECT_EQ(Processor().filePath, stitched);
+    EXPECT_TRUE(IsListed(stitched));
+    const cv::Mat picture = Load(stitched);
+    const cv::Rect spanned = cv::boundingRect(grid.places);
+    EXPECT_NEAR(picture.cols, spanned.width - 1 + grid.tiles[0].cols, 1);
+    EXPECT_NEAR(picture.rows, spanned.height - 1 + grid.tiles[0].rows, 1);
+}
+
+TEST_F(SeriesSections, WhatCannotBeCombinedIsRefusedWithTheReasonAndWritesNothing) {
+    seriestest::Grid grid = seriestest::CutGrid(2, 2, CV_8U, 1);
+    cv::Mat stranger;
+    cv::flip(seriestest::Specimen(grid.tiles[0].size()), stranger, -1);
+    grid.tiles.push_back(stranger);
+    ShowPictures(grid.tiles);
+    struct Case {
+        processing::CSeriesPanel* panel;
+        int selected;
+        int failure;
+        QString reason;
+    };
+    const Case cases[] = {
+        {ProcessPage().FocusStackPanel(), 1, res::kStrFocusStackFailed, QStringLiteral("at least two")},
+        {ProcessPage().StitchPanel(), 1, res::kStrStitchFailed, QStringLiteral("at least two")},
+        {ProcessPage().StitchPanel(), 5, res::kStrStitchFailed, Folder() + QStringLiteral("p5.png")},
+    };
+    const size_t listed = Listed().size();
+    for (const Case& c : cases) {
+        Select(c.selected);
+        const size_t before = MessageBoxes().size();
+        c.panel->Command(kStart);
+        ASSERT_EQ(MessageBoxes().size(), before + 1) << c.reason.toStdString();
+        EXPECT_TRUE(LastMessage().startsWith(res::LoadString(c.failure))) << LastMessage().toStdString();
+        EXPECT_TRUE(LastMessage().contains(c.reason)) << LastMessage().toStdString();
+        EXPECT_EQ(Listed().size(), listed);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("stitched_image.png")));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("edf_image.png")));
+}
+
+// Cancel pressed while the work runs (its click arrives between two pictures): nothing is written, the
+// strip stays as it was, and the section is ready again.
+TEST_F(SeriesSections, CancelHalfWayWritesNothing) {
+    const seriestest::Grid grid = seriestest::CutGrid(3, 2, CV_8U, 1);
+    ShowPictures(grid.tiles);
+    for (processing::CSeriesPanel* panel : {ProcessPage().FocusStackPanel(), ProcessPage().StitchPanel()}) {
+        Select(6);
+        const size_t listed = Listed().size();
+        int furthest = 0;
+        int total = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(panel, &processing::CSeriesPanel::Progressed, panel, [&](int done, int of) {
+                furthest = done;
+                total = of;
+            });
+        QTimer::singleShot(0, panel, [panel] { panel->Command(kCancel); });
+        panel->Command(kStart);
+        EXPECT_GT(furthest, 0);
+        EXPECT_LT(furthest, total) << "stopped half way";
+        EXPECT_EQ(panel->ItemText(kStatus), res::LoadString(res::kStrSeriesCancelled));
+        EXPECT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
+        EXPECT_EQ(Listed().size(), listed);
+        EXPECT_TRUE(panel->Item(kStart)->isEnabled());
+        EXPECT_FALSE(panel->Item(kCancel)->isEnabled());
+        QObject::disconnect(watch);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("stitched_image.png")));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("edf_image.png")));
+}
+
+}  // namespace
