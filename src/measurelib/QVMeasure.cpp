@@ -1,4 +1,5 @@
 #include "measurelib/QVMeasure.h"
+#include <QCoreApplication>
 
 #include <QPainter>
 #include <QStandardPaths>
@@ -254,8 +255,10 @@ bool CQVMeasure::SaveSettings(std::string* error) const {
 void CQVMeasure::SaveOrWarn() {
     std::string error;
     if (!SaveSettings(&error)) {
-        platform::Prompts().MessageBox(QString::fromUtf8("校准未能保存：") + QString::fromStdString(error),
-                                       platform::MB_OK | platform::MB_ICONWARNING, view);
+        platform::Prompts().MessageBox(
+            QCoreApplication::translate("measure", "The calibration was not saved: ") +
+                QString::fromStdString(error),
+            platform::MB_OK | platform::MB_ICONWARNING, view);
     }
 }
 
@@ -267,8 +270,11 @@ void CQVMeasure::SetPictureCalibration(std::optional<Calibration> calibration) {
 void CQVMeasure::RunCalibrate() {
     const Unit* line = CalibrationLine(editor);
     if (!line) {
-        platform::Prompts().MessageBox(QString::fromUtf8("请先用直线工具沿已知长度画一条线，再按校准。"),
-                                       platform::MB_OK | platform::MB_ICONINFORMATION, view);
+        platform::Prompts().MessageBox(
+            QCoreApplication::translate(
+                "measure",
+                "First draw a line along a known length with the line tool, then press Calibrate."),
+            platform::MB_OK | platform::MB_ICONINFORMATION, view);
         return;
     }
     if (RunCalibrateDialog(view, Distance(line->points[0], line->points[1]), calibrations)) {
