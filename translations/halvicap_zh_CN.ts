@@ -15,12 +15,40 @@
         <source>Not opened:</source>
         <translation>未打开：</translation>
     </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>%1 (next start)</source>
+        <translation>%1（下次启动）</translation>
+    </message>
 </context>
 <context>
     <name>app::CMainFrame</name>
     <message>
         <source>Cannot open the picture %1: %2</source>
         <translation>无法打开图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>The language cannot be kept: the settings cannot be written.</source>
+        <translation>无法保存界面语言：设置文件无法写入。</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>The interface will be in %1 from the next start.</source>
+        <translation>下次启动时界面将使用%1。</translation>
     </message>
 </context>
 <context>
@@ -103,6 +131,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The new file name is empty.</source>
+        <translation>新文件名为空。</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain line breaks.</source>
+        <translation>文件名不能包含换行。</translation>
     </message>
 </context>
 <context>
@@ -218,6 +254,14 @@
         <source> (%1)</source>
         <translation>（%1）</translation>
     </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <translation>保存图片</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -267,6 +311,14 @@
     <message>
         <source>Levels</source>
         <translation>色阶</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll</source>
+        <translation>水平滚动</translation>
+    </message>
+    <message>
+        <source>Vertical scroll</source>
+        <translation>竖直滚动</translation>
     </message>
 </context>
 <context>
@@ -725,6 +777,10 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>The calibration was not saved: </source>
         <translation>校准未能保存：</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1248,26 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>Configure</source>
         <translation>配置</translation>
+    </message>
+    <message>
+        <source>Version 3.0</source>
+        <translation>版本 3.0</translation>
+    </message>
+    <message>
+        <source>Halvicap: capture and imaging for scientific cameras</source>
+        <translation>Halvicap：科学相机的拍摄与图像处理</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Halvicap developers</source>
+        <translation>版权所有 © 2026 Halvicap 开发者</translation>
+    </message>
+    <message>
+        <source>Help: Halvicap3.0_En.pdf (Help menu)</source>
+        <translation>帮助：Halvicap3.0_En.pdf（帮助菜单）</translation>
+    </message>
+    <message>
+        <source>About Halvicap V3.0</source>
+        <translation>关于 Halvicap V3.0</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "picture/ImageProcessor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
@@ -434,7 +435,8 @@ void CImageProcessor::ClearCropSelection() {
 bool CImageProcessor::PromptForImageFile(QString& chosen, const QString& initialFolder, bool open,
                                          int formatCode, QWidget* owner) {
     platform::FileDialogRequest request;
-    request.title = open ? QStringLiteral("Open image file") : QStringLiteral("Save image file");
+    request.title = open ? QCoreApplication::translate("picture", "Open a picture")
+                         : QCoreApplication::translate("picture", "Save the picture");
     request.owner = owner;
     const int start = formatCode != 0 ? formatCode : kit::kFormatBmp;
     int position = 0;

@@ -248,8 +248,8 @@ bool CFileSaveDlg::Capture() {
 }
 
 void CFileSaveDlg::BrowseFolder() {
-    const QString chosen = platform::Prompts().BrowseForFolder(QStringLiteral("Select a directory"),
-                                                               ItemText(kFolder).trimmed(), window());
+    const QString chosen = platform::Prompts().BrowseForFolder(
+        QCoreApplication::translate("saving", "Choose a folder"), ItemText(kFolder).trimmed(), window());
     if (chosen.isEmpty()) {
         return;
     }

@@ -8,8 +8,10 @@
 
 #include "TestLanguage.h"
 #include "app/CommandLine.h"
+#include "app/LanguageChoice.h"
 #include "app/MainFrame.h"
 #include "app/QVCaptureApp.h"
+#include "app/TopBar.h"
 #include "camera/ZORIzided.h"
 #include "pages/CapturePage.h"
 #include "pages/ManagePage.h"
@@ -19,6 +21,7 @@
 #include "platform/Window.h"
 #include "ui/SectionDlg.h"
 #include "ui/SkinButton.h"
+#include "ui/SkinMenu.h"
 
 namespace {
 
@@ -99,6 +102,52 @@ TEST_F(ProgramLanguage, ChineseShowsTheProgramsOwnWords) {
     EXPECT_EQ(view.ProcessPage()->Sections()[0]->Title(), QStringLiteral("测量"));
     ASSERT_FALSE(prompts->Records().empty());
     EXPECT_EQ(prompts->Records().front().text, QStringLiteral("无法识别相机！"));
+}
+
+}  // namespace
+
+namespace {
+
+// The help menu offers the language not shown; chosen, it is kept and the next start without --lang speaks
+// it.
+TEST_F(ProgramLanguage, TheHelpMenuKeepsTheOtherLanguageForTheNextStart) {
+    const struct {
+        const char* option;
+        const char* offered;  // the help menu's last entry
+        const char* kept;
+        const char* nextTitle;  // the first capture section at the next start
+    } cases[] = {
+        {"--lang=en", "Chinese (next start)", "zh_CN", "基本控制"},
+        {"--lang=zh_CN", "英文（下次启动）", "en", "Basic controls"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        {
+            CQVCaptureApp running;
+            ASSERT_TRUE(running.InitInstance(Line({"--camera=none", c.option})));
+            app::CTopBar& bar = *running.MainFrame()->TopBar();
+            ASSERT_FALSE(bar.HelpMenu()->actions().isEmpty());
+            EXPECT_EQ(bar.HelpMenu()->actions().last()->text(), QString::fromUtf8(c.offered));
+            prompts->ClearRecords();
+            bar.Command(app::CTopBar::kLanguageCommand);
+            const auto boxes = prompts->RecordsOf(platform::PromptKind::MessageBox);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].type & 0xF0u, platform::MB_ICONINFORMATION) << boxes[0].text.toStdString();
+            EXPECT_EQ(running.MainFrame()->ManageView()->CapturePage()->Sections()[0]->Title(),
+                      c.option == std::string("--lang=en") ? QStringLiteral("Basic controls")
+                                                           : QStringLiteral("基本控制"))
+                << "the shown windows stay as they are";
+            EXPECT_EQ(running.Settings()->Value(QString::fromLatin1(platform::kLanguageSetting)).toString(),
+                      QString::fromLatin1(c.kept));
+            ZORIzidedUnInit();
+        }
+        CQVCaptureApp next;
+        ASSERT_TRUE(next.InitInstance(Line({"--camera=none"})));
+        EXPECT_EQ(next.MainFrame()->ManageView()->CapturePage()->Sections()[0]->Title(),
+                  QString::fromUtf8(c.nextTitle));
+        ZORIzidedUnInit();
+    }
+    app::OpenProgramSettings()->SetValue(QString::fromLatin1(platform::kLanguageSetting), QString());
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ TEST_F(ShellTest, AboutCommandRunsDialog100ThroughThePromptService) {
     const auto modals = prompts->RecordsOf(PromptKind::Modal);
     ASSERT_EQ(modals.size(), 1u);
     EXPECT_EQ(modals.front().dialogId, 100);
-    EXPECT_EQ(caption, QStringLiteral("About Halvicap V3.0"));
+    EXPECT_EQ(caption, InSuiteLanguage("About Halvicap V3.0", "关于 Halvicap V3.0"));
 }
 
 TEST_F(ShellTest, AMissingHelpFileIsReported) {
