@@ -818,14 +818,6 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>默认</translation>
     </message>
     <message>
-        <source>Preview resolution</source>
-        <translation>预览分辨率</translation>
-    </message>
-    <message>
-        <source>Capture resolution</source>
-        <translation>拍摄分辨率</translation>
-    </message>
-    <message>
         <source>Lock resolution</source>
         <translation>分辨率锁定</translation>
     </message>
@@ -850,10 +842,6 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>还原</translation>
     </message>
     <message>
-        <source>Exposure time</source>
-        <translation>曝光时间</translation>
-    </message>
-    <message>
         <source>Gain (dB)</source>
         <translation>增益(dB)</translation>
     </message>
@@ -870,10 +858,6 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>高速</translation>
     </message>
     <message>
-        <source>Bit depth</source>
-        <translation>位深</translation>
-    </message>
-    <message>
         <source>8-bit</source>
         <translation>8位</translation>
     </message>
@@ -884,10 +868,6 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>Color enhancement</source>
         <translation>色彩增强</translation>
-    </message>
-    <message>
-        <source>Monochrome</source>
-        <translation>单色</translation>
     </message>
     <message>
         <source>R / H / Y / X channel:</source>
@@ -950,18 +930,6 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>锐利</translation>
     </message>
     <message>
-        <source>Auto exposure</source>
-        <translation>自动曝光</translation>
-    </message>
-    <message>
-        <source>Manual exposure</source>
-        <translation>手动曝光</translation>
-    </message>
-    <message>
-        <source>Exposure target</source>
-        <translation>曝光目标</translation>
-    </message>
-    <message>
         <source>Lock</source>
         <translation>锁定</translation>
     </message>
@@ -978,10 +946,6 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>使用文件保存配置</translation>
     </message>
     <message>
-        <source>File name</source>
-        <translation>文件名</translation>
-    </message>
-    <message>
         <source>Count:</source>
         <translation>数量：</translation>
     </message>
@@ -992,10 +956,6 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>Continuous capture</source>
         <translation>连续拍摄</translation>
-    </message>
-    <message>
-        <source>Set a recording time</source>
-        <translation>设置录像时间</translation>
     </message>
     <message>
         <source>Interval:</source>
@@ -1046,10 +1006,6 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>自动</translation>
     </message>
     <message>
-        <source>Capture mode</source>
-        <translation>拍摄模式</translation>
-    </message>
-    <message>
         <source>Current</source>
         <translation>当前</translation>
     </message>
@@ -1064,22 +1020,6 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>Exit</source>
         <translation>退出</translation>
-    </message>
-    <message>
-        <source>Underexposed:</source>
-        <translation>曝光不足：</translation>
-    </message>
-    <message>
-        <source>Overexposed:</source>
-        <translation>曝光过度：</translation>
-    </message>
-    <message>
-        <source>Well exposed:</source>
-        <translation>曝光适中：</translation>
-    </message>
-    <message>
-        <source>Combine</source>
-        <translation>合成</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1206,10 +1146,6 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>位深：</translation>
     </message>
     <message>
-        <source>Picture size:</source>
-        <translation>图片尺寸：</translation>
-    </message>
-    <message>
         <source>File size:</source>
         <translation>文件大小：</translation>
     </message>
@@ -1218,20 +1154,12 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>标尺：</translation>
     </message>
     <message>
-        <source>Capture settings:</source>
-        <translation>拍摄参数：</translation>
-    </message>
-    <message>
         <source>Notes:</source>
         <translation>记录：</translation>
     </message>
     <message>
         <source>Done:</source>
         <translation>完成：</translation>
-    </message>
-    <message>
-        <source>Frame rate</source>
-        <translation>帧率</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1268,6 +1196,78 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>About Halvicap V3.0</source>
         <translation>关于 Halvicap V3.0</translation>
+    </message>
+    <message>
+        <source>Preview size</source>
+        <translation>预览分辨率</translation>
+    </message>
+    <message>
+        <source>Capture size</source>
+        <translation>拍摄分辨率</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光时间</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>位深</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>单色</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动曝光</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>曝光目标</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Set recording time</source>
+        <translation>设置录像时间</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>拍摄模式</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>图片尺寸：</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>拍摄参数：</translation>
+    </message>
+    <message>
+        <source>Under:</source>
+        <translation>曝光不足：</translation>
+    </message>
+    <message>
+        <source>Over:</source>
+        <translation>曝光过度：</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>曝光适中：</translation>
+    </message>
+    <message>
+        <source>Fuse</source>
+        <translation>合成</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>帧率</translation>
     </message>
 </context>
 </TS>

@@ -189,13 +189,13 @@ TEST_F(AccessibilityTest, ControlsWithoutCaptionGoByTheTextBesideThem) {
     };
     const Case cases[] = {
         // left, a drop-down list
-        {page->BasicPanel(), res::ids::basic::kPreviewResolution, "Preview resolution", "预览分辨率"},
+        {page->BasicPanel(), res::ids::basic::kPreviewResolution, "Preview size", "预览分辨率"},
         // right of a radio button
-        {page->ExposurePanel(), res::ids::exposure::kAuto, "Auto exposure", "自动曝光"},
+        {page->ExposurePanel(), res::ids::exposure::kAuto, "Automatic", "自动曝光"},
         // above, beside a check box's text
-        {page->ExposurePanel(), res::ids::exposure::kTarget, "Exposure target", "曝光目标"},
+        {page->ExposurePanel(), res::ids::exposure::kTarget, "Target", "曝光目标"},
         // left, without its colon
-        {page->FileSavePanel(), res::ids::filesave::kFileName, "File name", "文件名"},
+        {page->FileSavePanel(), res::ids::filesave::kFileName, "Name", "文件名"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Accessible(c.panel->Item(c.id))->text(QAccessible::Name),

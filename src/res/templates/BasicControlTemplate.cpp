@@ -10,11 +10,11 @@ DialogTemplate BasicControlTemplate() {
     return Dialog(
         kDialog, kPanelWidth, 84,
         {
-            Label(kPreviewResolutionLabel, QT_TRANSLATE_NOOP("templates", "Preview resolution"),
+            Label(kPreviewResolutionLabel, QT_TRANSLATE_NOOP("templates", "Preview size"),
                   {5, 6, 42, kLabelHeight}),
             Combo(kPreviewResolution, {48, 4, 52, kRowHeight}),
             Label(kLockMarkPreview, {}, {102, 5, 8, 10}, kHidden),
-            Label(kCaptureResolutionLabel, QT_TRANSLATE_NOOP("templates", "Capture resolution"),
+            Label(kCaptureResolutionLabel, QT_TRANSLATE_NOOP("templates", "Capture size"),
                   {5, 21, 42, kLabelHeight}),
             Combo(kCaptureResolution, {48, 19, 52, kRowHeight}),
             Label(kLockMarkCapture, {}, {102, 20, 8, 10}, kHidden),
@@ -33,7 +33,7 @@ DialogTemplate BasicControlTemplate() {
             Button(kRestore, QT_TRANSLATE_NOOP("templates", "Restore"), kNowhere, kHidden),
             CheckBox(kMirrorHorizontal, {}, kNowhere, kHidden),
             CheckBox(kMirrorVertical, {}, kNowhere, kHidden),
-            Label(kExposureLabel, QT_TRANSLATE_NOOP("templates", "Exposure time"), kNowhere, kHidden),
+            Label(kExposureLabel, QT_TRANSLATE_NOOP("templates", "Exposure"), kNowhere, kHidden),
             Slider(kExposure, kNowhere, kHidden),
             Edit(kExposureText, kNowhere, kHidden),
             Label(kExposureMinutesLabel, {}, kNowhere, kHidden),
@@ -56,7 +56,7 @@ DialogTemplate BasicControlTemplate() {
             Label(kSpeedNormalLabel, QT_TRANSLATE_NOOP("templates", "Normal"), kNowhere, kHidden),
             Radio(kSpeedHigh, {}, kNowhere, kHidden),
             Label(kSpeedHighLabel, QT_TRANSLATE_NOOP("templates", "High"), kNowhere, kHidden),
-            Label(kDepthLabel, QT_TRANSLATE_NOOP("templates", "Bit depth"), kNowhere, kHidden),
+            Label(kDepthLabel, QT_TRANSLATE_NOOP("templates", "Depth"), kNowhere, kHidden),
             Radio(kDepth8, {}, kNowhere, kHidden | platform::kStyleGroup),
             Label(kDepth8Label, QT_TRANSLATE_NOOP("templates", "8-bit"), kNowhere, kHidden),
             Radio(kDepth16, {}, kNowhere, kHidden),
@@ -65,7 +65,7 @@ DialogTemplate BasicControlTemplate() {
             Label(kColorEnhancementLabel, QT_TRANSLATE_NOOP("templates", "Color enhancement"), kNowhere,
                   kHidden),
             CheckBox(kMonochrome, {}, kNowhere, kHidden),
-            Label(kMonochromeLabel, QT_TRANSLATE_NOOP("templates", "Monochrome"), kNowhere, kHidden),
+            Label(kMonochromeLabel, QT_TRANSLATE_NOOP("templates", "Mono"), kNowhere, kHidden),
         });
 }
 

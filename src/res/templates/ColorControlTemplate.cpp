@@ -22,7 +22,7 @@ DialogTemplate ColorControlTemplate() {
             Label(kColorEnhancementLabel, QT_TRANSLATE_NOOP("templates", "Color enhancement"),
                   {16, 75, 36, kLabelHeight}),
             CheckBox(kMonochrome, {}, {56, 74, 10, 10}, platform::kStyleGroup),
-            Label(kMonochromeLabel, QT_TRANSLATE_NOOP("templates", "Monochrome"), {67, 75, 30, kLabelHeight}),
+            Label(kMonochromeLabel, QT_TRANSLATE_NOOP("templates", "Mono"), {67, 75, 30, kLabelHeight}),
             Button(kWhiteBalance, QT_TRANSLATE_NOOP("templates", "White balance"), {5, 89, 30, 13}),
             Button(kAreaWhiteBalance, QT_TRANSLATE_NOOP("templates", "Area white balance"), {37, 89, 40, 13}),
             Button(kBlackBalance, QT_TRANSLATE_NOOP("templates", "Black balance"), {79, 89, 29, 13}),

@@ -10,7 +10,7 @@ DialogTemplate FluorescenceTemplate() {
     return Dialog(
         kDialog, kPanelWidth, 198,
         {
-            Label(kExposureLabel, QT_TRANSLATE_NOOP("templates", "Exposure time"), {5, 4, 40, kLabelHeight}),
+            Label(kExposureLabel, QT_TRANSLATE_NOOP("templates", "Exposure"), {5, 4, 40, kLabelHeight}),
             Edit(kExposureText, {58, 3, 50, 11}, platform::kStyleAlignCenter),
             Slider(kExposure, {5, 15, 93, 8}),
             CheckBox(kLongExposure, QT_TRANSLATE_NOOP("templates", "Long"), {5, 25, 26, kRowHeight}),
@@ -34,7 +34,7 @@ DialogTemplate FluorescenceTemplate() {
             Button(kApply, QT_TRANSLATE_NOOP("templates", "Apply"), {5, 158, 32, 13}, kStyleDefaultButton),
             Button(kDefault, QT_TRANSLATE_NOOP("templates", "Default"), {40, 158, 32, 13}),
             Button(kBlackBalance, QT_TRANSLATE_NOOP("templates", "Black balance"), {75, 158, 33, 13}),
-            Label(kModeLabel, QT_TRANSLATE_NOOP("templates", "Capture mode"), {5, 175, 40, kLabelHeight}),
+            Label(kModeLabel, QT_TRANSLATE_NOOP("templates", "Mode"), {5, 175, 40, kLabelHeight}),
             Radio(kModeCurrent, {}, {5, 185, 10, 10}, platform::kStyleGroup),
             Label(kModeCurrentLabel, QT_TRANSLATE_NOOP("templates", "Current"), {16, 186, 20, kLabelHeight}),
             Radio(kModeOptimised, {}, {38, 185, 10, 10}),

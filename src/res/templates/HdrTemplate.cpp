@@ -9,13 +9,13 @@ DialogTemplate HdrTemplate() {
     return Dialog(
         kDialog, kPanelWidth, 72,
         {
-            Label(kUnderLabel, QT_TRANSLATE_NOOP("templates", "Underexposed:"), {5, 6, 40, kLabelHeight}),
+            Label(kUnderLabel, QT_TRANSLATE_NOOP("templates", "Under:"), {5, 6, 40, kLabelHeight}),
             Combo(kUnder, {46, 4, 62, kRowHeight}),
-            Label(kOverLabel, QT_TRANSLATE_NOOP("templates", "Overexposed:"), {5, 22, 40, kLabelHeight}),
+            Label(kOverLabel, QT_TRANSLATE_NOOP("templates", "Over:"), {5, 22, 40, kLabelHeight}),
             Combo(kOver, {46, 20, 62, kRowHeight}),
-            Label(kNormalLabel, QT_TRANSLATE_NOOP("templates", "Well exposed:"), {5, 38, 40, kLabelHeight}),
+            Label(kNormalLabel, QT_TRANSLATE_NOOP("templates", "Normal:"), {5, 38, 40, kLabelHeight}),
             Combo(kNormal, {46, 36, 62, kRowHeight}),
-            Button(kMerge, QT_TRANSLATE_NOOP("templates", "Combine"), {75, 54, 33, 13}),
+            Button(kMerge, QT_TRANSLATE_NOOP("templates", "Fuse"), {75, 54, 33, 13}),
         });
 }
 
