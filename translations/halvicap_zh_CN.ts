@@ -243,6 +243,22 @@
         <source>First draw a line along a known length with the line tool, then press Calibrate.</source>
         <translation>请先用直线工具沿已知长度画一条线，再按校准。</translation>
     </message>
+    <message>
+        <source>The calibrations cannot be read: %1. Measuring goes on in pixels.</source>
+        <translation>无法读取校准：%1。测量以像素继续。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: %2. Measuring goes on with the calibrations that could be read. </source>
+        <translation>“%1”已损坏：%2。测量使用能读取的校准继续。</translation>
+    </message>
+    <message>
+        <source>The file cannot be kept as &quot;%1&quot;: %2.</source>
+        <translation>无法将该文件保留为“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>原文件已保留为“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
@@ -261,6 +277,22 @@
     <message>
         <source>Save the picture</source>
         <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the name has no picture file extension</source>
+        <translation>无法打开 %1：文件名没有图片扩展名</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the name has no picture file extension.</source>
+        <translation>无法保存“%1”：文件名没有图片扩展名。</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;.</source>
+        <translation>无法保存“%1”。</translation>
+    </message>
+    <message>
+        <source>The note of %1 is not saved: %2</source>
+        <translation>%1 的记录未保存：%2</translation>
     </message>
 </context>
 <context>
@@ -319,6 +351,14 @@
     <message>
         <source>Vertical scroll</source>
         <translation>竖直滚动</translation>
+    </message>
+    <message>
+        <source>%1: no folder or no extension to name the merged picture by</source>
+        <translation>%1：没有可用来命名合成图片的文件夹或扩展名</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: no channel is shown.</source>
+        <translation>无法保存“%1”：没有显示通道。</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,8 @@ void CQVMeasure::LoadSettings() {
     std::string error;
     std::string damage;
     if (!calibrations.Load(settingsFile, &error, &damage)) {
-        settingsProblem = QStringLiteral("The calibrations cannot be read: %1. Measuring goes on in pixels.")
+        settingsProblem = QCoreApplication::translate(
+                              "measure", "The calibrations cannot be read: %1. Measuring goes on in pixels.")
                               .arg(QString::fromStdString(error));
         return;
     }
@@ -68,13 +69,15 @@ void CQVMeasure::LoadSettings() {
     std::filesystem::copy_file(settingsFile, copy, std::filesystem::copy_options::overwrite_existing,
                                copyError);
     settingsProblem =
-        QStringLiteral("\"%1\" is damaged: %2. Measuring goes on with the calibrations that could be read. ")
+        QCoreApplication::translate(
+            "measure", "\"%1\" is damaged: %2. Measuring goes on with the calibrations that could be read. ")
             .arg(shown, QString::fromStdString(damage));
-    settingsProblem += copyError ? QStringLiteral("The file cannot be kept as \"%1\": %2.")
-                                       .arg(QString::fromStdString(copy.string()),
-                                            QString::fromStdString(copyError.message()))
-                                 : QStringLiteral("The file as it was is kept as \"%1\".")
-                                       .arg(QString::fromStdString(copy.string()));
+    settingsProblem +=
+        copyError
+            ? QCoreApplication::translate("measure", "The file cannot be kept as \"%1\": %2.")
+                  .arg(QString::fromStdString(copy.string()), QString::fromStdString(copyError.message()))
+            : QCoreApplication::translate("measure", "The file as it was is kept as \"%1\".")
+                  .arg(QString::fromStdString(copy.string()));
 }
 
 CQVMeasure::~CQVMeasure() {
