@@ -360,6 +360,10 @@
         <source>Cannot save &quot;%1&quot;: no channel is shown.</source>
         <translation>无法保存“%1”：没有显示通道。</translation>
     </message>
+    <message>
+        <source>no picture is open</source>
+        <translation>没有打开的图片</translation>
+    </message>
 </context>
 <context>
     <name>res</name>
@@ -821,6 +825,10 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>Choose a folder</source>
         <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,8 @@ void CChannelPanel::Split() {
     if (!peers.splitWindow.ShowChannels(peers.document.Processor())) {
         splitShown = false;
         SetItemText(kSplit, res::LoadString(res::kStrRgbSplit));
-        ReportFailure(window(), res::kStrSplitFailed, QStringLiteral("no picture is open"));
+        ReportFailure(window(), res::kStrSplitFailed,
+                      QCoreApplication::translate("processing", "no picture is open"));
         return;
     }
     peers.splitWindow.SetShown(true);
