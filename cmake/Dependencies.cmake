@@ -1,5 +1,5 @@
 # Every third-party library Halvicap builds on; scripts/install-deps installs them.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network Test)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network Test LinguistTools)
 # Only the OpenCV modules Halvicap uses are installed (the umbrella package drags VTK and MPI along); their
 # packages ship no CMake package file, so the modules are imported here.
 find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)

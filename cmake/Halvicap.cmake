@@ -116,3 +116,9 @@ function(halvicap_link_modules folder)
         file(CREATE_LINK ${HALVICAP_PROGRAM_DIR}/${module_file} ${folder}/${module_file} SYMBOLIC)
     endforeach()
 endfunction()
+
+# A test program that compares the interface's texts speaks a fixed language (tests/support/TestLanguage.cpp).
+function(halvicap_test_language target)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TestLanguage.cpp)
+    target_link_libraries(${target} PRIVATE halvicap_res)
+endfunction()

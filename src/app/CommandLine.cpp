@@ -28,6 +28,7 @@ QString Usage() {
            QStringLiteral(
                "  --tab=N              page shown at start: 0 capture, 1 manage, 2 process\n"
                "  --screenshot=FILE    save the settled main window as a PNG picture and quit\n"
+               "  --lang=LANGUAGE      the interface's language, en or zh_CN (the desktop's when not given)\n"
                "  --report-first-frame\n"
                "                       print a line on stderr when the first live frame is shown, and quit\n"
                "  --help               show this help and quit\n"
@@ -92,6 +93,12 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
                 return std::nullopt;
             }
             line.screenshotPath = value;
+        } else if (TakeValue(argument, QStringLiteral("--lang"), &value)) {
+            if (value != QLatin1String("en") && value != QLatin1String("zh_CN")) {
+                *error = QStringLiteral("--lang takes en or zh_CN, not \"%1\"").arg(value);
+                return std::nullopt;
+            }
+            line.language = value;
         } else if (argument == QLatin1String("--report-first-frame")) {
             line.reportFirstFrame = true;
         } else {

@@ -18,6 +18,7 @@ struct CommandLine {
     int tab = 0;                    // page shown at start: 0 capture, 1 manage, 2 process
     QString screenshotPath;         // render the settled main window to this PNG and quit
     bool reportFirstFrame = false;  // print a line on stderr when the first live frame is painted
+    QString language;               // "en" or "zh_CN"; empty: the kept choice, else the desktop's
 };
 
 // The usage for --help or the version for --version, answered before anything else starts (no display is

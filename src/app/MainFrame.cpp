@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/AppCommands.h"
+#include "app/LanguageChoice.h"
 #include "app/NetworkCameraPrompt.h"
 #include "app/TopBar.h"
 #include "appcore/AppMessages.h"
@@ -500,6 +501,19 @@ void CMainFrame::OnTimer(int id) {
     }
 }
 
+// Windows are built in one language: the choice takes effect at the next start, and the person is told so.
+void CMainFrame::KeepOfferedLanguage() {
+    const platform::Language chosen = OfferedLanguage();
+    if (!KeepLanguage(chosen)) {
+        platform::Prompts().MessageBox(tr("The language cannot be kept: the settings cannot be written."),
+                                       platform::MB_OK | platform::MB_ICONWARNING, this);
+        return;
+    }
+    const QString name = chosen == platform::Language::Chinese ? tr("Chinese") : tr("English");
+    platform::Prompts().MessageBox(tr("The interface will be in %1 from the next start.").arg(name),
+                                   platform::MB_OK | platform::MB_ICONINFORMATION, this);
+}
+
 void CMainFrame::OnCommand(int controlId, int notifyCode) {
     switch (controlId) {
         case kHelpCommand:
@@ -507,6 +521,9 @@ void CMainFrame::OnCommand(int controlId, int notifyCode) {
             break;
         case kAboutCommand:
             ShowAbout(this);
+            break;
+        case CTopBar::kLanguageCommand:
+            KeepOfferedLanguage();
             break;
         case kExitCommand:
             close();

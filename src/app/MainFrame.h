@@ -122,6 +122,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void KeepOfferedLanguage();
     void CreateClient();
     void CreateOverlayWindows();
     // False while the camera refuses to stop; the close is then retried from timer 18.

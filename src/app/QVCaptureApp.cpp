@@ -10,6 +10,7 @@
 
 #include "app/FirstFrameWatch.h"
 #include "app/HandOver.h"
+#include "app/LanguageChoice.h"
 #include "app/MainFrame.h"
 #include "app/OldLocations.h"
 #include "app/Screenshot.h"
@@ -20,12 +21,14 @@
 #include "pages/ManageView.h"
 #include "picture/ImageProcessor.h"
 #include "platform/Environment.h"
+#include "platform/Language.h"
 #include "platform/Prompts.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "res/Translations.h"
 #include "ui/RegisterSkinControls.h"
 
 namespace {
@@ -111,6 +114,13 @@ int CQVCaptureApp::Run(const QStringList& arguments) {
 
 bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     platform::SetStringLoader(res::LoadString);
+    const QString organisation = res::LoadString(res::kStrCompanyName);
+    const QString application = res::LoadString(res::kStrAppTitle);
+    // The language first: every window and message from here on speaks it.
+    res::InstallLanguage(platform::ChooseLanguage(
+        commandLine.language,
+        app::OpenProgramSettings()->Value(QString::fromLatin1(platform::kLanguageSetting)).toString(),
+        platform::ReadEnvironment));
     // Nobody is there to answer a message box in an unattended run: each takes its default answer and its
     // text goes to stderr.
     platform::ScriptedPrompts* unattended = nullptr;
@@ -137,18 +147,13 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
         app::CarryOverOldNotes(oldProgramFolder, platform::UserDataFolder());
     }
 
-    // Folder and file names in lower case, as Linux programs name theirs: ~/.config/halvicap/halvicap.ini
-    // (Qt's INI settings are <config>/<organisation>/<application>.ini).
-    const QString organisation = res::LoadString(res::kStrCompanyName);
-    const QString application = res::LoadString(res::kStrAppTitle);
     if (running) {
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/';
         app::CarryOverOldSettings(
             config + organisation + u'/' + application + QStringLiteral(".ini"),
             config + organisation.toLower() + u'/' + application.toLower() + QStringLiteral(".ini"));
     }
-    settings =
-        std::make_unique<platform::Settings>(organisation.toLower(), application.toLower(), kRecentFiles);
+    settings = app::OpenProgramSettings(kRecentFiles);
     ui::RegisterSkinControls();
     if (ZORIzidedSelectBackend(commandLine.camera.toUtf8().constData()) == 0) {
         PrintError(QStringLiteral("the camera backend \"%1\" is not available: %2")

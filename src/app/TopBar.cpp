@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/LanguageChoice.h"
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
 #include "platform/ListControl.h"
@@ -23,10 +24,10 @@ namespace {
 constexpr int kWindowButton = 20;
 constexpr int kSmallerBy = 6;
 
-constexpr int kMenuCommands[] = {CTopBar::kPrintSetupCommand,   CTopBar::kPrintPreviewCommand,
-                                 CTopBar::kPrintCommand,        CTopBar::kExitCommand,
-                                 CTopBar::kHelpCommand,         CTopBar::kAboutCommand,
-                                 CTopBar::kNetworkCameraCommand};
+constexpr int kMenuCommands[] = {CTopBar::kPrintSetupCommand, CTopBar::kPrintPreviewCommand,
+                                 CTopBar::kPrintCommand,      CTopBar::kExitCommand,
+                                 CTopBar::kHelpCommand,       CTopBar::kAboutCommand,
+                                 CTopBar::kLanguageCommand,   CTopBar::kNetworkCameraCommand};
 
 }  // namespace
 
@@ -44,6 +45,7 @@ CTopBar::CTopBar(Host& host, QWidget* parent) : CSkinPanel(kDialog, parent, "tit
                           {res::kStrMenuPrint, kPrintCommand},
                           {res::kStrMenuExit, kExitCommand}});
     helpMenu = BuildMenu({{res::kStrMenuHelp, kHelpCommand}, {res::kStrMenuAbout, kAboutCommand}});
+    helpMenu->AppendItem(0, kLanguageCommand, LanguageMenuText());
 }
 
 ui::CSkinMenu* CTopBar::BuildMenu(std::initializer_list<std::pair<int, int>> items) {

@@ -23,7 +23,8 @@ public:
     static constexpr int kExitCommand = 57665;
     static constexpr int kHelpCommand = 32772;
     static constexpr int kAboutCommand = 57664;
-    static constexpr int kNetworkCameraCommand = 32790;
+    static constexpr int kLanguageCommand = 32790;  // the other interface language, from the next start
+    static constexpr int kNetworkCameraCommand = 32791;
 
     // What the bar asks of the main window.
     class Host {

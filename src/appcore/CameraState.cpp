@@ -1,5 +1,7 @@
 #include "appcore/CameraState.h"
 
+#include <QCoreApplication>
+
 #include "camera/ZORIzided.h"
 #include "platform/Panel.h"
 
@@ -49,9 +51,9 @@ QString GainLabelFor(const QString& label, int cameraType) {
     const bool decibels = cameraType == 4 || IsDecibelModel(cameraType);
     const int bracket = label.indexOf(QLatin1Char('('));
     if (decibels) {
-        return bracket < 0 ? label + QStringLiteral("(dB)") : label;
+        return bracket < 0 ? QCoreApplication::translate("appcore", "%1 (dB)").arg(label) : label;
     }
-    return bracket < 0 ? label : label.left(bracket);
+    return bracket < 0 ? label : label.left(bracket).trimmed();
 }
 
 IntRange ExposureRange(const CameraMgrParameter& mgr, const CameraParameterInfo& info) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "cli/Cli.h"
+#include "platform/Language.h"
+#include "res/Translations.h"
 
 namespace {
 
@@ -15,7 +17,10 @@ void PrintHelp() {
     for (const cli::Subcommand& command : cli::Subcommands())
         text += QStringLiteral("  %1  %2\n")
                     .arg(QString::fromLatin1(command.name).leftJustified(10), command.summary);
-    text += QStringLiteral("\n'halvicap-cli COMMAND --help' describes a command's options.\n");
+    text += QStringLiteral(
+        "\n'halvicap-cli COMMAND --help' describes a command's options.\n"
+        "'halvicap-cli --lang=en|zh_CN COMMAND ...' picks the language of the texts drawn on pictures (the "
+        "desktop's when not given).\n");
     std::fputs(qPrintable(text), stdout);
 }
 
@@ -36,6 +41,15 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvicap"));
     QStringList arguments = application.arguments().mid(1);
+    // The language of the texts drawn on pictures (labels, measurements); the messages stay English, for
+    // scripts to read.
+    QString language;
+    if (!arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--lang="))) {
+        language = arguments.takeFirst().mid(7);
+        if (language != QLatin1String("en") && language != QLatin1String("zh_CN"))
+            return cli::Fail(QStringLiteral("--lang takes en or zh_CN, not \"%1\"").arg(language));
+    }
+    res::InstallLanguage(platform::ChooseLanguage(language, {}, platform::ReadEnvironment));
     if (arguments.isEmpty())
         return cli::Fail(QStringLiteral("no command given (see halvicap-cli --help)"));
     const QString name = arguments.takeFirst();

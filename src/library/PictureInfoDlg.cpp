@@ -1,4 +1,5 @@
 #include "library/PictureInfoDlg.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,43 +30,48 @@ struct FieldLabel {
     const char* label;
 };
 constexpr FieldLabel kFieldLabels[] = {
-    {"taken", "时间"},
-    {"make", "厂商"},
-    {"model", "型号"},
-    {"serial", "序列号"},
-    {"exposure_ms", "曝光 (ms)"},
-    {"gain", "增益"},
-    {"bit_depth", "位深"},
-    {"resolution", "分辨率"},
-    {"binning", "合并"},
-    {"white_balance", "白平衡 R,G,B"},
-    {"black_level", "黑电平"},
-    {"flat_field", "平场"},
-    {"software", "软件"},
+    {"taken", QT_TRANSLATE_NOOP("library", "Time")},
+    {"make", QT_TRANSLATE_NOOP("library", "Make")},
+    {"model", QT_TRANSLATE_NOOP("library", "Model")},
+    {"serial", QT_TRANSLATE_NOOP("library", "Serial number")},
+    {"exposure_ms", QT_TRANSLATE_NOOP("library", "Exposure (ms)")},
+    {"gain", QT_TRANSLATE_NOOP("library", "Gain")},
+    {"bit_depth", QT_TRANSLATE_NOOP("library", "Bit depth")},
+    {"resolution", QT_TRANSLATE_NOOP("library", "Resolution")},
+    {"binning", QT_TRANSLATE_NOOP("library", "Binning")},
+    {"white_balance", QT_TRANSLATE_NOOP("library", "White balance R,G,B")},
+    {"black_level", QT_TRANSLATE_NOOP("library", "Black level")},
+    {"flat_field", QT_TRANSLATE_NOOP("library", "Flat field")},
+    {"software", QT_TRANSLATE_NOOP("library", "Software")},
 };
 
 QString ScaleText(const kit::PictureMetadata& metadata) {
     const kit::PictureScale& scale = metadata.scale;
     if (!scale.Known()) {
-        return metadata.scaleProblem.empty() ? QStringLiteral("无") : QStringLiteral("无（已忽略）");
+        return metadata.scaleProblem.empty() ? QCoreApplication::translate("library", "None")
+                                             : QCoreApplication::translate("library", "None (ignored)");
     }
     QString text = QStringLiteral("%1 %2/px")
                        .arg(scale.unitsPerPixel, 0, 'g', 6)
                        .arg(QString::fromStdString(scale.unit));
-    return scale.name.empty() ? text
-                              : text + QStringLiteral("（%1）").arg(QString::fromStdString(scale.name));
+    return scale.name.empty()
+               ? text
+               : text +
+                     QCoreApplication::translate("library", " (%1)").arg(QString::fromStdString(scale.name));
 }
 
 QString CaptureText(const kit::PictureMetadata& metadata) {
     QStringList lines;
     if (!metadata.scaleProblem.empty()) {
-        lines << QStringLiteral("标尺被忽略：%1").arg(QString::fromStdString(metadata.scaleProblem));
+        lines << QCoreApplication::translate("library", "Scale ignored: %1")
+                     .arg(QString::fromStdString(metadata.scaleProblem));
     }
     for (const auto& [key, value] : kit::CaptureFields(metadata.capture)) {
         for (const FieldLabel& field : kFieldLabels) {
             if (key == field.key) {
-                lines << QStringLiteral("%1：%2").arg(QString::fromUtf8(field.label),
-                                                      QString::fromStdString(kit::UnescapeValue(value)));
+                lines << QCoreApplication::translate("library", "%1: %2")
+                             .arg(QCoreApplication::translate("library", field.label),
+                                  QString::fromStdString(kit::UnescapeValue(value)));
             }
         }
     }

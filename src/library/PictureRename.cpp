@@ -1,5 +1,7 @@
 #include "library/PictureRename.h"
 
+#include <QCoreApplication>
+
 namespace library {
 
 std::pair<QString, QString> SplitFileName(const QString& name) {
@@ -20,7 +22,7 @@ QString EditedBaseName(const QString& typed) {
 
 QString RenameRefusal(const QString& base) {
     if (base.trimmed().isEmpty()) {
-        return QStringLiteral("The new file name is empty.");
+        return QCoreApplication::translate("library", "The new file name is empty.");
     }
     if (base.contains(QLatin1Char('/')) || base.contains(QLatin1Char('\\'))) {
         return QStringLiteral(
@@ -32,7 +34,7 @@ QString RenameRefusal(const QString& base) {
     }
     if (base.contains(QLatin1Char('\0')) || base.contains(QLatin1Char('\n')) ||
         base.contains(QLatin1Char('\r'))) {
-        return QStringLiteral("A file name cannot contain line breaks.");
+        return QCoreApplication::translate("library", "A file name cannot contain line breaks.");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 // The calibrate, calibration table and precision dialogs.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -30,8 +31,8 @@ Control* Named(Control* control, const char* objectName, const QString& accessib
 
 QDialogButtonBox* OkCancel(QDialog& dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("measure", "OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("measure", "Cancel"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
 }
@@ -50,24 +51,27 @@ QString PerPixelText(const Calibration& calibration) {
 
 bool RunCalibrateDialog(QWidget* owner, double linePixels, CalibrationTable& table) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QString::fromUtf8("校准"));
+    dialog.setWindowTitle(QCoreApplication::translate("measure", "Calibration"));
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QString::fromUtf8("直线长度"),
+    form->addRow(QCoreApplication::translate("measure", "Line length"),
                  new QLabel(QString::number(linePixels, 'f', 2) + " px", &dialog));
-    auto* name = Named(new QLineEdit(QString::fromUtf8("校准 %1").arg(table.Items().size()), &dialog),
-                       names::kName, QString::fromUtf8("名称"));
-    auto* length = Named(new QDoubleSpinBox(&dialog), names::kLength, QString::fromUtf8("已知长度"));
+    auto* name = Named(
+        new QLineEdit(QCoreApplication::translate("measure", "Calibration %1").arg(table.Items().size()),
+                      &dialog),
+        names::kName, QCoreApplication::translate("measure", "Name"));
+    auto* length = Named(new QDoubleSpinBox(&dialog), names::kLength,
+                         QCoreApplication::translate("measure", "Known length"));
     length->setRange(0, 1e9);
     length->setDecimals(4);
     length->setValue(10);
-    auto* unit = Named(new QComboBox(&dialog), names::kUnit, QString::fromUtf8("单位"));
+    auto* unit = Named(new QComboBox(&dialog), names::kUnit, QCoreApplication::translate("measure", "Unit"));
     for (const char* text : kUnits) {
         unit->addItem(QString::fromUtf8(text));
     }
     unit->setCurrentIndex(1);
-    form->addRow(QString::fromUtf8("名称"), name);
-    form->addRow(QString::fromUtf8("已知长度"), length);
-    form->addRow(QString::fromUtf8("单位"), unit);
+    form->addRow(QCoreApplication::translate("measure", "Name"), name);
+    form->addRow(QCoreApplication::translate("measure", "Known length"), length);
+    form->addRow(QCoreApplication::translate("measure", "Unit"), unit);
     auto* buttons = OkCancel(dialog);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
@@ -87,12 +91,14 @@ bool RunCalibrateDialog(QWidget* owner, double linePixels, CalibrationTable& tab
 bool RunCalibrationTableDialog(QWidget* owner, CalibrationTable& table) {
     CalibrationTable edited = table;
     QDialog dialog(owner);
-    dialog.setWindowTitle(QString::fromUtf8("校准表"));
+    dialog.setWindowTitle(QCoreApplication::translate("measure", "Calibrations"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* list = Named(new QTableWidget(&dialog), names::kTable, QString::fromUtf8("校准表"));
+    auto* list = Named(new QTableWidget(&dialog), names::kTable,
+                       QCoreApplication::translate("measure", "Calibrations"));
     list->setColumnCount(3);
-    list->setHorizontalHeaderLabels(
-        {QString::fromUtf8("名称"), QString::fromUtf8("每像素"), QString::fromUtf8("当前")});
+    list->setHorizontalHeaderLabels({QCoreApplication::translate("measure", "Name"),
+                                     QCoreApplication::translate("measure", "Per pixel"),
+                                     QCoreApplication::translate("measure", "Current")});
     list->horizontalHeader()->setStretchLastSection(true);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -128,10 +134,10 @@ bool RunCalibrationTableDialog(QWidget* owner, CalibrationTable& table) {
         }
         fill();
     });
-    auto* use = Named(new QPushButton(QString::fromUtf8("设为当前"), &dialog), names::kUse,
-                      QString::fromUtf8("设为当前"));
-    auto* remove =
-        Named(new QPushButton(QString::fromUtf8("删除"), &dialog), names::kRemove, QString::fromUtf8("删除"));
+    auto* use = Named(new QPushButton(QCoreApplication::translate("measure", "Make current"), &dialog),
+                      names::kUse, QCoreApplication::translate("measure", "Make current"));
+    auto* remove = Named(new QPushButton(QCoreApplication::translate("measure", "Delete"), &dialog),
+                         names::kRemove, QCoreApplication::translate("measure", "Delete"));
     QObject::connect(use, &QPushButton::clicked, &dialog, [&] {
         if (list->currentRow() >= 0) {
             edited.SetCurrent(static_cast<size_t>(list->currentRow()));
@@ -164,12 +170,13 @@ bool RunCalibrationTableDialog(QWidget* owner, CalibrationTable& table) {
 
 bool RunPrecisionDialog(QWidget* owner, int& precision) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QString::fromUtf8("精度"));
+    dialog.setWindowTitle(QCoreApplication::translate("measure", "Precision"));
     auto* form = new QFormLayout(&dialog);
-    auto* digits = Named(new QSpinBox(&dialog), names::kDigits, QString::fromUtf8("小数位数"));
+    auto* digits = Named(new QSpinBox(&dialog), names::kDigits,
+                         QCoreApplication::translate("measure", "Decimal places"));
     digits->setRange(0, 6);
     digits->setValue(precision);
-    form->addRow(QString::fromUtf8("小数位数"), digits);
+    form->addRow(QCoreApplication::translate("measure", "Decimal places"), digits);
     auto* buttons = OkCancel(dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     form->addRow(buttons);

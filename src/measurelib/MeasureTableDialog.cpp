@@ -2,6 +2,7 @@
 // value, copying for spreadsheets and a CSV export.
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,8 +36,8 @@ std::vector<Quantity> ShownQuantities(std::span<const TableRow> rows) {
 
 void ExportCsv(QWidget* owner, const std::string& csv) {
     platform::FileDialogRequest request;
-    request.title = QString::fromUtf8("导出测量表");
-    request.filters = {{QString::fromUtf8("CSV 文件"), "*.csv"}};
+    request.title = QCoreApplication::translate("measure", "Export the measurements");
+    request.filters = {{QCoreApplication::translate("measure", "CSV files"), "*.csv"}};
     request.defaultExtension = "csv";
     request.owner = owner;
     const QString path = platform::Prompts().GetSaveFileName(request);
@@ -45,8 +46,10 @@ void ExportCsv(QWidget* owner, const std::string& csv) {
     }
     std::string error;
     if (!platform::WriteFileAtomically(path.toStdString(), csv, &error)) {
-        platform::Prompts().MessageBox(QString::fromUtf8("测量表未能导出：") + QString::fromStdString(error),
-                                       platform::MB_OK | platform::MB_ICONWARNING, owner);
+        platform::Prompts().MessageBox(
+            QCoreApplication::translate("measure", "The measurements were not exported: ") +
+                QString::fromStdString(error),
+            platform::MB_OK | platform::MB_ICONWARNING, owner);
     }
 }
 
@@ -55,11 +58,12 @@ void ExportCsv(QWidget* owner, const std::string& csv) {
 void RunMeasureTableDialog(QWidget* owner, std::span<const TableRow> rows, const Calibration& calibration,
                            int precision) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QString::fromUtf8("测量表 — ") + QString::fromStdString(calibration.name));
+    dialog.setWindowTitle(QCoreApplication::translate("measure", "Measurements — ") +
+                          QString::fromStdString(calibration.name));
     auto* layout = new QVBoxLayout(&dialog);
     auto* table = new QTableWidget(&dialog);
     table->setObjectName(names::kTable);
-    table->setAccessibleName(QString::fromUtf8("测量表"));
+    table->setAccessibleName(QCoreApplication::translate("measure", "Measurements"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const std::vector<Quantity> shown = ShownQuantities(rows);
     QStringList headers = {"No.", "Kind"};
@@ -82,14 +86,14 @@ void RunMeasureTableDialog(QWidget* owner, std::span<const TableRow> rows, const
         }
     }
     table->resizeColumnsToContents();
-    auto* copy = new QPushButton(QString::fromUtf8("复制"), &dialog);
+    auto* copy = new QPushButton(QCoreApplication::translate("measure", "Copy"), &dialog);
     copy->setObjectName(names::kCopy);
-    copy->setAccessibleName(QString::fromUtf8("复制"));
-    auto* exportCsv = new QPushButton(QString::fromUtf8("导出 CSV"), &dialog);
+    copy->setAccessibleName(QCoreApplication::translate("measure", "Copy"));
+    auto* exportCsv = new QPushButton(QCoreApplication::translate("measure", "Export CSV"), &dialog);
     exportCsv->setObjectName(names::kExport);
-    exportCsv->setAccessibleName(QString::fromUtf8("导出 CSV"));
-    auto* close = new QPushButton(QString::fromUtf8("关闭"), &dialog);
-    close->setAccessibleName(QString::fromUtf8("关闭"));
+    exportCsv->setAccessibleName(QCoreApplication::translate("measure", "Export CSV"));
+    auto* close = new QPushButton(QCoreApplication::translate("measure", "Close"), &dialog);
+    close->setAccessibleName(QCoreApplication::translate("measure", "Close"));
     QObject::connect(copy, &QPushButton::clicked, &dialog, [&] {
         QApplication::clipboard()->setText(
             QString::fromStdString(TableText(rows, calibration, precision, '\t')));

@@ -1,4 +1,5 @@
 #include "measurelib/QVMeasure.h"
+#include <QCoreApplication>
 
 #include <QPainter>
 #include <QStandardPaths>
@@ -49,7 +50,8 @@ void CQVMeasure::LoadSettings() {
     std::string error;
     std::string damage;
     if (!calibrations.Load(settingsFile, &error, &damage)) {
-        settingsProblem = QStringLiteral("The calibrations cannot be read: %1. Measuring goes on in pixels.")
+        settingsProblem = QCoreApplication::translate(
+                              "measure", "The calibrations cannot be read: %1. Measuring goes on in pixels.")
                               .arg(QString::fromStdString(error));
         return;
     }
@@ -67,13 +69,15 @@ void CQVMeasure::LoadSettings() {
     std::filesystem::copy_file(settingsFile, copy, std::filesystem::copy_options::overwrite_existing,
                                copyError);
     settingsProblem =
-        QStringLiteral("\"%1\" is damaged: %2. Measuring goes on with the calibrations that could be read. ")
+        QCoreApplication::translate(
+            "measure", "\"%1\" is damaged: %2. Measuring goes on with the calibrations that could be read. ")
             .arg(shown, QString::fromStdString(damage));
-    settingsProblem += copyError ? QStringLiteral("The file cannot be kept as \"%1\": %2.")
-                                       .arg(QString::fromStdString(copy.string()),
-                                            QString::fromStdString(copyError.message()))
-                                 : QStringLiteral("The file as it was is kept as \"%1\".")
-                                       .arg(QString::fromStdString(copy.string()));
+    settingsProblem +=
+        copyError
+            ? QCoreApplication::translate("measure", "The file cannot be kept as \"%1\": %2.")
+                  .arg(QString::fromStdString(copy.string()), QString::fromStdString(copyError.message()))
+            : QCoreApplication::translate("measure", "The file as it was is kept as \"%1\".")
+                  .arg(QString::fromStdString(copy.string()));
 }
 
 CQVMeasure::~CQVMeasure() {
@@ -254,8 +258,10 @@ bool CQVMeasure::SaveSettings(std::string* error) const {
 void CQVMeasure::SaveOrWarn() {
     std::string error;
     if (!SaveSettings(&error)) {
-        platform::Prompts().MessageBox(QString::fromUtf8("校准未能保存：") + QString::fromStdString(error),
-                                       platform::MB_OK | platform::MB_ICONWARNING, view);
+        platform::Prompts().MessageBox(
+            QCoreApplication::translate("measure", "The calibration was not saved: ") +
+                QString::fromStdString(error),
+            platform::MB_OK | platform::MB_ICONWARNING, view);
     }
 }
 
@@ -267,8 +273,11 @@ void CQVMeasure::SetPictureCalibration(std::optional<Calibration> calibration) {
 void CQVMeasure::RunCalibrate() {
     const Unit* line = CalibrationLine(editor);
     if (!line) {
-        platform::Prompts().MessageBox(QString::fromUtf8("请先用直线工具沿已知长度画一条线，再按校准。"),
-                                       platform::MB_OK | platform::MB_ICONINFORMATION, view);
+        platform::Prompts().MessageBox(
+            QCoreApplication::translate(
+                "measure",
+                "First draw a line along a known length with the line tool, then press Calibrate."),
+            platform::MB_OK | platform::MB_ICONINFORMATION, view);
         return;
     }
     if (RunCalibrateDialog(view, Distance(line->points[0], line->points[1]), calibrations)) {

@@ -1,5 +1,6 @@
 #include "picture/ImageProcessor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
@@ -434,7 +435,8 @@ void CImageProcessor::ClearCropSelection() {
 bool CImageProcessor::PromptForImageFile(QString& chosen, const QString& initialFolder, bool open,
                                          int formatCode, QWidget* owner) {
     platform::FileDialogRequest request;
-    request.title = open ? QStringLiteral("Open image file") : QStringLiteral("Save image file");
+    request.title = open ? QCoreApplication::translate("picture", "Open a picture")
+                         : QCoreApplication::translate("picture", "Save the picture");
     request.owner = owner;
     const int start = formatCode != 0 ? formatCode : kit::kFormatBmp;
     int position = 0;
@@ -467,7 +469,9 @@ bool CImageProcessor::OpenPicture(const QString& path, bool withInfo) {
         currentImage.reset();
     }
     if (!HasExtension(path)) {
-        lastError = QStringLiteral("Cannot open %1: the name has no picture file extension").arg(path);
+        lastError =
+            QCoreApplication::translate("picture", "Cannot open %1: the name has no picture file extension")
+                .arg(path);
         return false;
     }
     auto image = std::make_unique<kit::CxImage>();
@@ -556,7 +560,9 @@ bool CImageProcessor::WriteImage(kit::CxImage& image, const QString& path, int c
 bool CImageProcessor::SavePicture(const QString& path) {
     const int code = CodeOfPath(path);
     if (!HasExtension(path) || code == kit::kFormatUnknown) {
-        lastError = QStringLiteral("Cannot save \"%1\": the name has no picture file extension.").arg(path);
+        lastError = QCoreApplication::translate("picture",
+                                                "Cannot save \"%1\": the name has no picture file extension.")
+                        .arg(path);
         return false;
     }
     if (!HasImage()) {
@@ -585,7 +591,8 @@ bool CImageProcessor::SavePicture(const QString& path) {
     // Nothing was written: the picture stays as the user sees it, stamp and zoom included.
     zoom = shownZoom;
     // Never an empty or stale text: the user must learn which file failed and why.
-    lastError = error.isEmpty() ? QStringLiteral("Cannot save \"%1\".").arg(path) : error;
+    lastError =
+        error.isEmpty() ? QCoreApplication::translate("picture", "Cannot save \"%1\".").arg(path) : error;
     platform::Prompts().MessageBox(lastError, platform::MB_OK | platform::MB_ICONERROR, viewWindow);
     return false;
 }
@@ -593,7 +600,9 @@ bool CImageProcessor::SavePicture(const QString& path) {
 bool CImageProcessor::SaveImageAs(kit::CxImage& image, const QString& path) {
     const int code = CodeOfPath(path);
     if (!HasExtension(path) || code == kit::kFormatUnknown || !image.IsValid()) {
-        lastError = QStringLiteral("Cannot save \"%1\": the name has no picture file extension.").arg(path);
+        lastError = QCoreApplication::translate("picture",
+                                                "Cannot save \"%1\": the name has no picture file extension.")
+                        .arg(path);
         return false;
     }
     WarnTrueColourGif(image, code);
@@ -601,7 +610,8 @@ bool CImageProcessor::SaveImageAs(kit::CxImage& image, const QString& path) {
     if (WriteImage(image, path, code, error)) {
         return true;
     }
-    lastError = error.isEmpty() ? QStringLiteral("Cannot save \"%1\".").arg(path) : error;
+    lastError =
+        error.isEmpty() ? QCoreApplication::translate("picture", "Cannot save \"%1\".").arg(path) : error;
     return false;
 }
 
@@ -703,7 +713,7 @@ bool CImageProcessor::WriteNote(const QString& name) {
     if (picture::WriteNote(noteFolder, named, pictureTime, noteText, &error)) {
         return true;
     }
-    lastError = QStringLiteral("The note of %1 is not saved: %2").arg(named, error);
+    lastError = QCoreApplication::translate("picture", "The note of %1 is not saved: %2").arg(named, error);
     platform::Prompts().MessageBox(lastError, platform::MB_OK | platform::MB_ICONWARNING, viewWindow);
     return false;
 }

@@ -1,4 +1,5 @@
 #include "picture/PictureScale.h"
+#include <QCoreApplication>
 
 #include "measurelib/QVMeasure.h"
 
@@ -12,9 +13,11 @@ kit::PictureScale ScaleOf(const measurelib::Calibration& calibration) {
 }
 
 measurelib::Calibration CalibrationFromPicture(const kit::PictureScale& scale) {
-    std::string name = "来自图片";
+    std::string name = QCoreApplication::translate("picture", "From the picture").toStdString();
     if (!scale.name.empty()) {
-        name += "（" + scale.name + "）";
+        name += QCoreApplication::translate("picture", " (%1)")
+                    .arg(QString::fromStdString(scale.name))
+                    .toStdString();
     }
     return {name, scale.unitsPerPixel, scale.unit};
 }

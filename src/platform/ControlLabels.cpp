@@ -155,7 +155,7 @@ QString NameFromLabelText(const QString& text) {
         name += text[i];
     }
     name = name.trimmed();
-    while (name.endsWith(u':') || name.endsWith(u'：')) {
+    while (name.endsWith(u':') || name.endsWith(u'\uFF1A')) {
         name.chop(1);
     }
     return name.trimmed();

@@ -1,5 +1,7 @@
 #include "processing/ChannelPanel.h"
 
+#include <QCoreApplication>
+
 #include "appcore/AppMessages.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
@@ -91,8 +93,9 @@ void CChannelPanel::Merge() {
         }
     }
     request.outputPath = picture::FreeDerivedPath(reference, QStringLiteral("combine"));
-    QString error =
-        QStringLiteral("%1: no folder or no extension to name the merged picture by").arg(reference);
+    QString error = QCoreApplication::translate("processing",
+                                                "%1: no folder or no extension to name the merged picture by")
+                        .arg(reference);
     if (request.outputPath.isEmpty() || !picture::MergeChannels(request, error)) {
         ReportFailure(window(), res::kStrMergeFailed, error);
         return;
@@ -114,7 +117,8 @@ void CChannelPanel::Split() {
     if (!peers.splitWindow.ShowChannels(peers.document.Processor())) {
         splitShown = false;
         SetItemText(kSplit, res::LoadString(res::kStrRgbSplit));
-        ReportFailure(window(), res::kStrSplitFailed, QStringLiteral("no picture is open"));
+        ReportFailure(window(), res::kStrSplitFailed,
+                      QCoreApplication::translate("processing", "no picture is open"));
         return;
     }
     peers.splitWindow.SetShown(true);

@@ -1,5 +1,7 @@
 #include "processing/HdrPanel.h"
 
+#include <QCoreApplication>
+
 #include "appcore/AppMessages.h"
 #include "library/ThumbStripDlg.h"
 #include "picture/ChannelMerge.h"
@@ -39,8 +41,9 @@ void CHdrPanel::Merge() {
         sources.push_back(list != nullptr ? ChosenSource(*list, candidates, NoneEntry::kAbsent) : QString());
     }
     const QString output = picture::FreeDerivedPath(sources[0], QStringLiteral("hdr_image"));
-    QString error =
-        QStringLiteral("%1: no folder or no extension to name the merged picture by").arg(sources[0]);
+    QString error = QCoreApplication::translate("processing",
+                                                "%1: no folder or no extension to name the merged picture by")
+                        .arg(sources[0]);
     if (output.isEmpty() || !picture::MergeExposures(sources, output, error)) {
         ReportFailure(window(), res::kStrMergeFailed, error);
         return;

@@ -1,4 +1,5 @@
 #include "processing/LevelsDlg.h"
+#include <QCoreApplication>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,7 +25,7 @@ int CLevelsDlg::Run(picture::CImageProcessor& processor, QWidget* owner) {
     auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(dialog);
-    host.setWindowTitle(QStringLiteral("色阶"));
+    host.setWindowTitle(QCoreApplication::translate("processing", "Levels"));
     host.setFixedSize(dialog->size());
     // A rounded rectangle with corners of an 18 × 15 ellipse.
     QPainterPath outline;

@@ -1,5 +1,6 @@
 #include "processing/PicturePane.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,8 +19,8 @@ CPicturePane::CPicturePane(QWidget* parent)
       processor(std::make_unique<picture::CImageProcessor>()) {
     horizontalBar = new QScrollBar(Qt::Horizontal, this);
     verticalBar = new QScrollBar(Qt::Vertical, this);
-    horizontalBar->setAccessibleName(QStringLiteral("Horizontal scroll"));
-    verticalBar->setAccessibleName(QStringLiteral("Vertical scroll"));
+    horizontalBar->setAccessibleName(QCoreApplication::translate("processing", "Horizontal scroll"));
+    verticalBar->setAccessibleName(QCoreApplication::translate("processing", "Vertical scroll"));
     for (QScrollBar* bar : {horizontalBar, verticalBar}) {
         const Qt::Orientation axis = bar->orientation();
         connect(bar, &QScrollBar::actionTriggered, this, [this, axis, bar](int action) {

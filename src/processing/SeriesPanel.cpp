@@ -65,7 +65,8 @@ bool CSeriesPanel::ShowProgress(int done, int total) {
 combine::SeriesOutcome CSeriesPanel::Combine(const combine::SeriesProgress& progress, QStringList& written,
                                              QString& error) {
     const QString& first = sources.front();
-    error = QStringLiteral("%1: no folder or no extension to name the result by").arg(first);
+    error = QCoreApplication::translate("processing", "%1: no folder or no extension to name the result by")
+                .arg(first);
     if (kind == Kind::kFocusStack) {
         const picture::FocusStackFiles files = picture::FocusStackFilesBeside(first, IsChecked(kHeightMap));
         if (files.fused.isEmpty()) {
@@ -91,7 +92,8 @@ void CSeriesPanel::Start() {
     if (sources.size() < 2) {
         ReportFailure(
             window(), failure,
-            QStringLiteral("select at least two pictures in the strip (%1 selected)").arg(sources.size()));
+            QCoreApplication::translate("processing", "select at least two pictures in the strip (%1 selected)")
+                .arg(sources.size()));
         return;
     }
     SetRunning(true);

@@ -1,5 +1,7 @@
 #include "processing/SplitWindow.h"
 
+#include <QCoreApplication>
+
 #include "picture/ImageProcessor.h"
 #include "processing/PicturePane.h"
 #include "res/ControlIds.h"
@@ -59,7 +61,9 @@ QStringList CSplitWindow::SaveChannels(const QStringList& paths, QStringList& fa
         } else if (pane != nullptr && pane->Processor().HasImage()) {
             failures.append(pane->Processor().lastError);
         } else {
-            failures.append(QStringLiteral("Cannot save \"%1\": no channel is shown.").arg(paths[i]));
+            failures.append(
+                QCoreApplication::translate("processing", "Cannot save \"%1\": no channel is shown.")
+                    .arg(paths[i]));
         }
     }
     return saved;

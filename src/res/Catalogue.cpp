@@ -1,6 +1,7 @@
 // The catalogue's recipe table and its painters. Every image is opaque on the surface it sits on, so a
 // control may copy it without blending; sizes are the sizes the controls expect.
 #include "Catalogue.h"
+#include <QCoreApplication>
 
 #include <QFont>
 #include <QLinearGradient>
@@ -433,7 +434,7 @@ const std::vector<ButtonSkin>& Skins() {
 }
 
 QString MissingFileLabel() {
-    return QStringLiteral("文件不存在");
+    return QCoreApplication::translate("res", "The file does not exist");
 }
 
 void PaintNotice(QPainter& p, QSizeF size, Glyph glyph, const QString& label) {

@@ -1,4 +1,5 @@
 #include "saving/FileSaveDlg.h"
+#include <QCoreApplication>
 
 #include "appcore/CameraState.h"
 #include "appcore/PreviewControl.h"
@@ -31,12 +32,12 @@ bool IsVideo(std::uint8_t fileType) {
 
 // The TIFF compressions in the list's order, as the configuration codes them (0 none, 1 Deflate, 2
 // Zstandard).
-constexpr const char* kCompressionNames[] = {"无", "Deflate", "Zstandard"};
+constexpr const char* kCompressionNames[] = {QT_TRANSLATE_NOOP("saving", "None"), "Deflate", "Zstandard"};
 
 // "10x (0.65 µm/px)"; the pixel scale says that the pictures get none.
 QString ScaleChoiceText(const measurelib::Calibration& calibration) {
     if (!picture::ScaleOf(calibration).Known()) {
-        return QStringLiteral("无（像素）");
+        return QCoreApplication::translate("saving", "None (pixels)");
     }
     return QStringLiteral("%1 (%2 %3/px)")
         .arg(QString::fromStdString(calibration.name))
@@ -122,8 +123,10 @@ void CFileSaveDlg::ChooseScale(int index) {
     }
     std::string error;
     if (!pictures.measure->SaveSettings(&error)) {
-        platform::Prompts().MessageBox(QString::fromUtf8("校准未能保存：") + QString::fromStdString(error),
-                                       platform::MB_OK | platform::MB_ICONWARNING, window());
+        platform::Prompts().MessageBox(
+            QCoreApplication::translate("saving", "The calibration was not saved: ") +
+                QString::fromStdString(error),
+            platform::MB_OK | platform::MB_ICONWARNING, window());
     }
 }
 
@@ -245,8 +248,8 @@ bool CFileSaveDlg::Capture() {
 }
 
 void CFileSaveDlg::BrowseFolder() {
-    const QString chosen = platform::Prompts().BrowseForFolder(QStringLiteral("Select a directory"),
-                                                               ItemText(kFolder).trimmed(), window());
+    const QString chosen = platform::Prompts().BrowseForFolder(
+        QCoreApplication::translate("saving", "Choose a folder"), ItemText(kFolder).trimmed(), window());
     if (chosen.isEmpty()) {
         return;
     }

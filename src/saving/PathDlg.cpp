@@ -1,5 +1,7 @@
 #include "saving/PathDlg.h"
 
+#include <QCoreApplication>
+
 #include "camera/ZORIzided.h"
 #include "library/ThumbStripDlg.h"
 #include "platform/Prompts.h"
@@ -31,8 +33,8 @@ QString CPathDlg::WithTrailingSlash(const QString& folder) {
 }
 
 void CPathDlg::Browse() {
-    const QString chosen = platform::Prompts().BrowseForFolder(QStringLiteral("Select a directory"),
-                                                               FolderPath().trimmed(), window());
+    const QString chosen = platform::Prompts().BrowseForFolder(
+        QCoreApplication::translate("saving", "Choose a folder"), FolderPath().trimmed(), window());
     if (chosen.isEmpty()) {
         return;
     }

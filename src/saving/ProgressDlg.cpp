@@ -1,5 +1,7 @@
 #include "saving/ProgressDlg.h"
 
+#include <QCoreApplication>
+
 #include "appcore/AppMessages.h"
 #include "appcore/CameraState.h"
 #include "res/ControlIds.h"
@@ -12,7 +14,6 @@ using namespace res::ids::progress;
 
 namespace {
 constexpr int kFull = 100;
-const QString kInterval = QStringLiteral("Interval");
 }  // namespace
 
 CProgressDlg::CProgressDlg(QWidget* parent) : CSkinPanel(kDialog, parent) {
@@ -55,7 +56,7 @@ platform::LResult CProgressDlg::OnMessage(unsigned msg, platform::WParam wParam,
             KillTimer(kExposureTimer);
             const CameraMgrParameter mgr = appcore::ReadMgr();
             if (mgr.continuousCapture != 0) {
-                SetItemText(kPercent, kInterval);
+                SetItemText(kPercent, QCoreApplication::translate("saving", "Interval"));
                 total = std::max(1, mgr.intervalMs / 100);
                 SetTimer(kIntervalTimer, total);
             }
@@ -77,7 +78,7 @@ void CProgressDlg::OnTimer(int id) {
     } else if (id == kIntervalTimer) {
         current = AdvanceProgress(current, kFull);
         SetSliderPos(kBar, current);
-        SetItemText(kPercent, kInterval);
+        SetItemText(kPercent, QCoreApplication::translate("saving", "Interval"));
         if (current >= kFull) {
             KillTimer(kIntervalTimer);
             current = 0;

@@ -65,7 +65,7 @@ QSize CSkinButton::sizeHint() const {
 void CSkinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();
-    QRect t = r.adjusted(textMargin + 2, 0, -(textMargin + 2), 0);
+    QRect t = TextRect();
     const int flags =
         Qt::TextSingleLine | Qt::AlignVCenter | (alignRight ? Qt::AlignRight : Qt::AlignHCenter);
 

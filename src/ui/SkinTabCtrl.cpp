@@ -1,6 +1,7 @@
 #include "ui/SkinTabCtrl.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "platform/Window.h"
@@ -59,9 +60,20 @@ QRect CSkinTabCtrl::TextRect(const QRect& tab, bool selected) {
     return selected ? tab.adjusted(-1, -2, 1, 0) : tab;
 }
 
+QFont CSkinTabCtrl::TabFont() {
+    QFont bold = QApplication::font("QMenu");
+    bold.setFamily(QStringLiteral("Arial"));
+    bold.setWeight(QFont::Bold);
+    return bold;
+}
+
+// As wide as the caption drawn in the tab's own font needs, and at least the strip's share: the style's
+// padding for a plain tab would push longer captions (English ones) past the column.
 QSize CSkinTabCtrl::tabSizeHint(int index) const {
+    constexpr int kTextPadding = 8;
     QSize hint = QTabBar::tabSizeHint(index);
-    hint.setWidth(std::max(hint.width(), minTabWidth));
+    const int text = QFontMetrics(TabFont()).horizontalAdvance(tabText(index)) + kTextPadding;
+    hint.setWidth(std::max(text, minTabWidth));
     return hint;
 }
 
@@ -79,10 +91,7 @@ void CSkinTabCtrl::paintEvent(QPaintEvent*) {
             painter.drawImage(target, strip);
         }
     }
-    QFont bold = QApplication::font("QMenu");
-    bold.setFamily(QStringLiteral("Arial"));
-    bold.setWeight(QFont::Bold);
-    painter.setFont(bold);
+    painter.setFont(TabFont());
     painter.setPen(Qt::black);
     for (int i = 0; i < count(); ++i) {
         painter.drawText(TextRect(tabRect(i), i == selected), Qt::AlignCenter | Qt::TextSingleLine,

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 
+#include "TestLanguage.h"
 #include "WaitFor.h"
 #include "app/MainFrame.h"
 #include "app/TopBar.h"
@@ -183,16 +184,22 @@ TEST_F(AccessibilityTest, ControlsWithoutCaptionGoByTheTextBesideThem) {
     struct Case {
         platform::Panel* panel;
         int id;
-        const char* name;
+        const char* english;
+        const char* chinese;
     };
     const Case cases[] = {
-        {page->BasicPanel(), res::ids::basic::kPreviewResolution, "预览分辨率"},  // left, a drop-down list
-        {page->ExposurePanel(), res::ids::exposure::kAuto, "自动曝光"},           // right of a radio button
-        {page->ExposurePanel(), res::ids::exposure::kTarget, "曝光目标"},  // above, beside a check box's text
-        {page->FileSavePanel(), res::ids::filesave::kFileName, "文件名"},  // left, without its colon
+        // left, a drop-down list
+        {page->BasicPanel(), res::ids::basic::kPreviewResolution, "Preview size", "预览分辨率"},
+        // right of a radio button
+        {page->ExposurePanel(), res::ids::exposure::kAuto, "Automatic", "自动曝光"},
+        // above, beside a check box's text
+        {page->ExposurePanel(), res::ids::exposure::kTarget, "Target", "曝光目标"},
+        // left, without its colon
+        {page->FileSavePanel(), res::ids::filesave::kFileName, "Name", "文件名"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Accessible(c.panel->Item(c.id))->text(QAccessible::Name), QString::fromUtf8(c.name))
+        EXPECT_EQ(Accessible(c.panel->Item(c.id))->text(QAccessible::Name),
+                  InSuiteLanguage(c.english, c.chinese))
             << c.id;
     }
 }
@@ -239,7 +246,7 @@ TEST_F(AccessibilityTest, ANumberEditValueFollowsTheStepButtonItsEditorOffers) {
     }
     auto* editor = fileSave->findChild<ui::CTimeEditor*>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(Accessible(editor)->text(QAccessible::Name), QStringLiteral("间隔时间"));
+    EXPECT_EQ(Accessible(editor)->text(QAccessible::Name), InSuiteLanguage("Interval", "间隔时间"));
     ui::CSkinNumberEdit* seconds = editor->FieldEdit(ui::TimeRange::kSeconds);
     QAccessibleValueInterface* value = Accessible(seconds)->valueInterface();
     ASSERT_NE(value, nullptr);
@@ -247,7 +254,7 @@ TEST_F(AccessibilityTest, ANumberEditValueFollowsTheStepButtonItsEditorOffers) {
     EXPECT_EQ(before, editor->Range().Value(ui::TimeRange::kSeconds));
 
     QAccessibleInterface* up = Accessible(editor->UpButton(ui::TimeRange::kSeconds));
-    EXPECT_EQ(up->text(QAccessible::Name), QStringLiteral("Increase seconds"));
+    EXPECT_EQ(up->text(QAccessible::Name), InSuiteLanguage("Increase seconds", "增大秒"));
     up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(WaitFor([&] { return value->currentValue().toInt() == before + 1; }));
     EXPECT_EQ(seconds->text(), QString::number(before + 1));
@@ -257,13 +264,13 @@ TEST_F(AccessibilityTest, WindowButtonsGoByWhatAClickDoes) {
     app::CTopBar* bar = frame->TopBar();
     using namespace res::ids::toptitle;
     const auto name = [&](int id) { return Accessible(bar->Item(id))->text(QAccessible::Name); };
-    EXPECT_EQ(name(kMinimize), "Minimize");
-    EXPECT_EQ(name(kClose), "Close");
+    EXPECT_EQ(name(kMinimize), InSuiteLanguage("Minimize", "最小化"));
+    EXPECT_EQ(name(kClose), InSuiteLanguage("Close", "关闭"));
     ASSERT_TRUE(bar->IsMaximized());
-    EXPECT_EQ(name(kMaximize), "Restore");
+    EXPECT_EQ(name(kMaximize), InSuiteLanguage("Restore", "还原"));
     Act(bar->Item(kMaximize), QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(bar->IsMaximized());
-    EXPECT_EQ(name(kMaximize), "Maximize");
+    EXPECT_EQ(name(kMaximize), InSuiteLanguage("Maximize", "最大化"));
 }
 
 }  // namespace

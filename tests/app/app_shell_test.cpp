@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestLanguage.h"
 #include "WaitFor.h"
 #include "app/AppCommands.h"
 #include "app/FrameLayout.h"
@@ -99,7 +100,8 @@ TEST_F(ShellTest, StartupWithoutCameraSaysSoOnceAndKeepsTheStartCaptions) {
     SetUpFrame("none");
     frame->FinishStartup();
     EXPECT_EQ(MessageBoxIds(*prompts), std::vector<int>{res::kStrNoCamera});
-    EXPECT_EQ(prompts->Records().front().text, QStringLiteral("无法识别相机！"));
+    EXPECT_EQ(prompts->Records().front().text,
+              InSuiteLanguage("The camera is not recognized!", "无法识别相机！"));
     EXPECT_FALSE(Previewing());
     EXPECT_NE(StartCaption(), res::LoadString(res::kStrPause));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Halvicap"));
@@ -110,9 +112,11 @@ TEST_F(ShellTest, StartupWithCameraStartsThePreviewSilently) {
     frame->FinishStartup();
     EXPECT_TRUE(prompts->Records().empty());
     EXPECT_TRUE(Previewing());
-    EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
-    EXPECT_EQ(CapturePage().FileSavePanel()->ItemText(res::ids::filesave::kStart), QStringLiteral("暂停"));
-    EXPECT_EQ(CapturePage().RecordPanel()->ItemText(res::ids::record::kStart), QStringLiteral("暂停"));
+    EXPECT_EQ(StartCaption(), InSuiteLanguage("Pause", "暂停"));
+    EXPECT_EQ(CapturePage().FileSavePanel()->ItemText(res::ids::filesave::kStart),
+              InSuiteLanguage("Pause", "暂停"));
+    EXPECT_EQ(CapturePage().RecordPanel()->ItemText(res::ids::record::kStart),
+              InSuiteLanguage("Pause", "暂停"));
 }
 
 // A measurement settings file that cannot be used whole: once the window is up the user reads which file
@@ -169,11 +173,11 @@ TEST_F(ShellTest, TogglingTwiceStopsOnceAndStartsOnce) {
     ASSERT_TRUE(Previewing());
     frame->Preview().Toggle();
     EXPECT_FALSE(Previewing());
-    EXPECT_EQ(StartCaption(), QStringLiteral("开始"));
+    EXPECT_EQ(StartCaption(), InSuiteLanguage("Start", "开始"));
     EXPECT_EQ(frame->Preview().CameraReleased(), 1);
     frame->Preview().Toggle();
     EXPECT_TRUE(Previewing());
-    EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
+    EXPECT_EQ(StartCaption(), InSuiteLanguage("Pause", "暂停"));
     EXPECT_TRUE(prompts->Records().empty());
 }
 
@@ -188,7 +192,7 @@ TEST_F(ShellTest, FailedInitLeavesThePreviewStoppedAndTheNextStartRetries) {
     zorizided::testseam::FailInit(false);
     frame->Preview().Toggle();
     EXPECT_TRUE(Previewing());
-    EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
+    EXPECT_EQ(StartCaption(), InSuiteLanguage("Pause", "暂停"));
 }
 
 TEST_F(ShellTest, RefusedStopIsRetriedFromTimer15) {
@@ -200,12 +204,12 @@ TEST_F(ShellTest, RefusedStopIsRetriedFromTimer15) {
     EXPECT_TRUE(Previewing());
     EXPECT_EQ(frame->Preview().CameraReleased(), 0);
     EXPECT_TRUE(frame->HasTimer(app::PreviewSwitch::kStopRetryTimer));
-    EXPECT_EQ(StartCaption(), QStringLiteral("暂停"));
+    EXPECT_EQ(StartCaption(), InSuiteLanguage("Pause", "暂停"));
 
     ASSERT_TRUE(WaitFor([] { return !Previewing(); }));
     EXPECT_EQ(frame->Preview().CameraReleased(), 1);
     EXPECT_FALSE(frame->HasTimer(app::PreviewSwitch::kStopRetryTimer));
-    EXPECT_EQ(StartCaption(), QStringLiteral("开始"));
+    EXPECT_EQ(StartCaption(), InSuiteLanguage("Start", "开始"));
 }
 
 TEST_F(ShellTest, CloseWaitsForTheCameraAndRetriesFromTimer18) {
@@ -274,7 +278,7 @@ TEST_F(ShellTest, AboutCommandRunsDialog100ThroughThePromptService) {
     const auto modals = prompts->RecordsOf(PromptKind::Modal);
     ASSERT_EQ(modals.size(), 1u);
     EXPECT_EQ(modals.front().dialogId, 100);
-    EXPECT_EQ(caption, QStringLiteral("About Halvicap V3.0"));
+    EXPECT_EQ(caption, InSuiteLanguage("About Halvicap V3.0", "关于 Halvicap V3.0"));
 }
 
 TEST_F(ShellTest, AMissingHelpFileIsReported) {
@@ -282,7 +286,8 @@ TEST_F(ShellTest, AMissingHelpFileIsReported) {
     QTemporaryDir emptyFolder;
     EXPECT_FALSE(app::OpenHelp(frame.get(), emptyFolder.path() + u'/'));
     EXPECT_EQ(MessageBoxIds(*prompts), std::vector<int>{res::kStrHelpOpenFailed});
-    EXPECT_EQ(prompts->Records().front().text, QStringLiteral("打开帮助文档失败！"));
+    EXPECT_EQ(prompts->Records().front().text,
+              InSuiteLanguage("The help document could not be opened!", "打开帮助文档失败！"));
 }
 
 TEST_F(ShellTest, CloseWithTheCameraStoppedClosesAtOnce) {
@@ -420,7 +425,7 @@ TEST_F(ShellTest, PagesOpenTheirFirstSectionsAndStackThemBelowTheirFixedWindows)
     ExpectStacked(*view.CapturePage(), 22 + view.CapturePage()->RecordPanel()->height() + 5);
     ExpectStacked(*view.ManagePage(), 22);
     ExpectStacked(*view.ProcessPage(), 22);
-    EXPECT_EQ(view.CapturePage()->Sections()[0]->Title(), QStringLiteral("基本控制"));
+    EXPECT_EQ(view.CapturePage()->Sections()[0]->Title(), InSuiteLanguage("Basic controls", "基本控制"));
 }
 
 TEST_F(ShellTest, OpeningASectionClosesTheOthersOnTheCaptureAndProcessPages) {

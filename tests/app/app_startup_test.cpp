@@ -41,6 +41,7 @@ struct LineCase {
     QString camera;
     int tab;
     QString screenshot;
+    QString language = {};
 };
 
 const LineCase kLines[] = {
@@ -61,6 +62,8 @@ const LineCase kLines[] = {
     {"ScreenshotWithoutFile", {"--screenshot="}, false, "", "", 0, ""},
     {"SeveralPicturesOpenTheFirst", {"a.bmp", "b.bmp"}, true, "a.bmp", "auto", 0, ""},
     {"UnknownOption", {"--fast"}, false, "", "", 0, ""},
+    {"Language", {"--lang=zh_CN"}, true, "", "auto", 0, "", "zh_CN"},
+    {"UnknownLanguage", {"--lang=fr"}, false, "", "", 0, ""},
 };
 
 class CommandLines : public ::testing::TestWithParam<LineCase> {};
@@ -78,6 +81,7 @@ TEST_P(CommandLines, ParseOrExplain) {
     EXPECT_EQ(line->camera, c.camera);
     EXPECT_EQ(line->tab, c.tab);
     EXPECT_EQ(line->screenshotPath, c.screenshot);
+    EXPECT_EQ(line->language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLines, ::testing::ValuesIn(kLines),

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "GigeEmulator.h"
+#include "TestLanguage.h"
 #include "WaitFor.h"
 #include "app/TopBar.h"
 #include "appcore/CameraState.h"
@@ -114,7 +115,8 @@ TEST_F(NetworkCameraTest, TheFrameRateTooltipCountsThePacketsLostOnTheWay) {
     ASSERT_TRUE(appcore::CameraPreviewing());
     QWidget* rate = CapturePage().RecordPanel()->Item(res::ids::record::kFrameRate);
     ASSERT_NE(rate, nullptr);
-    static const QRegularExpression counts(QStringLiteral("(\\d+) resent, (\\d+) missing"));
+    const QRegularExpression counts(
+        InSuiteLanguage("(\\d+) resent, (\\d+) missing", "重发 (\\d+) 个，丢失 (\\d+) 个"));
     const auto lostSome = [&] {
         const QRegularExpressionMatch match = counts.match(rate->toolTip());
         return match.hasMatch() && match.captured(1).toULongLong() + match.captured(2).toULongLong() > 0;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "CaptureFiles.h"
+#include "TestLanguage.h"
 #include "WaitFor.h"
 #include "app/TopBar.h"
 #include "appcore/CameraState.h"
@@ -269,7 +270,7 @@ TEST_F(CaptureFromProgram, AFullDiskShowsTheReasonAndLeavesNoFile) {
     platform::testseam::FailWritesAfter(4096, ENOSPC);
     CaptureAndWait();
     ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_TRUE(MessageBoxes()[0].text.startsWith(QStringLiteral("The capture failed: ")));
+    EXPECT_TRUE(MessageBoxes()[0].text.startsWith(InSuiteLanguage("The capture failed: ", "拍摄失败：")));
     EXPECT_TRUE(MessageBoxes()[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
         << MessageBoxes()[0].text.toStdString();
     EXPECT_TRUE(Files().isEmpty()) << Files().join(QLatin1Char(' ')).toStdString();
@@ -329,7 +330,8 @@ TEST_F(CaptureFromALossyCamera, TheFramesTheCameraLostAreToldOnceTheCaptureEnds)
         CaptureAndWait();
         ASSERT_EQ(MessageBoxes().size(), 1u);
         const platform::PromptRecord box = MessageBoxes()[0];
-        EXPECT_TRUE(box.text.contains(QRegularExpression(QStringLiteral("camera lost [1-9][0-9]* frame"))))
+        EXPECT_TRUE(box.text.contains(
+            QRegularExpression(InSuiteLanguage("camera lost [1-9][0-9]* frame", "丢失了 [1-9][0-9]* 帧"))))
             << box.text.toStdString();
         EXPECT_EQ(box.type & 0xF0u, platform::MB_ICONWARNING);
         EXPECT_TRUE(Idle());

@@ -1,6 +1,7 @@
 // The path panel: the folder dialog lists the chosen folder in the strip and opens its first picture.
 #include <gtest/gtest.h>
 
+#include "TestLanguage.h"
 #include "frame_fixture.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
@@ -31,7 +32,7 @@ TEST_F(PathPanel, BrowseListsTheChosenFolderAndOpensItsFirstPicture) {
     panel->Command(res::ids::path::kBrowse);
     const auto asked = prompts->RecordsOf(platform::PromptKind::Folder);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, QStringLiteral("Select a directory"));
+    EXPECT_EQ(asked[0].text, InSuiteLanguage("Choose a folder", "选择文件夹"));
     EXPECT_EQ(asked[0].initialPath, QStringLiteral("/start/here/"));
     EXPECT_EQ(panel->FolderPath(), Folder());
     EXPECT_EQ(Strip().thumbList->Folder(), Folder());

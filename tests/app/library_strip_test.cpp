@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <QSignalSpy>
+#include "TestLanguage.h"
 #include "WaitFor.h"
 
 #include "appcore/AppMessages.h"
@@ -79,7 +80,8 @@ TEST_F(PictureWindows, ShowFolderOpensTheFirstPictureAndNamesIt) {
     MakeFolder(3);
     ASSERT_TRUE(processor.HasImage());
     EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(0));
-    EXPECT_EQ(strip->StatusText(), QStringLiteral(" Current Picture:") + processor.fileName);
+    EXPECT_EQ(strip->StatusText(),
+              (u' ' + InSuiteLanguage("Current picture:", "当前图片：")) + processor.fileName);
     EXPECT_GT(refreshed.count(), 0);
     EXPECT_EQ(strip->thumbList->count(), 3);
     EXPECT_FALSE(strip->thumbList->Thumbnails()[0].isNull());
@@ -250,7 +252,8 @@ TEST_F(PictureWindows, SaveAsListsAndShowsTheNewFile) {
     ASSERT_TRUE(QFile::exists(target));
     EXPECT_EQ(strip->thumbList->GetPathAt(0), target);
     EXPECT_EQ(OpenPath(), target);
-    EXPECT_EQ(strip->StatusText(), QStringLiteral(" Current Picture:copy.tif"));
+    EXPECT_EQ(strip->StatusText(),
+              (u' ' + InSuiteLanguage("Current picture:", "当前图片：") + QStringLiteral("copy.tif")));
 }
 
 TEST_F(PictureWindows, PrintAsksThePrintDialog) {
@@ -369,7 +372,8 @@ TEST_F(PictureWindows, HoverShowsThePathExceptOnTheCapturePage) {
     Q_EMIT strip->thumbList->hotItemChanged(2);
     EXPECT_EQ(strip->StatusText(), strip->thumbList->GetPathAt(2));
     Q_EMIT strip->thumbList->hotItemChanged(-1);
-    EXPECT_EQ(strip->StatusText(), QStringLiteral(" Current Picture:") + processor.fileName);
+    EXPECT_EQ(strip->StatusText(),
+              (u' ' + InSuiteLanguage("Current picture:", "当前图片：")) + processor.fileName);
     frame->ManageView()->SelectTab(0);
     Q_EMIT strip->thumbList->hotItemChanged(1);
     EXPECT_TRUE(strip->StatusText().isEmpty());

@@ -644,6 +644,8 @@ TEST_F(CameraPanelsTest, AGroupKeepsTheFileSaveSectionAsItIsNow) {
 TEST_F(CameraPanelsTest, GroupsAreSavedLoadedAndDeletedWithThePartsMessages) {
     using namespace res::ids::paramgroups;
     StartWith();
+    // A group carries the file-save section, whose folder may still name an earlier test's folder, gone now.
+    CapturePage().FileSavePanel()->SetItemText(res::ids::filesave::kFolder, Folder());
     while (appcore::ReadMgr().groupCount > 0) {
         ZORIzidedDelParamterTeam(0);
     }
@@ -697,6 +699,8 @@ TEST_F(CameraPanelsTest, GroupsAreSavedLoadedAndDeletedWithThePartsMessages) {
 TEST_F(CameraPanelsTest, GroupsThatCannotBeWrittenAreReportedAndNotListed) {
     using namespace res::ids::paramgroups;
     StartWith();
+    // A group carries the file-save section, whose folder may still name an earlier test's folder, gone now.
+    CapturePage().FileSavePanel()->SetItemText(res::ids::filesave::kFolder, Folder());
     while (appcore::ReadMgr().groupCount > 0) {
         ZORIzidedDelParamterTeam(0);
     }

@@ -2,6 +2,7 @@
 // fresh read of the camera, the resolution lists come from the library, texts are formatted as shown.
 #include <gtest/gtest.h>
 
+#include "TestLanguage.h"
 #include "appcore/AppMessages.h"
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
@@ -50,10 +51,12 @@ TEST(CameraTexts, GainIsInDecibelsOnlyForAnalogGainOfModels9To11) {
 }
 
 TEST(CameraTexts, GainLabelCarriesItsUnitForTheDecibelModels) {
-    EXPECT_EQ(appcore::GainLabelFor(QStringLiteral("增益"), 10), QStringLiteral("增益(dB)"));
-    EXPECT_EQ(appcore::GainLabelFor(QStringLiteral("增益(dB)"), 4), QStringLiteral("增益(dB)"));
-    EXPECT_EQ(appcore::GainLabelFor(QStringLiteral("增益(dB)"), 0), QStringLiteral("增益"));
-    EXPECT_EQ(appcore::GainLabelFor(QStringLiteral("增益"), 2), QStringLiteral("增益"));
+    const QString gain = InSuiteLanguage("Gain", "增益");
+    const QString decibels = InSuiteLanguage("Gain (dB)", "增益(dB)");
+    EXPECT_EQ(appcore::GainLabelFor(gain, 10), decibels);
+    EXPECT_EQ(appcore::GainLabelFor(decibels, 4), decibels);
+    EXPECT_EQ(appcore::GainLabelFor(decibels, 0), gain);
+    EXPECT_EQ(appcore::GainLabelFor(gain, 2), gain);
 }
 
 TEST(CameraTexts, ColourGainsAndFrameRate) {
@@ -159,14 +162,14 @@ TEST_F(PanelsTest, BasicButtonsActThroughTheColourPanelAndRefreshEverything) {
 TEST_F(PanelsTest, RecordAndFileSaveButtonsFollowThePreview) {
     saving::CRecordDlg& record = *CapturePage().RecordPanel();
     saving::CFileSaveDlg& fileSave = *CapturePage().FileSavePanel();
-    EXPECT_EQ(record.ItemText(res::ids::record::kStart), QStringLiteral("开始"));
+    EXPECT_EQ(record.ItemText(res::ids::record::kStart), InSuiteLanguage("Start", "开始"));
     EXPECT_FALSE(record.Item(res::ids::record::kCapture)->isEnabled());
     EXPECT_FALSE(fileSave.Item(res::ids::filesave::kCapture)->isEnabled());
 
     StartPreview();
     record.RefreshRecordPanel();
     fileSave.UpdateCaptureButtons();
-    EXPECT_EQ(record.ItemText(res::ids::record::kStart), QStringLiteral("暂停"));
+    EXPECT_EQ(record.ItemText(res::ids::record::kStart), InSuiteLanguage("Pause", "暂停"));
     EXPECT_TRUE(record.Item(res::ids::record::kCapture)->isEnabled());
     EXPECT_TRUE(fileSave.Item(res::ids::filesave::kCapture)->isEnabled());
     EXPECT_FALSE(record.Item(res::ids::record::kCounter)->isVisible());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "TestLanguage.h"
 #include "frame_fixture.h"
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
@@ -62,19 +63,22 @@ TEST_F(PictureMetadataTest, APicturesScaleIsMeasuredWithAndItsSettingsShown) {
     const measurelib::Calibration& used = Measure().CurrentCalibration();
     EXPECT_DOUBLE_EQ(used.unitsPerPixel, 0.325);
     EXPECT_EQ(used.unit, "µm");
-    EXPECT_EQ(QString::fromStdString(used.name), QStringLiteral("来自图片（20x）"));
+    EXPECT_EQ(QString::fromStdString(used.name),
+              InSuiteLanguage("From the picture (20x)", "来自图片（20x）"));
     EXPECT_EQ(Measure().Calibrations().Current().name, "4x") << "the user's table is left as it was";
     EXPECT_TRUE(InfoText(info::kScale).startsWith(QStringLiteral("0.325 µm/px")))
         << InfoText(info::kScale).toStdString();
     const QString settings = InfoText(info::kCapture);
-    EXPECT_TRUE(settings.contains(QStringLiteral("型号：ZR-C500 Colour"))) << settings.toStdString();
-    EXPECT_TRUE(settings.contains(QStringLiteral("曝光 (ms)：12.5"))) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(InSuiteLanguage("Model: ZR-C500 Colour", "型号：ZR-C500 Colour")))
+        << settings.toStdString();
+    EXPECT_TRUE(settings.contains(InSuiteLanguage("Exposure (ms): 12.5", "曝光 (ms)：12.5")))
+        << settings.toStdString();
 
     // A picture without a scale measures with the user's calibration again.
     kit::PictureMetadata plain;
     Open(Write(QStringLiteral("plain/plain.tif"), plain));
     EXPECT_EQ(Measure().CurrentCalibration().name, "4x");
-    EXPECT_EQ(InfoText(info::kScale), QStringLiteral("无"));
+    EXPECT_EQ(InfoText(info::kScale), InSuiteLanguage("None", "无"));
 }
 
 // A damaged description: the picture opens, its scale is ignored with the reason shown, the rest is read.
@@ -89,9 +93,10 @@ TEST_F(PictureMetadataTest, ADamagedDescriptionCostsOnlyTheScale) {
     Open(path);
     ASSERT_TRUE(Processor().HasImage());
     EXPECT_EQ(Measure().CurrentCalibration().name, "4x");
-    EXPECT_EQ(InfoText(info::kScale), QStringLiteral("无（已忽略）"));
+    EXPECT_EQ(InfoText(info::kScale), InSuiteLanguage("None (ignored)", "无（已忽略）"));
     const QString settings = InfoText(info::kCapture);
-    EXPECT_TRUE(settings.startsWith(QStringLiteral("标尺被忽略："))) << settings.toStdString();
+    EXPECT_TRUE(settings.startsWith(InSuiteLanguage("Scale ignored: ", "标尺被忽略：")))
+        << settings.toStdString();
     EXPECT_TRUE(settings.contains(QStringLiteral("0.5 um/px"))) << settings.toStdString();
     EXPECT_TRUE(settings.contains(QStringLiteral("ZR-M500F Mono"))) << settings.toStdString();
 }

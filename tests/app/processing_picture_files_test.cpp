@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include "TestLanguage.h"
 #include "kit/DeepTiff.h"
 #include "library_fixtures.h"
 #include "picture/ImageProcessor.h"
@@ -179,7 +180,7 @@ TEST_F(PictureFiles, SaveDialogOffersTheFormatTableAndDecidesByExtension) {
     EXPECT_EQ(back.GetType(), kit::kFormatPng);
     const auto dialogs = prompts->RecordsOf(platform::PromptKind::SaveFile);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].text, QStringLiteral("Save image file"));
+    EXPECT_EQ(dialogs[0].text, InSuiteLanguage("Save the picture", "保存图片"));
     EXPECT_EQ(dialogs[0].defaultExtension, QStringLiteral("jpg"));
     EXPECT_EQ(dialogs[0].filters.size(), 16u) << "no WMF row when saving";
     EXPECT_EQ(dialogs[0].filters[dialogs[0].filterIndex - 1].description, QStringLiteral("JPG files"));

@@ -142,7 +142,7 @@ TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPictureAndANetworkCameraOnlyWhil
               (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kPrintPreviewCommand,
                                 app::CTopBar::kPrintCommand, app::CTopBar::kExitCommand}));
     ASSERT_EQ(ZORIzidedUnInit(), 1);
-    EXPECT_EQ(bar->HelpMenu()->actions().size(), 2);
+    EXPECT_EQ(bar->HelpMenu()->actions().size(), 3) << "help, about and the other language";
 
     // A chosen item comes back to the bar as a command and goes on to the main window.
     bar->Command(app::CTopBar::kAboutCommand);

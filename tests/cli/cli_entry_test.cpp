@@ -27,6 +27,8 @@ TEST(CliEntry, AMissingOrUnknownCommandFailsWithOneLine) {
     } cases[] = {
         {{}, "no command given"},
         {{QStringLiteral("photograph")}, "'photograph' is not a command"},
+        {{QStringLiteral("--lang=fr"), QStringLiteral("info")}, "--lang takes en or zh_CN, not \"fr\""},
+        {{QStringLiteral("--lang=zh_CN")}, "no command given"},
     };
     for (const auto& c : cases) {
         const auto result = RunCli(c.arguments);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "RecordingWindow.h"
+#include "TestLanguage.h"
 #include "res/BitmapIds.h"
 #include "ui/AccessibleControls.h"
 #include "ui/KitMessages.h"
@@ -110,12 +111,14 @@ TEST_F(AccessibilityTest, EachKindHasItsRoleAndName) {
         {combo, QAccessible::ComboBox, "预览分辨率"},
         {tabs, QAccessible::PageTabList, {}},
         {editor, QAccessible::Grouping, {}},
-        {editor->FieldEdit(TimeRange::kSeconds), QAccessible::EditableText, "Seconds"},
-        {editor->UpButton(TimeRange::kMinutes), QAccessible::Button, "Increase minutes"},
-        {editor->DownButton(TimeRange::kMilliseconds), QAccessible::Button, "Decrease milliseconds"},
+        {editor->FieldEdit(TimeRange::kSeconds), QAccessible::EditableText, InSuiteLanguage("Seconds", "秒")},
+        {editor->UpButton(TimeRange::kMinutes), QAccessible::Button,
+         InSuiteLanguage("Increase minutes", "增大分钟")},
+        {editor->DownButton(TimeRange::kMilliseconds), QAccessible::Button,
+         InSuiteLanguage("Decrease milliseconds", "减小毫秒")},
         {range, QAccessible::Grouping, {}},
-        {range->ThumbImage(RangeThumb::kLower), QAccessible::Slider, "Low"},
-        {range->ThumbImage(RangeThumb::kUpper), QAccessible::Slider, "High"},
+        {range->ThumbImage(RangeThumb::kLower), QAccessible::Slider, InSuiteLanguage("Low", "下限")},
+        {range->ThumbImage(RangeThumb::kUpper), QAccessible::Slider, InSuiteLanguage("High", "上限")},
         {section, QAccessible::Grouping, "曝光控制"},
         {section->Toggle(), QAccessible::CheckBox, "曝光控制"},
     };

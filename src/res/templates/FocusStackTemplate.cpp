@@ -12,10 +12,10 @@ DialogTemplate FocusStackTemplate() {
         {
             Label(kStatus, Str(kStrSeriesSelected).arg(0), {5, 5, 103, kLabelHeight}),
             LabelledBy(CheckBox(kHeightMap, {}, {5, 18, 10, 10}, platform::kStyleGroup), kHeightMapLabel),
-            Label(kHeightMapLabel, QStringLiteral("Height map"), {16, 19, 55, kLabelHeight}),
-            Button(kStart, QStringLiteral("Fuse"), {75, 16, 33, 13}),
+            Label(kHeightMapLabel, QT_TRANSLATE_NOOP("templates", "Height map"), {16, 19, 55, kLabelHeight}),
+            Button(kStart, QT_TRANSLATE_NOOP("templates", "Fuse"), {75, 16, 33, 13}),
             Named(Slider(kBar, {5, 34, 103, 8}), kStrNameProgress),
-            Button(kCancel, QStringLiteral("Cancel"), {75, 45, 33, 13}, platform::kStyleDisabled),
+            Button(kCancel, QT_TRANSLATE_NOOP("templates", "Cancel"), {75, 45, 33, 13}, platform::kStyleDisabled),
         });
 }
 

@@ -8,7 +8,7 @@ DialogTemplate FullScreenExitTemplate() {
     using namespace ids::fullscreenexit;
     return Dialog(kDialog, 48, 22,
                   {
-                      Button(kExit, QStringLiteral("退出"), {4, 4, 40, 14}),
+                      Button(kExit, QT_TRANSLATE_NOOP("templates", "Exit"), {4, 4, 40, 14}),
                   });
 }
 

@@ -11,11 +11,11 @@ DialogTemplate ParamGroupTemplate() {
         kDialog, kPanelWidth, 38,
         {
             Named(Combo(kName, {5, 5, 103, kRowHeight}, kStyleEditableCombo), kStrNameParameterGroup),
-            Button(kSave, QStringLiteral("保存"), {5, 21, 33, 13}),
-            Button(kLoad, QStringLiteral("载入"), {40, 21, 33, 13}),
-            Button(kDelete, QStringLiteral("删除"), {75, 21, 33, 13}),
-            Button(kBlackBackground, QStringLiteral("黑背景"), kNowhere, kHidden),
-            Button(kFullScreen, QStringLiteral("全屏"), kNowhere, kHidden),
+            Button(kSave, QT_TRANSLATE_NOOP("templates", "Save"), {5, 21, 33, 13}),
+            Button(kLoad, QT_TRANSLATE_NOOP("templates", "Load"), {40, 21, 33, 13}),
+            Button(kDelete, QT_TRANSLATE_NOOP("templates", "Delete"), {75, 21, 33, 13}),
+            Button(kBlackBackground, QT_TRANSLATE_NOOP("templates", "Black background"), kNowhere, kHidden),
+            Button(kFullScreen, QT_TRANSLATE_NOOP("templates", "Full screen"), kNowhere, kHidden),
         });
 }
 

@@ -10,7 +10,7 @@ DialogTemplate PathTemplate() {
     return Dialog(kDialog, kPanelWidth, 37,
                   {
                       Named(Edit(kFolder, {5, 5, 103, 11}), kStrSectionPath),
-                      Button(kBrowse, QStringLiteral("浏览..."), {68, 20, 40, 13}),
+                      Button(kBrowse, QT_TRANSLATE_NOOP("templates", "Browse..."), {68, 20, 40, 13}),
                   });
 }
 

@@ -13,23 +13,23 @@ DialogTemplate PictureInfoTemplate() {
     return Dialog(
         kDialog, kPanelWidth, 252,
         {
-            Label(kNameLabel, QStringLiteral("文件名："), row(5)),
+            Label(kNameLabel, QT_TRANSLATE_NOOP("templates", "File name:"), row(5)),
             Edit(kName, field(5)),
-            Label(kTimeLabel, QStringLiteral("时间："), row(20)),
+            Label(kTimeLabel, QT_TRANSLATE_NOOP("templates", "Time:"), row(20)),
             Edit(kTime, field(20), platform::kStyleReadOnly),
-            Label(kBitDepthLabel, QStringLiteral("位深："), row(35)),
+            Label(kBitDepthLabel, QT_TRANSLATE_NOOP("templates", "Bit depth:"), row(35)),
             Edit(kBitDepth, field(35), platform::kStyleReadOnly),
-            Label(kSizeLabel, QStringLiteral("图片尺寸："), row(50)),
+            Label(kSizeLabel, QT_TRANSLATE_NOOP("templates", "Size:"), row(50)),
             Edit(kSize, field(50), platform::kStyleReadOnly),
-            Label(kFileSizeLabel, QStringLiteral("文件大小："), row(65)),
+            Label(kFileSizeLabel, QT_TRANSLATE_NOOP("templates", "File size:"), row(65)),
             Edit(kFileSize, field(65), platform::kStyleReadOnly),
-            Label(kScaleLabel, QStringLiteral("标尺："), row(80)),
+            Label(kScaleLabel, QT_TRANSLATE_NOOP("templates", "Scale:"), row(80)),
             Edit(kScale, field(80), platform::kStyleReadOnly),
-            Label(kCaptureLabel, QStringLiteral("拍摄参数："), row(95)),
+            Label(kCaptureLabel, QT_TRANSLATE_NOOP("templates", "Settings:"), row(95)),
             LabelledBy(TextBox(kCapture, {5, 106, 103, 50}, platform::kStyleReadOnly), kCaptureLabel),
-            Label(kNoteLabel, QStringLiteral("记录："), row(160)),
+            Label(kNoteLabel, QT_TRANSLATE_NOOP("templates", "Notes:"), row(160)),
             TextBox(kNote, {5, 171, 103, 60}),
-            Button(kSave, QStringLiteral("保存"), {75, 235, 33, 13}),
+            Button(kSave, QT_TRANSLATE_NOOP("templates", "Save"), {75, 235, 33, 13}),
         });
 }
 

@@ -8,8 +8,8 @@ DialogTemplate RegionPickerTemplate() {
     using namespace ids::regionpicker;
     return Dialog(kDialog, 100, 20,
                   {
-                      Button(kOk, QStringLiteral("确定"), {0, 0, 26, 12}),
-                      Button(kCancel, QStringLiteral("取消"), {30, 0, 46, 12}),
+                      Button(kOk, QT_TRANSLATE_NOOP("templates", "OK"), {0, 0, 26, 12}),
+                      Button(kCancel, QT_TRANSLATE_NOOP("templates", "Cancel"), {30, 0, 46, 12}),
                   });
 }
 

@@ -11,8 +11,8 @@ DialogTemplate TopBarTemplate() {
     return Dialog(
         kDialog, 600, 15,
         {
-            Button(kHelp, QStringLiteral("帮助"), {4, 2, 28, 11}),
-            Button(kFile, QStringLiteral("文件"), {4, 2, 28, 11}, kHidden),
+            Button(kHelp, QT_TRANSLATE_NOOP("templates", "Help"), {4, 2, 28, 11}),
+            Button(kFile, QT_TRANSLATE_NOOP("templates", "File"), {4, 2, 28, 11}, kHidden),
             Named(Combo(kCameraList, {36, 2, 100, 11}), kStrNameCamera),
             Named(Edit(kCameraName, {36, 2, 100, 11}, kHidden | platform::kStyleReadOnly), kStrNameCamera),
             Named(Button(kMinimize, {}, {553, 3, 8, 8}), kStrNameMinimize),

@@ -7,7 +7,7 @@
 
 namespace res {
 
-// The text of string `id`; an empty string when the table has no such number.
+// The text of string `id` in the interface's language; an empty string when the table has no such number.
 QString LoadString(int id);
 bool HasString(int id);
 

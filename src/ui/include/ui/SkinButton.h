@@ -10,6 +10,8 @@ namespace ui {
 class CSkinButton : public QAbstractButton {
     Q_OBJECT
 public:
+    // Where the caption is drawn; a caption wider than this is cut off.
+    QRect TextRect() const { return rect().adjusted(textMargin + 2, 0, -(textMargin + 2), 0); }
     enum CheckKind : int { kPushButton = 0, kCheckBox = 2, kRadioButton = 4 };
 
     explicit CSkinButton(QWidget* parent = nullptr, int checkKind = kPushButton);

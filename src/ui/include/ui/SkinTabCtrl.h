@@ -25,6 +25,8 @@ public:
     static QRect StripRect(const QRect& firstTab);
     // The text rectangle of a tab: the selected one is 1 pixel wider on each side and 2 pixels higher.
     static QRect TextRect(const QRect& tab, bool selected);
+    // The bold font the captions are drawn in.
+    static QFont TabFont();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,0 +1,1389 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>app</name>
+    <message>
+        <source>Picture notes moved from %1 to %2: %3.</source>
+        <translation>图片记录已从 %1 移到 %2：%3。</translation>
+    </message>
+    <message>
+        <source>Notes left in %1 (%2):</source>
+        <translation>记录留在 %1（%2）：</translation>
+    </message>
+    <message>
+        <source>Not opened:</source>
+        <translation>未打开：</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>%1 (next start)</source>
+        <translation>%1（下次启动）</translation>
+    </message>
+</context>
+<context>
+    <name>app::CMainFrame</name>
+    <message>
+        <source>Cannot open the picture %1: %2</source>
+        <translation>无法打开图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>The language cannot be kept: the settings cannot be written.</source>
+        <translation>无法保存界面语言：设置文件无法写入。</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>The interface will be in %1 from the next start.</source>
+        <translation>下次启动时界面将使用%1。</translation>
+    </message>
+</context>
+<context>
+    <name>appcore</name>
+    <message>
+        <source>%1 (dB)</source>
+        <translation>%1(dB)</translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>厂商</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Exposure (ms)</source>
+        <translation>曝光 (ms)</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>位深</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Binning</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>White balance R,G,B</source>
+        <translation>白平衡 R,G,B</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>黑电平</translation>
+    </message>
+    <message>
+        <source>Flat field</source>
+        <translation>平场</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>None (ignored)</source>
+        <translation>无（已忽略）</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>Scale ignored: %1</source>
+        <translation>标尺被忽略：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The new file name is empty.</source>
+        <translation>新文件名为空。</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain line breaks.</source>
+        <translation>文件名不能包含换行。</translation>
+    </message>
+</context>
+<context>
+    <name>measure</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Line length</source>
+        <translation>直线长度</translation>
+    </message>
+    <message>
+        <source>Calibration %1</source>
+        <translation>校准 %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Known length</source>
+        <translation>已知长度</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Calibrations</source>
+        <translation>校准表</translation>
+    </message>
+    <message>
+        <source>Per pixel</source>
+        <translation>每像素</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Make current</source>
+        <translation>设为当前</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>小数位数</translation>
+    </message>
+    <message>
+        <source>Export the measurements</source>
+        <translation>导出测量表</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV 文件</translation>
+    </message>
+    <message>
+        <source>The measurements were not exported: </source>
+        <translation>测量表未能导出：</translation>
+    </message>
+    <message>
+        <source>Measurements — </source>
+        <translation>测量表 — </translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>测量表</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The calibration was not saved: </source>
+        <translation>校准未能保存：</translation>
+    </message>
+    <message>
+        <source>First draw a line along a known length with the line tool, then press Calibrate.</source>
+        <translation>请先用直线工具沿已知长度画一条线，再按校准。</translation>
+    </message>
+    <message>
+        <source>The calibrations cannot be read: %1. Measuring goes on in pixels.</source>
+        <translation>无法读取校准：%1。测量以像素继续。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: %2. Measuring goes on with the calibrations that could be read. </source>
+        <translation>“%1”已损坏：%2。测量使用能读取的校准继续。</translation>
+    </message>
+    <message>
+        <source>The file cannot be kept as &quot;%1&quot;: %2.</source>
+        <translation>无法将该文件保留为“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as &quot;%1&quot;.</source>
+        <translation>原文件已保留为“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>picture</name>
+    <message>
+        <source>From the picture</source>
+        <translation>来自图片</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>Open a picture</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: the name has no picture file extension</source>
+        <translation>无法打开 %1：文件名没有图片扩展名</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: the name has no picture file extension.</source>
+        <translation>无法保存“%1”：文件名没有图片扩展名。</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;.</source>
+        <translation>无法保存“%1”。</translation>
+    </message>
+    <message>
+        <source>The note of %1 is not saved: %2</source>
+        <translation>%1 的记录未保存：%2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Cannot create the data folder &quot;%1&quot;.</source>
+        <translation>无法创建数据文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash: &quot;%2&quot; is not a folder.</source>
+        <translation>“%1”无法移到回收站：“%2”不是文件夹。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash.</source>
+        <translation>“%1”无法移到回收站。</translation>
+    </message>
+    <message>
+        <source>No trash is available for &quot;%1&quot;.</source>
+        <translation>“%1”没有可用的回收站。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved to &quot;%2&quot; instead of the trash.</source>
+        <translation>“%1”已移到“%2”，而不是回收站。</translation>
+    </message>
+    <message>
+        <source>Another copy is running.</source>
+        <translation>另一个副本正在运行。</translation>
+    </message>
+    <message>
+        <source>No permission to create &quot;%1&quot;.</source>
+        <translation>没有创建“%1”的权限。</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;.</source>
+        <translation>无法创建“%1”。</translation>
+    </message>
+    <message>
+        <source>Cannot listen on &quot;%1&quot;: %2</source>
+        <translation>无法在“%1”上监听：%2</translation>
+    </message>
+</context>
+<context>
+    <name>processing</name>
+    <message>
+        <source>Levels</source>
+        <translation>色阶</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll</source>
+        <translation>水平滚动</translation>
+    </message>
+    <message>
+        <source>Vertical scroll</source>
+        <translation>竖直滚动</translation>
+    </message>
+    <message>
+        <source>%1: no folder or no extension to name the merged picture by</source>
+        <translation>%1：没有可用来命名合成图片的文件夹或扩展名</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: no channel is shown.</source>
+        <translation>无法保存“%1”：没有显示通道。</translation>
+    </message>
+    <message>
+        <source>no picture is open</source>
+        <translation>没有打开的图片</translation>
+    </message>
+    <message>
+        <source>%1: no folder or no extension to name the result by</source>
+        <translation>%1：没有文件夹或扩展名，无法为结果命名</translation>
+    </message>
+    <message>
+        <source>select at least two pictures in the strip (%1 selected)</source>
+        <translation>请在缩略图栏中至少选择两张图片（已选 %1 张）</translation>
+    </message>
+</context>
+<context>
+    <name>res</name>
+    <message>
+        <source>The file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>拍摄</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>The file does not exist!</source>
+        <translation>文件不存在！</translation>
+    </message>
+    <message>
+        <source>Basic controls</source>
+        <translation>基本控制</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光控制</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色控制</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>文件保存</translation>
+    </message>
+    <message>
+        <source>Picture information</source>
+        <translation>图片信息</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>图片处理</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Video compression</source>
+        <translation>视频压缩设置</translation>
+    </message>
+    <message>
+        <source>The device is not recognized</source>
+        <translation>无法识别设备</translation>
+    </message>
+    <message>
+        <source>Print setup</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>About Halvicap</source>
+        <translation>关于 Halvicap</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Halvicap is already running!</source>
+        <translation>Halvicap 正在运行！</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>注意！</translation>
+    </message>
+    <message>
+        <source>Delete the picture?</source>
+        <translation>确定删除图片吗？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>The camera is not recognized!</source>
+        <translation>无法识别相机！</translation>
+    </message>
+    <message>
+        <source>The camera could not be started!</source>
+        <translation>相机初始化失败！</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Show the picture?</source>
+        <translation>是否显示图片?</translation>
+    </message>
+    <message>
+        <source>Pictures of this format cannot be shown!</source>
+        <translation>此格式图片无法显示！</translation>
+    </message>
+    <message>
+        <source>Parts of the picture are overexposed: adjust the exposure, then set the white balance again!</source>
+        <translation>部分区域过曝光，请重新调整后再做白平衡！</translation>
+    </message>
+    <message>
+        <source>The flat field is not valid!</source>
+        <translation>平场校正无效！</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存</translation>
+    </message>
+    <message>
+        <source>Fluorescence mode</source>
+        <translation>荧光模式</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>竖直翻转</translation>
+    </message>
+    <message>
+        <source>Compare pictures</source>
+        <translation>图像对比</translation>
+    </message>
+    <message>
+        <source>The help document could not be opened!</source>
+        <translation>打开帮助文档失败！</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏幕</translation>
+    </message>
+    <message>
+        <source>Black background</source>
+        <translation>黑背景</translation>
+    </message>
+    <message>
+        <source>Fluorescence</source>
+        <translation>荧光</translation>
+    </message>
+    <message>
+        <source>The pictures could not be merged!</source>
+        <translation>合并图像错误！</translation>
+    </message>
+    <message>
+        <source>Save all</source>
+        <translation>保存所有</translation>
+    </message>
+    <message>
+        <source>Split RGB</source>
+        <translation>RGB分离</translation>
+    </message>
+    <message>
+        <source>The channels could not be split!</source>
+        <translation>通道分离错误！</translation>
+    </message>
+    <message>
+        <source>The channel could not be saved!</source>
+        <translation>保存通道错误！</translation>
+    </message>
+    <message>
+        <source>High dynamic range</source>
+        <translation>高动态范围</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>The group needs a name!</source>
+        <translation>参数组名称不能为空！</translation>
+    </message>
+    <message>
+        <source>The parameters are saved.</source>
+        <translation>参数已保存！</translation>
+    </message>
+    <message>
+        <source>Every group is taken: no group can be added!</source>
+        <translation>参数组已满，无法添加！</translation>
+    </message>
+    <message>
+        <source>There is no such group to load!</source>
+        <translation>参数组不存在，无法载入！</translation>
+    </message>
+    <message>
+        <source>There is no such group to delete!</source>
+        <translation>参数组不存在，无法删除！</translation>
+    </message>
+    <message>
+        <source>Current picture:</source>
+        <translation>当前图片：</translation>
+    </message>
+    <message>
+        <source>Rename the files?</source>
+        <translation>确定要重命名文件吗？</translation>
+    </message>
+    <message>
+        <source>A file of that name exists already: nothing is renamed!</source>
+        <translation>文件已存在，无法重命名！</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed!</source>
+        <translation>重命名失败！</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>The program could not listen for cameras!</source>
+        <translation>注册相机监听失败！</translation>
+    </message>
+    <message>
+        <source>The program could not stop listening for cameras!</source>
+        <translation>注销相机监听失败！</translation>
+    </message>
+    <message>
+        <source>The image will be saved as a true color GIF!
+This is ok for VIRozo, but not for many other programs.
+For better compatibility, please use DecreaseBpp to 8 bits or less.</source>
+        <translation>图片将保存为真彩色 GIF！
+VIRozo 可以读取，但许多其他程序不能。
+为了更好的兼容性，请用 DecreaseBpp 降到 8 位或更少。</translation>
+    </message>
+    <message>
+        <source>Cannot open file for output.
+</source>
+        <translation>无法打开输出文件。
+</translation>
+    </message>
+    <message>
+        <source>scanline %lu: Write error.
+</source>
+        <translation>第 %lu 行：写入错误。
+</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Show all tools</source>
+        <translation>显示所有工具</translation>
+    </message>
+    <message>
+        <source>Parameter group</source>
+        <translation>参数组</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>色阶</translation>
+    </message>
+    <message>
+        <source>Levels low</source>
+        <translation>色阶下限</translation>
+    </message>
+    <message>
+        <source>Levels high</source>
+        <translation>色阶上限</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增大%1</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>减小%1</translation>
+    </message>
+    <message>
+        <source>Cannot capture: %1</source>
+        <translation>无法拍摄：%1</translation>
+    </message>
+    <message>
+        <source>The capture failed: %1</source>
+        <translation>拍摄失败：%1</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Compressor settings</source>
+        <translation>压缩设置</translation>
+    </message>
+    <message>
+        <source>No Compressor</source>
+        <translation>无压缩</translation>
+    </message>
+    <message>
+        <source>The capture is complete, but the camera lost %1 frame(s) on the way while it ran (a busy USB link or an overloaded computer). The files saved are whole; the moments of the lost frames are not in them.</source>
+        <translation>拍摄已完成，但相机在运行中丢失了 %1 帧（USB 连接繁忙或计算机负载过重）。保存的文件是完整的，只是不含丢失帧的时刻。</translation>
+    </message>
+    <message>
+        <source>Network packets: %1 resent, %2 missing (a frame with missing packets is a lost frame).</source>
+        <translation>网络数据包：重发 %1 个，丢失 %2 个（缺少数据包的帧即丢失的帧）。</translation>
+    </message>
+    <message>
+        <source>The parameter group &quot;%1&quot; is not saved: %2</source>
+        <translation>参数组“%1”未保存：%2</translation>
+    </message>
+    <message>
+        <source>The parameter group &quot;%1&quot; is not deleted: %2</source>
+        <translation>参数组“%1”未删除：%2</translation>
+    </message>
+    <message>
+        <source>The live image was not cropped: %1</source>
+        <translation>实时图像未剪切：%1</translation>
+    </message>
+    <message>
+        <source>Network camera…</source>
+        <translation>网络相机…</translation>
+    </message>
+    <message>
+        <source>Network camera</source>
+        <translation>网络相机</translation>
+    </message>
+    <message>
+        <source>The IPv4 address or host name of a GigE Vision camera (for one that is not found by itself, for example behind a router):</source>
+        <translation>GigE Vision 相机的 IPv4 地址或主机名（用于无法自动找到的相机，例如在路由器之后）：</translation>
+    </message>
+    <message>
+        <source>The network camera &quot;%1&quot; is not added: %2</source>
+        <translation>未添加网络相机“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The camera is in the list, but it cannot be opened now: %1.</source>
+        <translation>相机已在列表中，但现在无法打开：%1。</translation>
+    </message>
+    <message>
+        <source>Extended focus</source>
+        <translation>景深扩展</translation>
+    </message>
+    <message>
+        <source>Stitching</source>
+        <translation>图像拼接</translation>
+    </message>
+    <message>
+        <source>The focus series was not fused.</source>
+        <translation>焦点序列未能合成。</translation>
+    </message>
+    <message>
+        <source>The pictures were not stitched.</source>
+        <translation>图片未能拼接。</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>已选择 %1 张图片</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>已完成 %1 %</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was written</source>
+        <translation>已取消：未写入任何文件</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+</context>
+<context>
+    <name>saving</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>None (pixels)</source>
+        <translation>无（像素）</translation>
+    </message>
+    <message>
+        <source>The calibration was not saved: </source>
+        <translation>校准未能保存：</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+</context>
+<context>
+    <name>templates</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>色阶</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Lock resolution</source>
+        <translation>分辨率锁定</translation>
+    </message>
+    <message>
+        <source>White balance</source>
+        <translation>白平衡</translation>
+    </message>
+    <message>
+        <source>Flat field</source>
+        <translation>平场校正</translation>
+    </message>
+    <message>
+        <source>Apply flat field</source>
+        <translation>应用平场校正</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Gain (dB)</source>
+        <translation>增益(dB)</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>帧速</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8位</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16位</translation>
+    </message>
+    <message>
+        <source>Color enhancement</source>
+        <translation>色彩增强</translation>
+    </message>
+    <message>
+        <source>R / H / Y / X channel:</source>
+        <translation>R / H / Y / X通道：</translation>
+    </message>
+    <message>
+        <source>G / S / U / I / Y channel:</source>
+        <translation>G / S  / U / I / Y通道：</translation>
+    </message>
+    <message>
+        <source>B / L / V / Q / Z channel:</source>
+        <translation>B / L / V / Q / Z通道：</translation>
+    </message>
+    <message>
+        <source>Alpha channel:</source>
+        <translation>阿尔法通道：</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>色彩模式</translation>
+    </message>
+    <message>
+        <source>Optimize</source>
+        <translation>优化</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Area white balance</source>
+        <translation>区域白平衡</translation>
+    </message>
+    <message>
+        <source>Black balance</source>
+        <translation>黑平衡</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>锐利</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>延长</translation>
+    </message>
+    <message>
+        <source>Ask for a file name</source>
+        <translation>启用文件保存对话框</translation>
+    </message>
+    <message>
+        <source>Use these save settings</source>
+        <translation>使用文件保存配置</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>数量：</translation>
+    </message>
+    <message>
+        <source>Time stamp in the file name</source>
+        <translation>文件名添加为时间戳</translation>
+    </message>
+    <message>
+        <source>Continuous capture</source>
+        <translation>连续拍摄</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔时间：</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>帧数</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>路径：</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>压缩</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>标尺</translation>
+    </message>
+    <message>
+        <source>TIFF compression</source>
+        <translation>TIFF 压缩</translation>
+    </message>
+    <message>
+        <source>Save a series as one TIFF</source>
+        <translation>连续拍摄存为一个 TIFF</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>拍摄</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>黑电平</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Black background</source>
+        <translation>黑背景</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>显示标尺</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Calibrations</source>
+        <translation>校准表</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>测量表</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Parallels</source>
+        <translation>平行线</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>垂线</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>2-point circle</source>
+        <translation>两点圆</translation>
+    </message>
+    <message>
+        <source>3-point circle</source>
+        <translation>三点圆</translation>
+    </message>
+    <message>
+        <source>Diameter circle</source>
+        <translation>直径圆</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>同心圆</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多边形</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>弧形</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Count points</source>
+        <translation>点计数</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>载入</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Bit depth:</source>
+        <translation>位深：</translation>
+    </message>
+    <message>
+        <source>File size:</source>
+        <translation>文件大小：</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>标尺：</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>记录：</translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>完成：</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Video compressor</source>
+        <translation>视频压缩机</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Version 3.0</source>
+        <translation>版本 3.0</translation>
+    </message>
+    <message>
+        <source>Halvicap: capture and imaging for scientific cameras</source>
+        <translation>Halvicap：科学相机的拍摄与图像处理</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Halvicap developers</source>
+        <translation>版权所有 © 2026 Halvicap 开发者</translation>
+    </message>
+    <message>
+        <source>Help: Halvicap3.0_En.pdf (Help menu)</source>
+        <translation>帮助：Halvicap3.0_En.pdf（帮助菜单）</translation>
+    </message>
+    <message>
+        <source>About Halvicap V3.0</source>
+        <translation>关于 Halvicap V3.0</translation>
+    </message>
+    <message>
+        <source>Preview size</source>
+        <translation>预览分辨率</translation>
+    </message>
+    <message>
+        <source>Capture size</source>
+        <translation>拍摄分辨率</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光时间</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>位深</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>单色</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动曝光</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动曝光</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>曝光目标</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Set recording time</source>
+        <translation>设置录像时间</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>拍摄模式</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>图片尺寸：</translation>
+    </message>
+    <message>
+        <source>Settings:</source>
+        <translation>拍摄参数：</translation>
+    </message>
+    <message>
+        <source>Under:</source>
+        <translation>曝光不足：</translation>
+    </message>
+    <message>
+        <source>Over:</source>
+        <translation>曝光过度：</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>曝光适中：</translation>
+    </message>
+    <message>
+        <source>Fuse</source>
+        <translation>合成</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Height map</source>
+        <translation>高度图</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>拼接</translation>
+    </message>
+</context>
+</TS>
