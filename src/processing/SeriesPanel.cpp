@@ -90,10 +90,10 @@ void CSeriesPanel::Start() {
     }
     const int failure = kind == Kind::kFocusStack ? res::kStrFocusStackFailed : res::kStrStitchFailed;
     if (sources.size() < 2) {
-        ReportFailure(
-            window(), failure,
-            QCoreApplication::translate("processing", "select at least two pictures in the strip (%1 selected)")
-                .arg(sources.size()));
+        ReportFailure(window(), failure,
+                      QCoreApplication::translate("processing",
+                                                  "select at least two pictures in the strip (%1 selected)")
+                          .arg(sources.size()));
         return;
     }
     SetRunning(true);

@@ -154,7 +154,8 @@ constexpr StringRow kStrings[] = {
                        "The IPv4 address or host name of a GigE Vision camera (for one that is not found by "
                        "itself, for example behind a router):")},
     {kStrNetworkCameraRefused, QT_TRANSLATE_NOOP("res", "The network camera \"%1\" is not added: %2")},
-    {kStrNetworkCameraSilent, QT_TRANSLATE_NOOP("res", "The camera is in the list, but it cannot be opened now: %1.")},
+    {kStrNetworkCameraSilent,
+     QT_TRANSLATE_NOOP("res", "The camera is in the list, but it cannot be opened now: %1.")},
     {kStrGroupNotSaved, QT_TRANSLATE_NOOP("res", "The parameter group \"%1\" is not saved: %2")},
     {kStrGroupNotDeleted, QT_TRANSLATE_NOOP("res", "The parameter group \"%1\" is not deleted: %2")},
     {kStrCropRefused, QT_TRANSLATE_NOOP("res", "The live image was not cropped: %1")},

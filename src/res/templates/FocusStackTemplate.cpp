@@ -15,7 +15,8 @@ DialogTemplate FocusStackTemplate() {
             Label(kHeightMapLabel, QT_TRANSLATE_NOOP("templates", "Height map"), {16, 19, 55, kLabelHeight}),
             Button(kStart, QT_TRANSLATE_NOOP("templates", "Fuse"), {75, 16, 33, 13}),
             Named(Slider(kBar, {5, 34, 103, 8}), kStrNameProgress),
-            Button(kCancel, QT_TRANSLATE_NOOP("templates", "Cancel"), {75, 45, 33, 13}, platform::kStyleDisabled),
+            Button(kCancel, QT_TRANSLATE_NOOP("templates", "Cancel"), {75, 45, 33, 13},
+                   platform::kStyleDisabled),
         });
 }
 

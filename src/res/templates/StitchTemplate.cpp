@@ -12,7 +12,8 @@ DialogTemplate StitchTemplate() {
                       Label(kStatus, Str(kStrSeriesSelected).arg(0), {5, 5, 103, kLabelHeight}),
                       Named(Slider(kBar, {5, 18, 103, 8}), kStrNameProgress),
                       Button(kStart, QT_TRANSLATE_NOOP("templates", "Stitch"), {40, 31, 33, 13}),
-                      Button(kCancel, QT_TRANSLATE_NOOP("templates", "Cancel"), {75, 31, 33, 13}, platform::kStyleDisabled),
+                      Button(kCancel, QT_TRANSLATE_NOOP("templates", "Cancel"), {75, 31, 33, 13},
+                             platform::kStyleDisabled),
                   });
 }
 
