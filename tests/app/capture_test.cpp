@@ -535,8 +535,12 @@ TEST_F(CaptureFromProgram, AStackInterruptedByAPulledCameraKeepsItsPages) {
     EnterContinuous(1000, 20);
     Tick(filesave::kStack, true);
     recordPanel->Command(record::kCapture);
-    ASSERT_TRUE(testsupport::WaitFor(
-        [&] { return recordPanel->ItemText(record::kCounter).startsWith(QStringLiteral("3 /")); }, 20000));
+    // Pictures come every 20 ms: the counter may pass 3 between two looks.
+    const auto taken = [&] {
+        return recordPanel->ItemText(record::kCounter).section(u'/', 0, 0).trimmed().toInt();
+    };
+    ASSERT_TRUE(testsupport::WaitFor([&] { return taken() >= 3; }, 20000))
+        << recordPanel->ItemText(record::kCounter).toStdString();
     EXPECT_TRUE(Files().filter(QStringLiteral(".tif")).isEmpty()) << "the stack is named at its end";
     Unplug();
     ASSERT_TRUE(testsupport::WaitFor([&] { return !MessageBoxes().empty(); }, 20000));

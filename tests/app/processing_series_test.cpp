@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "SeriesPictures.h"
+#include "TestLanguage.h"
 #include "frame_fixture.h"
 #include "library/ThumbListCtrl.h"
 #include "processing/SeriesPanel.h"
@@ -115,9 +116,10 @@ TEST_F(SeriesSections, WhatCannotBeCombinedIsRefusedWithTheReasonAndWritesNothin
         int failure;
         QString reason;
     };
+    const QString atLeastTwo = InSuiteLanguage("at least two", "至少选择两张");
     const Case cases[] = {
-        {ProcessPage().FocusStackPanel(), 1, res::kStrFocusStackFailed, QStringLiteral("at least two")},
-        {ProcessPage().StitchPanel(), 1, res::kStrStitchFailed, QStringLiteral("at least two")},
+        {ProcessPage().FocusStackPanel(), 1, res::kStrFocusStackFailed, atLeastTwo},
+        {ProcessPage().StitchPanel(), 1, res::kStrStitchFailed, atLeastTwo},
         {ProcessPage().StitchPanel(), 5, res::kStrStitchFailed, Folder() + QStringLiteral("p5.png")},
     };
     const size_t listed = Listed().size();

@@ -94,6 +94,8 @@ TEST_F(NetworkCameras, AMalformedAddressIsRefusedAndNotKept) {
 
 TEST_F(NetworkCameras, ASettingsFileThatCannotBeWrittenLeavesTheListAlone) {
     const std::filesystem::path settings = zorizided::SettingsFilePath();
+    std::filesystem::create_directories(settings.parent_path());  // a fresh start has none yet
+    std::ofstream(settings, std::ios::app).close();
     std::filesystem::path aside = settings;
     aside += ".aside";
     std::filesystem::rename(settings, aside);
