@@ -1,4 +1,4 @@
-// The file menu's "network camera" entry: a GigE Vision camera that no search finds (behind a router, on
+// The help menu's "network camera" entry: a GigE Vision camera that no search finds (behind a router, on
 // another subnet) named by its address.
 #pragma once
 

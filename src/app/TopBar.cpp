@@ -39,12 +39,15 @@ CTopBar::CTopBar(Host& host, QWidget* parent) : CSkinPanel(kDialog, parent, "tit
     SkinButtons({kHelp, kFile}, res::kSkinMenuButton);
     SkinList(kCameraList, res::kSkinCameraList);
     SkinEdit(kCameraName, res::kBmpTopBarEdit, res::kBmpTopBarEditDisabled);
-    fileMenu = BuildMenu({{res::kStrMenuNetworkCamera, kNetworkCameraCommand},
-                          {res::kStrMenuPrintSetup, kPrintSetupCommand},
+    fileMenu = BuildMenu({{res::kStrMenuPrintSetup, kPrintSetupCommand},
                           {res::kStrMenuPrintPreview, kPrintPreviewCommand},
                           {res::kStrMenuPrint, kPrintCommand},
                           {res::kStrMenuExit, kExitCommand}});
-    helpMenu = BuildMenu({{res::kStrMenuHelp, kHelpCommand}, {res::kStrMenuAbout, kAboutCommand}});
+    // The file button is hidden, as the bar was designed: the network camera is asked for from the help menu,
+    // the one menu a user can open.
+    helpMenu = BuildMenu({{res::kStrMenuHelp, kHelpCommand},
+                          {res::kStrMenuAbout, kAboutCommand},
+                          {res::kStrMenuNetworkCamera, kNetworkCameraCommand}});
     helpMenu->AppendItem(0, kLanguageCommand, LanguageMenuText());
 }
 
@@ -62,7 +65,7 @@ bool CTopBar::IsMenuCommand(int command) {
 
 void CTopBar::UpdateMenuStates() {
     const bool picture = host.HasPicture();
-    for (QAction* action : fileMenu->actions()) {
+    for (QAction* action : fileMenu->actions() + helpMenu->actions()) {
         const int command = ui::CSkinMenu::CommandOf(action);
         if (command == kPrintPreviewCommand || command == kPrintCommand) {
             action->setEnabled(picture);

@@ -58,8 +58,8 @@ public:
 
     ui::CSkinMenu* FileMenu() const { return fileMenu; }
     ui::CSkinMenu* HelpMenu() const { return helpMenu; }
-    // Print preview and print enabled exactly while a picture is open; a network camera can be added only
-    // while the preview is stopped.
+    // Print preview and print enabled exactly while a picture is open; a network camera (help menu) can be
+    // added only while the preview is stopped.
     void UpdateMenuStates();
 
     // The close, maximise/restore and minimise buttons for a bar of `width` × `height` pixels.

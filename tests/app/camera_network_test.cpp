@@ -70,7 +70,7 @@ protected:
     platform::ListControl& CameraList() const {
         return *platform::AsListControl(frame->TopBar()->Item(res::ids::toptitle::kCameraList));
     }
-    // The file menu's entry, answered with `typed` (nullopt: cancelled).
+    // The help menu's entry, answered with `typed` (nullopt: cancelled).
     void NameNetworkCamera(std::optional<QString> typed) {
         prompts->QueueText(std::move(typed));
         frame->TopBar()->Command(app::CTopBar::kNetworkCameraCommand);
@@ -126,9 +126,9 @@ TEST_F(NetworkCameraTest, TheFrameRateTooltipCountsThePacketsLostOnTheWay) {
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
-// A camera no search finds is named by its address from the file menu: it joins the list, is chosen, its
+// A camera no search finds is named by its address from the help menu: it joins the list, is chosen, its
 // image comes live, and the next start lists it again.
-TEST_F(NetworkCameraTest, ACameraNamedFromTheFileMenuIsChosenAndKeptForTheNextStart) {
+TEST_F(NetworkCameraTest, ACameraNamedFromTheHelpMenuIsChosenAndKeptForTheNextStart) {
     GigeEmulator emulator("HALVICAP-APP");
     ASSERT_TRUE(emulator.Running());
     MakeFrame("sim");

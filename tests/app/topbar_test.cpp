@@ -115,34 +115,36 @@ TEST_F(TopBarTest, DoubleClickTogglesMaximiseButNotInFullScreen) {
 }
 
 TEST_F(TopBarTest, PrintItemsAreOfferedOnlyWithAPictureAndANetworkCameraOnlyWhileStopped) {
-    const auto enabledCommands = [this] {
+    const auto enabledCommands = [](ui::CSkinMenu* menu) {
         std::vector<int> commands;
-        for (QAction* action : bar->FileMenu()->actions()) {
+        for (QAction* action : menu->actions()) {
             if (action->isEnabled()) {
                 commands.push_back(ui::CSkinMenu::CommandOf(action));
             }
         }
         return commands;
     };
+    using app::CTopBar;
     bar->UpdateMenuStates();
-    EXPECT_EQ(enabledCommands(),
-              (std::vector<int>{app::CTopBar::kNetworkCameraCommand, app::CTopBar::kPrintSetupCommand,
-                                app::CTopBar::kExitCommand}));
+    EXPECT_EQ(enabledCommands(bar->FileMenu()),
+              (std::vector<int>{CTopBar::kPrintSetupCommand, CTopBar::kExitCommand}));
     librarytest::WritePicture(Folder() + QStringLiteral("p.png"), librarytest::Pattern(8, 8));
     Strip().ShowFolderAndOpenFirst(Folder());
     bar->UpdateMenuStates();
-    EXPECT_EQ(enabledCommands(),
-              (std::vector<int>{app::CTopBar::kNetworkCameraCommand, app::CTopBar::kPrintSetupCommand,
-                                app::CTopBar::kPrintPreviewCommand, app::CTopBar::kPrintCommand,
-                                app::CTopBar::kExitCommand}));
-    // A camera is added only while the preview is stopped, as the camera list is.
+    EXPECT_EQ(enabledCommands(bar->FileMenu()),
+              (std::vector<int>{CTopBar::kPrintSetupCommand, CTopBar::kPrintPreviewCommand,
+                                CTopBar::kPrintCommand, CTopBar::kExitCommand}));
+    // The network camera is in the menu of the button a user sees; offered only while the preview is
+    // stopped, as the camera list is.
+    EXPECT_TRUE(bar->Item(kHelp)->isVisibleTo(bar));
+    const std::vector<int> help{CTopBar::kHelpCommand, CTopBar::kAboutCommand, CTopBar::kNetworkCameraCommand,
+                                CTopBar::kLanguageCommand};
+    EXPECT_EQ(enabledCommands(bar->HelpMenu()), help);
     StartPreview();
     bar->UpdateMenuStates();
-    EXPECT_EQ(enabledCommands(),
-              (std::vector<int>{app::CTopBar::kPrintSetupCommand, app::CTopBar::kPrintPreviewCommand,
-                                app::CTopBar::kPrintCommand, app::CTopBar::kExitCommand}));
+    EXPECT_EQ(enabledCommands(bar->HelpMenu()),
+              (std::vector<int>{CTopBar::kHelpCommand, CTopBar::kAboutCommand, CTopBar::kLanguageCommand}));
     ASSERT_EQ(ZORIzidedUnInit(), 1);
-    EXPECT_EQ(bar->HelpMenu()->actions().size(), 3) << "help, about and the other language";
 
     // A chosen item comes back to the bar as a command and goes on to the main window.
     bar->Command(app::CTopBar::kAboutCommand);
