@@ -1,27 +1,14 @@
 // What a TIFF file's first page says about itself, read with libtiff.
 #include <tiffio.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <memory>
 
+#include "TiffMessages.h"
 #include "kit/TiffPages.h"
 
 namespace kit {
 namespace {
-
-int KeepFirstError(TIFF*, void* userData, const char* module, const char* format, va_list args) {
-    auto* text = static_cast<std::string*>(userData);
-    char buffer[512];
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    if (text->empty()) {
-        *text = std::string(module != nullptr ? module : "TIFF") + ": " + buffer;
-    }
-    return 1;
-}
-int Ignore(TIFF*, void*, const char*, const char*, va_list) {
-    return 1;
-}
 
 struct Closer {
     void operator()(TIFF* tif) const { TIFFClose(tif); }
@@ -58,8 +45,7 @@ const char* CompressionText(std::uint16_t compression) {
 bool ReadTiffFacts(const std::string& path, TiffFacts& facts, std::string& error) {
     std::string messages;
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetErrorHandlerExtR(options, KeepFirstError, &messages);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, Ignore, nullptr);
+    tiffio::KeepFirstErrorOnly(options, &messages);
     const std::unique_ptr<TIFF, Closer> tif(TIFFOpenExt(path.c_str(), "r", options));
     TIFFOpenOptionsFree(options);
     if (tif == nullptr) {

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
 
+#include "TiffMessages.h"
 #include "kit/TiffPages.h"
 #include "platform/AtomicFile.h"
 
@@ -52,19 +52,6 @@ int NoMap(thandle_t, void**, toff_t*) {
     return 0;
 }
 void NoUnmap(thandle_t, void*, toff_t) {}
-
-int KeepFirstError(TIFF*, void* userData, const char* module, const char* format, va_list args) {
-    auto* text = static_cast<std::string*>(userData);
-    char buffer[512];
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    if (text->empty()) {
-        *text = std::string(module != nullptr ? module : "TIFF") + ": " + buffer;
-    }
-    return 1;
-}
-int Ignore(TIFF*, void*, const char*, const char*, va_list) {
-    return 1;
-}
 
 std::uint16_t CompressionTag(TiffCompression compression) {
     switch (compression) {
@@ -174,8 +161,7 @@ bool TiffWriter::Open(const TiffWriteOptions& chosen) {
     }
     tiff = std::make_unique<Tiff>();
     TIFFOpenOptions* openOptions = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetErrorHandlerExtR(openOptions, KeepFirstError, &tiff->messages);
-    TIFFOpenOptionsSetWarningHandlerExtR(openOptions, Ignore, nullptr);
+    tiffio::KeepFirstErrorOnly(openOptions, &tiff->messages);
     tiff->handle = TIFFClientOpenExt("picture", options.bigTiff ? "w8" : "w", &file, FileRead, FileWrite,
                                      FileSeek, FileClose, FileSize, NoMap, NoUnmap, openOptions);
     TIFFOpenOptionsFree(openOptions);
