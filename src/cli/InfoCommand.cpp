@@ -57,7 +57,11 @@ QJsonObject Json(const Facts& facts, const kit::PictureMetadata& metadata, const
         object["scaleProblem"] = QString::fromStdString(metadata.scaleProblem);
     }
     if (metadata.series.pages > 1) {
+        object["frames"] = metadata.series.pages;
         object["frameIntervalSeconds"] = metadata.series.intervalSec;
+    }
+    if (metadata.series.channels > 1) {
+        object["channels"] = metadata.series.channels;  // each a grey page of its own
     }
     QJsonObject capture;
     for (const auto& [key, value] : kit::CaptureFields(metadata.capture)) {
@@ -89,6 +93,12 @@ QString Lines(const Facts& facts, const kit::PictureMetadata& metadata, const QS
         text += QStringLiteral(" (ignored: %1)").arg(QString::fromStdString(metadata.scaleProblem));
     }
     text += QLatin1Char('\n');
+    if (metadata.series.pages > 1) {
+        text += QStringLiteral("frames: %1\n").arg(metadata.series.pages);
+    }
+    if (metadata.series.channels > 1) {
+        text += QStringLiteral("channels: %1, a grey page each\n").arg(metadata.series.channels);
+    }
     if (metadata.series.pages > 1 && metadata.series.intervalSec > 0) {
         text += QStringLiteral("frame interval: %1 s\n").arg(metadata.series.intervalSec);
     }

@@ -35,8 +35,8 @@ bool DecodeWith(const Library& reader, std::span<const std::uint8_t> bytes, int 
             return DecodeWithLibRaw(bytes, out, error);
         case Backend::Pgx:
             return DecodePgx(bytes, out, error);
-        case Backend::FloatTiff:
-            return DecodeFloatTiff(bytes, out, error);
+        case Backend::LibTiff:
+            return DecodeWithLibTiff(bytes, out, error);
         case Backend::None:
             break;
     }
@@ -89,7 +89,7 @@ bool Encode(const Codec& codec, const cv::Mat& pixels, const cv::Mat& alpha, std
         case Backend::Pgx:
             return EncodePgx(pixels, out, error);
         case Backend::LibRaw:
-        case Backend::FloatTiff:
+        case Backend::LibTiff:
         case Backend::None:
             break;
     }

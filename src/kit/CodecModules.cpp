@@ -72,9 +72,9 @@ bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Dec
     return api != nullptr && api->decodeReduced(path, maxWidth, maxHeight, out);
 }
 
-bool DecodeFloatTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error) {
+bool DecodeWithLibTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error) {
     const TiffCodecApi* api = Tiff(&error);
-    return api != nullptr && api->decodeFloat(bytes, out, error);
+    return api != nullptr && api->decodeWithLibTiff(bytes, out, error);
 }
 
 }  // namespace detail

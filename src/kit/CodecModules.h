@@ -26,7 +26,7 @@ struct RawCodecApi {
 
 struct TiffCodecApi {
     decltype(&DecodeTiffReduced) decodeReduced;
-    decltype(&DecodeFloatTiff) decodeFloat;
+    decltype(&DecodeWithLibTiff) decodeWithLibTiff;
     decltype(&ReadTiffLayout) readLayout;
     decltype(&WriteDeepTiff) writeDeep;
     decltype(&ReadTiffTags) readTags;

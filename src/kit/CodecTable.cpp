@@ -22,7 +22,7 @@ constexpr Library Magick(const char* coder) {
 
 constexpr Library kPgx{Backend::Pgx, nullptr};
 constexpr Library kLibRaw{Backend::LibRaw, nullptr};
-constexpr Library kFloatTiff{Backend::FloatTiff, nullptr};
+constexpr Library kLibTiff{Backend::LibTiff, nullptr};
 
 constexpr Codec kCodecs[] = {
     // code, name, extension, readers, writer, refusal
@@ -32,8 +32,8 @@ constexpr Codec kCodecs[] = {
     {kFormatPng, "PNG", nullptr, {OpenCv()}, OpenCv(".png"), nullptr},
     {kFormatIco, "ICO", nullptr, {Magick("ICO")}, Magick("ICO"), nullptr},
     {kFormatIco, "CUR", "cur", {Magick("CUR")}, Magick("CUR"), nullptr},
-    // libtiff reads floating-point samples: OpenCV cannot convert 64-bit colour ones.
-    {kFormatTiff, "TIFF", nullptr, {kFloatTiff, OpenCv()}, OpenCv(".tif"), nullptr},
+    // libtiff reads floating-point samples (OpenCV cannot convert 64-bit colour ones) and composite series.
+    {kFormatTiff, "TIFF", nullptr, {kLibTiff, OpenCv()}, OpenCv(".tif"), nullptr},
     {kFormatTga, "TGA", nullptr, {Magick("TGA")}, Magick("TGA"), nullptr},
     {kFormatPcx, "PCX", nullptr, {Magick("PCX")}, Magick("PCX"), nullptr},
     {kFormatWbmp, "WBMP", nullptr, {Magick("WBMP")}, Magick("WBMP"), nullptr},

@@ -12,7 +12,7 @@
 
 namespace kit::detail {
 
-enum class Backend { None, OpenCv, Magick, LibRaw, Pgx, FloatTiff };
+enum class Backend { None, OpenCv, Magick, LibRaw, Pgx, LibTiff };
 
 // A library that reads or writes a format, and what it calls the format.
 struct Library {
@@ -65,8 +65,9 @@ bool DecodeWithLibRaw(std::span<const std::uint8_t> bytes, Decoded& out, std::st
 // uncompressed TIFF, read without loading the whole file; false for any other file.
 bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Decoded& out);
 // A TIFF of 32- or 64-bit floating-point grey or red-green-blue samples, scaled from their
-// smallest to their largest value into 16 bits.
-bool DecodeFloatTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
+// smallest to their largest value into 16 bits; or the first picture of a colour series in ImageJ's
+// composite layout (three grey pages). False without an error for every other TIFF.
+bool DecodeWithLibTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
 bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
 bool EncodePgx(const cv::Mat& pixels, std::vector<std::uint8_t>& out, std::string& error);
 

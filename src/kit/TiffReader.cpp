@@ -1,13 +1,16 @@
 // libtiff read directly, for the TIFF files of scientific work that OpenCV does not serve well:
 // thumbnails of large uncompressed files (what cameras save) read without loading the whole file,
-// and files of floating-point samples (what analysis tools save), which OpenCV cannot all convert.
+// files of floating-point samples (what analysis tools save), which OpenCV cannot all convert, and
+// colour series in ImageJ's composite layout, whose first page alone is one channel.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <opencv2/core.hpp>
+#include <optional>
 
 #include "Codecs.h"
 #include "TiffOptions.h"
+#include "kit/PictureMetadata.h"
 
 namespace kit::detail {
 namespace {
@@ -163,6 +166,18 @@ cv::Mat SixteenBitFromFloat(const cv::Mat& samples) {
     return out.reshape(samples.channels());
 }
 
+// The channels of an ImageJ composite series (each picture a grey page per channel), or 1 for any other
+// file: a file of three such channels is read as a colour picture of its first three pages.
+int CompositeChannels(TIFF* tif, const Layout& l) {
+    const char* description = nullptr;
+    if (l.samples != 1 || l.photometric != PHOTOMETRIC_MINISBLACK || l.sampleFormat != SAMPLEFORMAT_UINT ||
+        TIFFGetField(tif, TIFFTAG_IMAGEDESCRIPTION, &description) != 1 || description == nullptr) {
+        return 1;
+    }
+    const std::optional<PictureMetadata> read = ParseImageJDescription(description, 0);
+    return read ? read->series.channels : 1;
+}
+
 std::string Damaged(const std::string& messages) {
     return "The TIFF file is damaged" + (messages.empty() ? std::string() : " (" + messages + ")");
 }
@@ -222,7 +237,8 @@ bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Dec
     const Layout l = ReadLayout(tif.get());
     const int depth = SampleDepth(l);
     if (depth < 0 || l.compression != COMPRESSION_NONE || l.tiled || !PlainPixels(l) || l.width == 0 ||
-        l.height == 0 || TooLarge(l.width, l.height, TiffPixelBytes(l.samples, l.bits))) {
+        l.height == 0 || TooLarge(l.width, l.height, TiffPixelBytes(l.samples, l.bits)) ||
+        CompositeChannels(tif.get(), l) != 1) {
         return false;  // the ordinary decoder handles everything else
     }
     int step = 1;
@@ -246,7 +262,49 @@ bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Dec
     return true;
 }
 
-bool DecodeFloatTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error) {
+namespace {
+
+// The first three grey pages of a composite series as one blue-green-red picture.
+bool ReadComposite(TIFF* tif, const Layout& first, const std::string& messages, Decoded& out,
+                   std::string& error) {
+    const int depth = SampleDepth(first);
+    if (depth != CV_8U && depth != CV_16U) {
+        return false;  // OpenCV reads the first page
+    }
+    if (first.width == 0 || first.height == 0) {
+        error = Damaged(messages);
+        return false;
+    }
+    if (TooLarge(first.width, first.height, TiffPixelBytes(3, first.bits))) {
+        error = TooLargeReason(first.width, first.height);
+        return false;
+    }
+    cv::Mat planes[3];  // red, green, blue as the file holds them
+    for (int channel = 0; channel < 3; ++channel) {
+        if (TIFFSetDirectory(tif, tdir_t(channel)) != 1) {
+            return false;  // a series cut short: OpenCV reads its first page as it stands
+        }
+        const Layout l = ReadLayout(tif);
+        if (l.width != first.width || l.height != first.height || l.bits != first.bits || l.samples != 1 ||
+            l.sampleFormat != first.sampleFormat || l.planar != PLANARCONFIG_CONTIG) {
+            error = "The colour series' pages differ in size or depth";
+            return false;
+        }
+        planes[channel].create(int(l.height), int(l.width), depth);
+        if (!(l.tiled ? ReadTiles(tif, l, planes[channel]) : ReadStrips(tif, l, 1, planes[channel]))) {
+            error = Damaged(messages);
+            return false;
+        }
+    }
+    const cv::Mat blueGreenRed[] = {planes[2], planes[1], planes[0]};
+    cv::merge(blueGreenRed, 3, out.pixels);
+    out.alpha.release();
+    return true;
+}
+
+}  // namespace
+
+bool DecodeWithLibTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error) {
     std::string messages;
     const TiffOptions options = QuietTiffOptions(&messages);
     MemoryFile file{bytes};
@@ -257,6 +315,9 @@ bool DecodeFloatTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::str
         return false;
     }
     const Layout l = ReadLayout(tif.get());
+    if (CompositeChannels(tif.get(), l) == 3) {
+        return ReadComposite(tif.get(), l, messages, out, error);
+    }
     if (l.sampleFormat != SAMPLEFORMAT_IEEEFP) {
         return false;  // OpenCV reads the others
     }

@@ -670,7 +670,9 @@ void CImageProcessor::LoadPictureInfo(const QString& path) {
         kit::TiffLayout layout;
         std::string error;
         if (kit::ReadTiffLayout(path.toStdString(), layout, error)) {
-            bitDepth = layout.bitsPerSample * layout.samplesPerPixel;
+            // A composite series keeps its channels as pages of one sample each.
+            bitDepth =
+                layout.bitsPerSample * layout.samplesPerPixel * currentImage->Metadata().series.channels;
         }
     }
 }

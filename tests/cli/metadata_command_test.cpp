@@ -74,6 +74,20 @@ TEST_F(MetadataCommands, StackAndOmeTiffWriteOneFileOfPages) {
     EXPECT_NE(tags.description.find("\nframes=4\n"), std::string::npos) << tags.description;
     EXPECT_NE(tags.description.find("\nfinterval="), std::string::npos) << tags.description;
 
+    // 16-bit colour as a grey page per channel; info names the frames and channels.
+    const QString colour = Capture({"--type", "tif16", "--count", "2", "--stack", "--compress", "deflate"});
+    EXPECT_EQ(ReadTags(colour).pages, 6);
+    auto result = RunCli({"info", colour});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    for (const char* line : {"pages: 6", "frames: 2", "channels: 3"}) {
+        EXPECT_TRUE(result.out.contains(QString::fromLatin1(line))) << line << "\n"
+                                                                    << result.out.toStdString();
+    }
+    result = RunCli({"info", colour, "--json"});
+    const QJsonObject json = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    EXPECT_EQ(json["frames"].toInt(), 2);
+    EXPECT_EQ(json["channels"].toInt(), 3);
+
     const QString ome = Capture({"--type", "ome-tif", "--count", "2", "--stack"});
     EXPECT_TRUE(ome.endsWith(QStringLiteral(".ome.tif"))) << ome.toStdString();
     tags = ReadTags(ome);

@@ -44,7 +44,7 @@ kit::PictureMetadata Calibrated() {
 struct TiffTags {
     std::string description, dateTime, make, model, software;
     float xResolution = 0, yResolution = 0;
-    uint16_t resolutionUnit = 0, compression = 0;
+    uint16_t resolutionUnit = 0, compression = 0, predictor = 0;
     uint32_t rowsPerStrip = 0, width = 0;
     uint16_t samples = 0, bits = 0;
     int pages = 0;
@@ -70,6 +70,7 @@ TiffTags ReadTags(const std::string& path) {
     TIFFGetField(tif, TIFFTAG_YRESOLUTION, &t.yResolution);
     TIFFGetField(tif, TIFFTAG_RESOLUTIONUNIT, &t.resolutionUnit);
     TIFFGetField(tif, TIFFTAG_COMPRESSION, &t.compression);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PREDICTOR, &t.predictor);
     TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &t.rowsPerStrip);
     TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &t.width);
     TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &t.samples);
@@ -115,6 +116,92 @@ TEST(Metadata, ImageJBlockCarriesScaleSeriesAndRecord) {
     EXPECT_NE(uncalibrated.find("halvicap.scale=none\n"), std::string::npos);
     EXPECT_EQ(uncalibrated.find("unit="), std::string::npos) << "no invented scale";
     EXPECT_FALSE(kit::ParseImageJDescription("just a note", 1));
+}
+
+// Pages, frames and channels as ImageJ names them: a composite series counts pictures, not pages.
+TEST(Metadata, SeriesLayoutsReadAsPicturesInTime) {
+    struct Case {
+        const char* lines;
+        int pictures;
+        int channels;
+    };
+    for (const Case& c :
+         {Case{"images=7\n", 7, 1}, Case{"images=15\nchannels=3\nframes=5\n", 5, 3},
+          Case{"images=6\nchannels=3\n", 2, 3}, Case{"images=12\nslices=12\n", 12, 1}, Case{"", 1, 1}}) {
+        SCOPED_TRACE(c.lines);
+        const auto read = kit::ParseImageJDescription(std::string("ImageJ=1.53t\n") + c.lines, 0);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->series.pages, c.pictures);
+        EXPECT_EQ(read->series.channels, c.channels);
+    }
+    kit::PictureMetadata composite;
+    composite.series = {4, 0.5, 3};
+    const std::string text = kit::ImageJDescription(composite);
+    EXPECT_NE(text.find("\nimages=12\nchannels=3\nframes=4\nhyperstack=true\nmode=composite\n"),
+              std::string::npos)
+        << text;
+}
+
+// Writes each picture of `frames` as a grey page per channel, red first, with the series' ImageJ block.
+void WriteComposite(const std::string& path, const std::vector<cv::Mat>& frames, int pagesKept,
+                    std::uint16_t compression) {
+    kit::PictureMetadata series;
+    series.series = {int(frames.size()), 1.0, 3};
+    const std::string description = kit::ImageJDescription(series);
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(tif, nullptr);
+    for (int page = 0; page < pagesKept; ++page) {
+        cv::Mat plane;
+        cv::extractChannel(frames[size_t(page / 3)], plane, 2 - page % 3);
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, plane.cols);
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, plane.rows);
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 16);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 16);
+        if (page == 0) {
+            TIFFSetField(tif, TIFFTAG_IMAGEDESCRIPTION, description.c_str());
+        }
+        for (int y = 0; y < plane.rows; ++y) {
+            TIFFWriteScanline(tif, plane.ptr(y), std::uint32_t(y), 0);
+        }
+        TIFFWriteDirectory(tif);
+    }
+    TIFFClose(tif);
+}
+
+// A colour series in ImageJ's composite layout opens as its first picture in colour, thumbnails too; one
+// cut short before its third page opens as its first page, grey.
+TEST(Metadata, CompositeSeriesOpenAsColourPictures) {
+    ScratchFolder folder;
+    std::vector<cv::Mat> frames(2, cv::Mat(240, 320, CV_16UC3));
+    for (cv::Mat& frame : frames) {
+        frame = cv::Mat(240, 320, CV_16UC3);
+        cv::randu(frame, 0, 65535);
+    }
+    for (const std::uint16_t compression :
+         {std::uint16_t(COMPRESSION_NONE), std::uint16_t(COMPRESSION_ADOBE_DEFLATE)}) {
+        SCOPED_TRACE(compression);
+        const std::string path = folder.Path("series.tif");
+        WriteComposite(path, frames, 6, compression);
+        kit::CxImage read;
+        ASSERT_TRUE(read.Load(path, kit::kFormatTiff)) << read.GetLastError();
+        EXPECT_EQ(cv::norm(read.Pixels(), frames[0], cv::NORM_INF), 0);
+        EXPECT_EQ(read.Metadata().series.pages, 2);
+        EXPECT_EQ(read.Metadata().series.channels, 3);
+        kit::CxImage thumbnail;
+        ASSERT_TRUE(thumbnail.LoadThumbnail(path, kit::kFormatTiff, 80, 60)) << thumbnail.GetLastError();
+        EXPECT_EQ(thumbnail.Pixels().channels(), 3) << "not the red page alone";
+    }
+    const std::string cut = folder.Path("cut.tif");
+    WriteComposite(cut, frames, 2, COMPRESSION_NONE);
+    kit::CxImage read;
+    ASSERT_TRUE(read.Load(cut, kit::kFormatTiff)) << read.GetLastError();
+    cv::Mat red;
+    cv::extractChannel(frames[0], red, 2);
+    EXPECT_EQ(cv::norm(read.Pixels(), red, cv::NORM_INF), 0) << "its first page as it stands";
 }
 
 // A damaged description keeps what can be read; the scale is dropped with the reason.
@@ -215,8 +302,10 @@ TEST(Metadata, CompressedTiffsKeepEverySample) {
         const std::string path = folder.Path(std::string(kit::TiffCompressionName(c)) + ".tif");
         std::string error;
         ASSERT_TRUE(kit::WriteDeepTiff(path, grey, 16, error, {Calibrated(), c})) << error;
-        EXPECT_EQ(ReadTags(path).compression,
-                  c == kit::TiffCompression::Zstd ? COMPRESSION_ZSTD : COMPRESSION_ADOBE_DEFLATE);
+        const bool zstd = c == kit::TiffCompression::Zstd;
+        EXPECT_EQ(ReadTags(path).compression, zstd ? COMPRESSION_ZSTD : COMPRESSION_ADOBE_DEFLATE);
+        // ImageJ does not undo a predictor on Deflate rows.
+        EXPECT_EQ(ReadTags(path).predictor, zstd ? PREDICTOR_HORIZONTAL : PREDICTOR_NONE);
         kit::CxImage read;
         ASSERT_TRUE(read.Load(path, kit::kFormatTiff)) << read.GetLastError();
         EXPECT_EQ(cv::norm(read.Pixels(), grey, cv::NORM_INF), 0);

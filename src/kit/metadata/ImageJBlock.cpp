@@ -1,5 +1,6 @@
 // ImageJ's description block with Halvicap's keys in it. ImageJ reads the block as Java properties and
 // skips keys it does not know; so do tifffile and Bio-Formats.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -55,9 +56,18 @@ bool LooksLikeText(std::string_view text) {
 std::string ImageJDescription(const PictureMetadata& metadata) {
     std::string text = "ImageJ=1.11a\n";
     const SeriesInfo& series = metadata.series;
-    if (series.pages > 1) {
-        const std::string pages = std::to_string(series.pages);
-        text += "images=" + pages + "\nframes=" + pages + "\nhyperstack=true\n";
+    if (series.pages > 1 || series.channels > 1) {
+        text += "images=" + std::to_string(series.pages * series.channels) + "\n";
+        if (series.channels > 1) {
+            text += "channels=" + std::to_string(series.channels) + "\n";
+        }
+        if (series.pages > 1) {
+            text += "frames=" + std::to_string(series.pages) + "\n";
+        }
+        text += "hyperstack=true\n";
+        if (series.channels > 1) {
+            text += "mode=composite\n";
+        }
     }
     const PictureScale& scale = metadata.scale;
     if (scale.Known()) {
@@ -85,6 +95,8 @@ std::optional<PictureMetadata> ParseImageJDescription(std::string_view text, dou
     std::string unitName;
     std::optional<std::string> scaleText;
     std::string calibrationName;
+    std::optional<int> images;
+    std::optional<int> frames;
     const bool readable = LooksLikeText(text);
     while (!text.empty()) {
         const size_t end = std::min(text.find('\n'), text.size());
@@ -98,9 +110,13 @@ std::optional<PictureMetadata> ParseImageJDescription(std::string_view text, dou
         const std::string_view value = Trimmed(line.substr(equals + 1));
         if (key == "ImageJ") {
             imagej = true;
-        } else if (key == "images" || key == "frames") {
-            if (const auto pages = Parsed<int>(value); pages && *pages > metadata.series.pages) {
-                metadata.series.pages = *pages;
+        } else if (key == "images") {
+            images = Parsed<int>(value);
+        } else if (key == "frames") {
+            frames = Parsed<int>(value);
+        } else if (key == "channels") {
+            if (const auto channels = Parsed<int>(value); channels && *channels > 0) {
+                metadata.series.channels = *channels;
             }
         } else if (key == "finterval") {
             if (const auto interval = Parsed<double>(value); interval && *interval > 0) {
@@ -122,6 +138,10 @@ std::optional<PictureMetadata> ParseImageJDescription(std::string_view text, dou
     if (!imagej) {
         return std::nullopt;
     }
+    // Pictures in time: the frames when named, else the pages over the channels (ImageJ writes a plain
+    // stack as images=N alone).
+    const int pictures = frames.value_or(images.value_or(1) / metadata.series.channels);
+    metadata.series.pages = std::max(1, pictures);
     std::string& problem = metadata.scaleProblem;
     const std::optional<PictureScale> written = scaleText ? ParseScaleText(*scaleText) : std::nullopt;
     if (!readable) {

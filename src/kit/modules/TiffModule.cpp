@@ -4,7 +4,7 @@
 
 HALVICAP_MODULE_ENTRY const kit::detail::TiffCodecApi* HalvicapKitTiff() {
     static constexpr kit::detail::TiffCodecApi api{&kit::detail::DecodeTiffReduced,
-                                                   &kit::detail::DecodeFloatTiff, &kit::ReadTiffLayout,
+                                                   &kit::detail::DecodeWithLibTiff, &kit::ReadTiffLayout,
                                                    &kit::WriteDeepTiff, &kit::ReadTiffTags};
     return &api;
 }

@@ -199,7 +199,9 @@ bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, cons
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     TIFFSetField(tif, TIFFTAG_COMPRESSION, CompressionTag(options.compression));
-    if (options.compression != TiffCompression::None) {
+    // Deflate is the choice for other programs, and ImageJ decodes it only without a predictor; Zstandard
+    // files are read by newer readers, which all undo one.
+    if (options.compression == TiffCompression::Zstd) {
         TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     }
     const size_t rowBytes = size_t(pixels.cols) * size_t(samples) * size_t(bytesPerSample);
@@ -220,6 +222,11 @@ bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, cons
         TIFFSetField(tif, TIFFTAG_IMAGEDESCRIPTION, description.c_str());
     }
 
+    // The page's tags go before its pixels, as ImageJ lays out a series: tifffile takes the pixels of an
+    // uncompressed ImageJ series for one block when the next page's tags lie past that block's end.
+    if (TIFFCheckpointDirectory(tif) != 1) {
+        return Fail("Cannot write the picture's tags");
+    }
     // Uncompressed grey rows go to the file straight from the picture; everything else through one strip's
     // worth of packed rows (libtiff's encoders may change the buffer they are given).
     const bool direct = options.compression == TiffCompression::None && samples == 1 && pixels.isContinuous();

@@ -62,6 +62,17 @@ constexpr int kListedPlanes = 10000;
 // Past this many bytes of pixels a stack is written as BigTIFF, whose offsets pass 4 GB.
 constexpr double kClassicTiffBytes = 3.5e9;
 
+namespace {
+
+// ImageJ reads a page of 16-bit red-green-blue as three channels of its own, which makes a series of such
+// pages one of slices, not frames, and it cannot decode them compressed. Such a series goes to an ImageJ
+// stack as a grey page per channel instead: ImageJ's composite layout, which tifffile reads too.
+bool SplitsIntoChannels(const cv::Mat& pixels, bool ome) {
+    return !ome && pixels.depth() == CV_16U && pixels.channels() == 3;
+}
+
+}  // namespace
+
 class TiffStack : public StackWriter {
 public:
     explicit TiffStack(bool ome) : ome(ome) {}
@@ -69,6 +80,7 @@ public:
     bool Open(platform::AtomicFile& output, const StillPicture& first, int plannedPages,
               double intervalSec) override {
         metadata = first.metadata;
+        metadata.series.channels = SplitsIntoChannels(first.pixels, ome) ? first.pixels.channels() : 1;
         pixels = first.pixels;
         firstSeconds = first.timestampSec;
         plannedInterval = intervalSec;
@@ -83,35 +95,53 @@ public:
     }
 
     bool Add(const StillPicture& picture) override {
-        const int page = writer->Pages();
         std::string description;
-        if (page == 0) {
+        if (pictures == 0) {
             description = Description(1, {0}, 0);
         } else {
-            // Each later page keeps its own time and settings in Halvicap's keys.
+            // Each later picture keeps its own time and settings in Halvicap's keys.
             for (const auto& [key, value] : kit::CaptureFields(picture.metadata.capture)) {
                 description += "halvicap." + key + "=" + value + "\n";
             }
         }
         seconds.push_back(picture.timestampSec - firstSeconds);
-        return writer->WritePage(picture.pixels, {description, metadata.scale, &picture.metadata.capture}, {},
-                                 page == 0 ? reserve : 0);
+        const kit::TiffPageTags tags{description, metadata.scale, &picture.metadata.capture};
+        const size_t room = pictures == 0 ? reserve : 0;
+        if (metadata.series.channels == 1) {
+            if (!writer->WritePage(picture.pixels, tags, {}, room)) {
+                return false;
+            }
+        } else {
+            // Red, green, blue: OpenCV holds them the other way round.
+            std::vector<cv::Mat> planes;
+            cv::split(picture.pixels, planes);
+            if (planes.size() != size_t(metadata.series.channels) ||
+                !writer->WritePage(planes[2], tags, {}, room) ||
+                !writer->WritePage(planes[1], {{}, metadata.scale, &picture.metadata.capture}) ||
+                !writer->WritePage(planes[0], {{}, metadata.scale, &picture.metadata.capture})) {
+                return false;
+            }
+        }
+        ++pictures;
+        return true;
     }
 
     bool Finish() override {
-        const int pages = writer->Pages();
-        // The interval the pictures were actually taken at; the plan's for a single page.
-        const double interval = pages > 1 ? seconds.back() / (pages - 1) : plannedInterval;
-        return writer->Finish(Description(pages, seconds, interval));
+        // The interval the pictures were actually taken at; the plan's for a single picture.
+        const double interval =
+            pictures > 1 ? seconds[size_t(pictures) - 1] / (pictures - 1) : plannedInterval;
+        seconds.resize(size_t(pictures));
+        return writer->Finish(Description(pictures, seconds, interval));
     }
 
-    int Pages() const override { return writer != nullptr ? writer->Pages() : 0; }
+    int Pages() const override { return pictures; }
     std::string Error() const override { return writer != nullptr ? writer->Error() : std::string(); }
 
 private:
     std::string Description(int pages, const std::vector<double>& planeSeconds, double interval) const {
         kit::PictureMetadata series = metadata;
-        series.series = {pages, interval};
+        series.series.pages = pages;
+        series.series.intervalSec = interval;
         if (!ome) {
             return kit::ImageJDescription(series);
         }
@@ -121,12 +151,13 @@ private:
 
     const bool ome;
     std::unique_ptr<kit::TiffWriter> writer;
-    kit::PictureMetadata metadata;  // the first picture's: the scale and the series' record
+    kit::PictureMetadata metadata;  // the first picture's: the scale and the series' record and layout
     cv::Mat pixels;                 // the first picture's, for its layout
     double firstSeconds = 0;
     double plannedInterval = 0;
-    std::vector<double> seconds;  // each page's time after the first
+    std::vector<double> seconds;  // each picture's time after the first
     size_t reserve = 0;
+    int pictures = 0;  // whole pictures written
 };
 
 bool WriteTiff(platform::AtomicFile& file, const StillPicture& picture) {

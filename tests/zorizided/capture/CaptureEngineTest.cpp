@@ -362,8 +362,19 @@ TEST_F(CaptureEngineTest, TiffStillsAreCompressedAsAsked) {
 }
 
 // A continuous capture as one multi-page TIFF: every picture a page with its own time, the first page's
-// ImageJ block naming the frames and the interval they were taken at.
-TEST_F(CaptureEngineTest, StacksHoldEveryPictureAsAPage) {
+// ImageJ block naming the frames and the interval they were taken at. 16-bit colour pictures go in as a
+// grey page per channel (red, green, blue), the layout in which ImageJ opens them as frames.
+struct StackCase {
+    const char* name;
+    int pixelType;
+    int pagesPerPicture;
+    const char* layout;  // what the ImageJ block says besides the frames
+};
+
+class StackTest : public CaptureEngineTest, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(StackTest, HoldsEveryPictureAsPages) {
+    const StackCase& c = GetParam();
     CaptureSettings settings = Settings(kFileTif);
     settings.continuousCapture = true;
     settings.frameCount = 5;
@@ -373,7 +384,7 @@ TEST_F(CaptureEngineTest, StacksHoldEveryPictureAsAPage) {
     ASSERT_TRUE(Start(settings));
     std::vector<cv::Mat> offered;
     ASSERT_TRUE(Run([&](int n, double t) {
-        offered.push_back(Pattern(CV_16UC1, {48, 32}, n));
+        offered.push_back(Pattern(c.pixelType, {48, 32}, n));
         CaptureFrame frame = Frame(offered.back(), t);
         frame.settings = CameraSettings();
         return frame;
@@ -386,28 +397,44 @@ TEST_F(CaptureEngineTest, StacksHoldEveryPictureAsAPage) {
     EXPECT_EQ(FilesIn(folder.Path()).size(), 1u) << "no temporary file is left";
 
     const capturetest::TiffTags tags = capturetest::ReadTiffTags(files[0]);
-    ASSERT_EQ(tags.pages, 5);
+    const int perPicture = c.pagesPerPicture;
+    ASSERT_EQ(tags.pages, 5 * perPicture);
     EXPECT_FALSE(tags.bigTiff);
     const std::optional<kit::PictureMetadata> read =
         kit::ParseImageJDescription(tags.description, tags.xResolution);
     ASSERT_TRUE(read) << tags.description;
     EXPECT_EQ(read->series.pages, 5);
+    EXPECT_EQ(read->series.channels, perPicture);
     EXPECT_NEAR(read->series.intervalSec, 0.1, 0.011);
     EXPECT_EQ(read->scale, (kit::PictureScale{0.25, "µm", {}}));
     EXPECT_NE(tags.description.find("\nframes=5\n"), std::string::npos) << tags.description;
-    for (int page = 0; page < 5; ++page) {
+    EXPECT_NE(tags.description.find(c.layout), std::string::npos) << tags.description;
+    for (int page = 0; page < tags.pages; ++page) {
         EXPECT_EQ(tags.pageTimes[size_t(page)].size(), 19u) << "page " << page << " keeps its own time";
-        if (page > 0) {
+        if (page > 0 && page % perPicture == 0) {
             EXPECT_NE(tags.pageDescriptions[size_t(page)].find("halvicap.taken="), std::string::npos);
         }
     }
     std::vector<cv::Mat> pages;
     ASSERT_TRUE(cv::imreadmulti(files[0], pages, cv::IMREAD_UNCHANGED));
-    ASSERT_EQ(pages.size(), 5u);
+    ASSERT_EQ(pages.size(), size_t(tags.pages));
     for (size_t i = 0; i < pages.size(); ++i) {
-        EXPECT_EQ(cv::norm(pages[i], offered[i], cv::NORM_INF), 0) << "page " << i;
+        const cv::Mat& picture = offered[i / size_t(perPicture)];
+        cv::Mat expected = picture;
+        if (perPicture > 1) {
+            cv::extractChannel(picture, expected, 2 - int(i % size_t(perPicture)));  // red first
+        }
+        EXPECT_EQ(cv::norm(pages[i], expected, cv::NORM_INF), 0) << "page " << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CaptureEngineTest, StackTest,
+                         ::testing::Values(StackCase{"Grey16", CV_16UC1, 1, "\nimages=5\n"},
+                                           StackCase{"Colour8", CV_8UC3, 1, "\nimages=5\n"},
+                                           StackCase{"Colour16", CV_16UC3, 3,
+                                                     "\nimages=15\nchannels=3\nframes=5\nhyperstack=true\n"
+                                                     "mode=composite\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A camera pulled out mid-stack: the pages taken so far make a whole file, named as partial, and the capture
 // says so. The OME-XML then names the planes the file holds.

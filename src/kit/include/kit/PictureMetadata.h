@@ -44,10 +44,12 @@ struct CaptureRecord {
     bool operator==(const CaptureRecord&) const = default;
 };
 
-// Pages of one file taken as a time series.
+// Pages of one file taken as a time series. A series of more than one channel keeps each picture as that
+// many grey pages, one per channel (ImageJ's composite layout), so `pages` counts pictures, not pages.
 struct SeriesInfo {
     int pages = 1;
     double intervalSec = 0;  // between pages; 0 when not known
+    int channels = 1;
 };
 
 struct PictureMetadata {
