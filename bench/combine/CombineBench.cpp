@@ -7,6 +7,7 @@
 //   writing a mosaic of the same size.
 // Prints "figure NAME VALUE" lines for scripts/bench.
 #include <unistd.h>
+#include <algorithm>
 
 #include <QGuiApplication>
 #include <chrono>
@@ -35,6 +36,7 @@ constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr double kOverlap = 0.2;
 constexpr int kJitter = 12;
+constexpr int kStitchRuns = 5;
 constexpr double kNoise = 2.0;  // grey levels
 
 double Seconds(std::chrono::steady_clock::duration d) {
@@ -46,6 +48,11 @@ double Timed(F&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 // A specimen: cells and fibres over a mottled background, colour, 8-bit.
@@ -280,26 +287,33 @@ void StitchFigures(const fs::path& folder) {
     }
     combine::MosaicResult result;
     std::string error;
-    const double seconds = Timed([&] {
+    const auto stitch = [&] {
         if (combine::StitchTiles(names, FileReader(names), {}, result, error) !=
                 combine::SeriesOutcome::kDone ||
             !Save(result.mosaic, folder / "mosaic.tif")) {
             std::fprintf(stderr, "stitching failed: %s\n", error.c_str());
             std::exit(1);
         }
-    });
-    const cv::Size mosaicSize = result.mosaic.size();
-    const double ioSeconds = Timed([&] {
+    };
+    const auto io = [&] {
         std::vector<cv::Mat> fields;
         for (const std::string& name : names) {
             kit::CxImage image;
             image.Load(name, kit::kFormatTiff);
             fields.push_back(image.Pixels());
         }
-        cv::Mat mosaic(mosaicSize, CV_8UC3, cv::Scalar::all(0));
+        cv::Mat mosaic(result.mosaic.size(), CV_8UC3, cv::Scalar::all(0));
         fields.front().copyTo(mosaic(cv::Rect(cv::Point(), kTileSize)));
         Save(mosaic, folder / "io.tif");
-    });
+    };
+    // Once untimed, so that neither side pays for loading the codecs; then interleaved, the median.
+    stitch();
+    std::vector<double> seconds, ratios;
+    for (int run = 0; run < kStitchRuns; ++run) {
+        seconds.push_back(Timed(stitch));
+        ratios.push_back(seconds.back() / Timed(io));
+    }
+    const cv::Size mosaicSize = result.mosaic.size();
     // Places are known up to where the mosaic starts: the mean difference is that, the rest is error.
     cv::Point2d origin(0, 0);
     for (size_t i = 0; i < truth.size(); ++i) {
@@ -317,8 +331,8 @@ void StitchFigures(const fs::path& folder) {
                                       mosaicSize - cv::Size(4 * kJitter, 4 * kJitter)) &
                              cv::Rect(cv::Point(), mosaicSize);
     std::printf("figure stitch_ssim %.4f\n", Ssim(result.mosaic(covered), whole(covered + corner)));
-    std::printf("figure stitch_seconds %.3f\n", seconds);
-    std::printf("figure stitch_seconds_vs_io %.3f\n", seconds / ioSeconds);
+    std::printf("figure stitch_seconds %.3f\n", Median(seconds));
+    std::printf("figure stitch_seconds_vs_io %.3f\n", Median(ratios));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 constexpr int kCoarseSide = 256;
 // The strongest peaks of the coarse correlation tried per pair (edges and repeated texture make false ones).
 constexpr int kPeaks = 4;
+// The full-size refinement of a pair's offset looks at no more than this many pixels each way.
+constexpr int kRefineSide = 384;
 // An overlap counts when it covers this share of a picture and its pixels correlate at least this well.
 constexpr double kLeastOverlap = 0.03;
 constexpr double kLeastCorrelation = 0.6;
@@ -26,10 +28,17 @@ constexpr double kGainSigma = 0.1;
 
 struct Tile {
     cv::Mat pixels;    // as read
-    cv::Mat grey;      // float, 0 … 1
-    cv::Mat coarse;    // grey at the coarse scale
+    cv::Mat grey;      // at the pictures' depth: float copies of whole fields would cost more than the rest
+    cv::Mat coarse;    // grey at the coarse scale, float, 0 … 1
     cv::Mat spectrum;  // its Fourier transform, less its mean
 };
+
+// A part of a grey field as float, 0 … 1.
+cv::Mat FloatPart(const cv::Mat& grey, cv::Rect part) {
+    cv::Mat out;
+    grey(part).convertTo(out, CV_32F, grey.depth() == CV_16U ? 1.0 / 65535.0 : 1.0 / 255.0);
+    return out;
+}
 
 struct Pair {
     int a = 0;
@@ -44,7 +53,7 @@ cv::Rect OverlapInFirst(cv::Size size, cv::Point offset) {
     return first & cv::Rect(offset, size);
 }
 
-// Normalised cross-correlation of two equal-sized pictures; 0 where either is flat (it says nothing).
+// Normalised cross-correlation of two equal-sized float pictures; 0 where either is flat (it says nothing).
 double Correlation(const cv::Mat& a, const cv::Mat& b) {
     cv::Scalar meanA, deviationA, meanB, deviationB;
     cv::meanStdDev(a, meanA, deviationA);
@@ -131,11 +140,15 @@ std::optional<Pair> Match(const std::vector<Tile>& tiles, int a, int b, double s
     if (inA.width < 16 || inA.height < 16) {
         return std::nullopt;
     }
-    // Copies: phaseCorrelate applies the window in place when the size suits its transform.
-    const cv::Mat partA = tiles[a].grey(inA).clone();
-    const cv::Mat partB = tiles[b].grey(inA - offset).clone();
+    // The coarse offset is good to a few pixels: the middle of the overlap, at most kRefineSide across,
+    // places the pair as well as all of it.
+    const cv::Size cropSize(std::min(inA.width, kRefineSide), std::min(inA.height, kRefineSide));
+    const cv::Rect crop(inA.x + (inA.width - cropSize.width) / 2, inA.y + (inA.height - cropSize.height) / 2,
+                        cropSize.width, cropSize.height);
+    const cv::Mat partA = FloatPart(tiles[a].grey, crop);
+    const cv::Mat partB = FloatPart(tiles[b].grey, crop - offset);
     cv::Mat window;
-    cv::createHanningWindow(window, inA.size(), CV_32F);
+    cv::createHanningWindow(window, crop.size(), CV_32F);
     double response = 0;
     const cv::Point2d residual = cv::phaseCorrelate(partA, partB, window, &response);
     const cv::Point2d refined = cv::Point2d(offset) - residual;
@@ -144,9 +157,9 @@ std::optional<Pair> Match(const std::vector<Tile>& tiles, int a, int b, double s
     if (check.area() < kLeastOverlap * size.area()) {
         return std::nullopt;
     }
-    const cv::Mat overlapA = tiles[a].grey(check);
-    const cv::Mat overlapB = tiles[b].grey(check - rounded);
-    const double score = Correlation(overlapA, overlapB);
+    // The check is over the whole overlap, so that a match of its middle alone is not taken.
+    const double score =
+        Correlation(FloatPart(tiles[a].grey, check), FloatPart(tiles[b].grey, check - rounded));
     if (score < kLeastCorrelation) {
         return std::nullopt;
     }
@@ -202,6 +215,7 @@ std::vector<double> FitGains(const std::vector<Tile>& tiles, const std::vector<P
     cv::Mat normal = cv::Mat::eye(count, count, CV_64F) * (1.0 / (kGainSigma * kGainSigma));
     cv::Mat right = cv::Mat::ones(count, 1, CV_64F) * (1.0 / (kGainSigma * kGainSigma));
     const double unit = 1.0 / (kBrightnessSigma * kBrightnessSigma);
+    const double fullScale = tiles[0].grey.depth() == CV_16U ? 65535.0 : 255.0;
     for (const Pair& pair : pairs) {
         const cv::Point2d offset = places[pair.b] - places[pair.a];
         const cv::Point rounded(int(std::lround(offset.x)), int(std::lround(offset.y)));
@@ -209,8 +223,8 @@ std::vector<double> FitGains(const std::vector<Tile>& tiles, const std::vector<P
         if (inA.empty()) {
             continue;
         }
-        const double meanA = cv::mean(tiles[pair.a].grey(inA))[0];
-        const double meanB = cv::mean(tiles[pair.b].grey(inA - rounded))[0];
+        const double meanA = cv::mean(tiles[pair.a].grey(inA))[0] / fullScale;
+        const double meanB = cv::mean(tiles[pair.b].grey(inA - rounded))[0] / fullScale;
         normal.at<double>(pair.a, pair.a) += unit * meanA * meanA;
         normal.at<double>(pair.b, pair.b) += unit * meanB * meanB;
         normal.at<double>(pair.a, pair.b) -= unit * meanA * meanB;
@@ -234,85 +248,105 @@ cv::Mat FeatherWeights(cv::Size size) {
     return down * across;
 }
 
-// The running sums of the feathered blend: each field's samples times its gain and weight, and the weights.
-// One pass over each field and one over the mosaic at the end, on all cores.
+// The feathered blend: each field moved by the fraction of a pixel of its place, then the mosaic made band by
+// band, each band summing every field's samples times its gain and weight and dividing by the weights. Sums
+// of one band at a time, reused, rather than float sums of the whole mosaic: first touching that much memory
+// costs more than all the arithmetic.
 class Blend {
 public:
-    Blend(cv::Size mosaicSize, int type, cv::Size fieldSize)
-        : type(type),
-          values(mosaicSize, CV_32FC(CV_MAT_CN(type)), cv::Scalar::all(0)),
-          weights(mosaicSize, CV_32F, cv::Scalar::all(0)),
-          feather(FeatherWeights(fieldSize)) {}
+    explicit Blend(cv::Size fieldSize) : feather(FeatherWeights(fieldSize)) {}
 
-    // `place` is the field's top-left corner; the fraction of a pixel is taken by moving its samples.
-    void Add(const cv::Mat& pixels, double gain, cv::Point2d place) {
+    // `place` is the field's top-left corner in the mosaic. The field's pixels are taken over.
+    void Add(cv::Mat& pixels, double gain, cv::Point2d place) {
         const cv::Point corner(int(std::floor(place.x)), int(std::floor(place.y)));
         const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, place.x - corner.x, 0, 1, place.y - corner.y);
-        cv::Mat shifted;
-        cv::warpAffine(pixels, shifted, shift, pixels.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-        const cv::Rect at = cv::Rect(corner, pixels.size()) & cv::Rect(cv::Point(), values.size());
-        if (shifted.depth() == CV_16U) {
-            AddRows<std::uint16_t>(shifted, float(gain), corner, at);
-        } else {
-            AddRows<std::uint8_t>(shifted, float(gain), corner, at);
-        }
+        Field field{{}, float(gain), corner};
+        cv::warpAffine(pixels, field.pixels, shift, pixels.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        pixels.release();
+        fields.push_back(std::move(field));
     }
 
-    cv::Mat Finish() const {
-        cv::Mat mosaic(values.size(), type);
-        if (mosaic.depth() == CV_16U) {
-            Divide<std::uint16_t>(mosaic);
-        } else {
-            Divide<std::uint8_t>(mosaic);
-        }
+    cv::Mat Finish(cv::Size mosaicSize, int type) const {
+        cv::Mat mosaic(mosaicSize, type);
+        const int bands = (mosaic.rows + kBandRows - 1) / kBandRows;
+        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+            cv::Mat values(kBandRows, mosaic.cols, CV_32FC(mosaic.channels()));
+            cv::Mat weights(kBandRows, mosaic.cols, CV_32F);
+            for (int band = range.start; band < range.end; ++band) {
+                const int top = band * kBandRows;
+                const cv::Rect rows(0, top, mosaic.cols, std::min(kBandRows, mosaic.rows - top));
+                values.setTo(cv::Scalar::all(0));
+                weights.setTo(cv::Scalar::all(0));
+                for (const Field& field : fields) {
+                    const cv::Rect at = cv::Rect(field.corner, field.pixels.size()) & rows;
+                    if (at.empty()) {
+                        continue;
+                    }
+                    if (mosaic.depth() == CV_16U) {
+                        AddRows<std::uint16_t>(field, at, top, values, weights);
+                    } else {
+                        AddRows<std::uint8_t>(field, at, top, values, weights);
+                    }
+                }
+                cv::Mat out = mosaic(rows);
+                if (mosaic.depth() == CV_16U) {
+                    Divide<std::uint16_t>(values, weights, out);
+                } else {
+                    Divide<std::uint8_t>(values, weights, out);
+                }
+            }
+        });
         return mosaic;
     }
 
 private:
+    static constexpr int kBandRows = 32;
+
+    struct Field {
+        cv::Mat pixels;  // moved by the fraction of a pixel
+        float gain = 1;
+        cv::Point corner;
+    };
+
+    // The rows `at` (in the mosaic) of one field into the sums of the band starting at row `top`.
     template <class Sample>
-    void AddRows(const cv::Mat& shifted, float gain, cv::Point corner, cv::Rect at) {
-        const int channels = shifted.channels();
-        cv::parallel_for_(cv::Range(0, at.height), [&](const cv::Range& rows) {
-            for (int y = rows.start; y < rows.end; ++y) {
-                const int fieldX = at.x - corner.x;
-                const int fieldY = at.y - corner.y + y;
-                const float* weight = feather.ptr<float>(fieldY) + fieldX;
-                const Sample* sample = shifted.ptr<Sample>(fieldY) + fieldX * channels;
-                float* sum = values.ptr<float>(at.y + y) + at.x * channels;
-                float* weightSum = weights.ptr<float>(at.y + y) + at.x;
-                for (int x = 0; x < at.width; ++x) {
-                    weightSum[x] += weight[x];
-                    const float k = weight[x] * gain;
-                    for (int c = 0; c < channels; ++c) {
-                        sum[x * channels + c] += k * float(sample[x * channels + c]);
-                    }
+    void AddRows(const Field& field, cv::Rect at, int top, cv::Mat& values, cv::Mat& weights) const {
+        const int channels = field.pixels.channels();
+        const int fieldX = at.x - field.corner.x;
+        for (int y = at.y; y < at.y + at.height; ++y) {
+            const int fieldY = y - field.corner.y;
+            const float* weight = feather.ptr<float>(fieldY) + fieldX;
+            const Sample* sample = field.pixels.ptr<Sample>(fieldY) + fieldX * channels;
+            float* sum = values.ptr<float>(y - top) + at.x * channels;
+            float* weightSum = weights.ptr<float>(y - top) + at.x;
+            for (int x = 0; x < at.width; ++x) {
+                weightSum[x] += weight[x];
+                const float k = weight[x] * field.gain;
+                for (int c = 0; c < channels; ++c) {
+                    sum[x * channels + c] += k * float(sample[x * channels + c]);
                 }
             }
-        });
+        }
     }
 
     template <class Sample>
-    void Divide(cv::Mat& mosaic) const {
-        const int channels = mosaic.channels();
-        cv::parallel_for_(cv::Range(0, mosaic.rows), [&](const cv::Range& rows) {
-            for (int y = rows.start; y < rows.end; ++y) {
-                const float* sum = values.ptr<float>(y);
-                const float* weightSum = weights.ptr<float>(y);
-                Sample* out = mosaic.ptr<Sample>(y);
-                for (int x = 0; x < mosaic.cols; ++x) {
-                    const float share = weightSum[x] > 0 ? 1.0f / weightSum[x] : 0.0f;
-                    for (int c = 0; c < channels; ++c) {
-                        out[x * channels + c] = cv::saturate_cast<Sample>(sum[x * channels + c] * share);
-                    }
+    static void Divide(const cv::Mat& values, const cv::Mat& weights, cv::Mat& out) {
+        const int channels = out.channels();
+        for (int y = 0; y < out.rows; ++y) {
+            const float* sum = values.ptr<float>(y);
+            const float* weightSum = weights.ptr<float>(y);
+            Sample* row = out.ptr<Sample>(y);
+            for (int x = 0; x < out.cols; ++x) {
+                const float share = weightSum[x] > 0 ? 1.0f / weightSum[x] : 0.0f;
+                for (int c = 0; c < channels; ++c) {
+                    row[x * channels + c] = cv::saturate_cast<Sample>(sum[x * channels + c] * share);
                 }
             }
-        });
+        }
     }
 
-    int type;
-    cv::Mat values;   // Σ weight · gain · sample, one float per channel
-    cv::Mat weights;  // Σ weight
     cv::Mat feather;
+    std::vector<Field> fields;
 };
 
 SeriesOutcome Cancelled(MosaicResult& result) {
@@ -348,12 +382,13 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
             error = names[i] + " differs in size, depth or channels from " + names[0];
             return SeriesOutcome::kFailed;
         }
-        cv::Mat grey = pixels;
+        tiles[i].grey = pixels;
         if (pixels.channels() == 3) {
-            cv::cvtColor(pixels, grey, cv::COLOR_BGR2GRAY);
+            cv::cvtColor(pixels, tiles[i].grey, cv::COLOR_BGR2GRAY);
         }
-        grey.convertTo(tiles[i].grey, CV_32F, pixels.depth() == CV_16U ? 1.0 / 65535.0 : 1.0 / 255.0);
-        cv::resize(tiles[i].grey, tiles[i].coarse, cv::Size(), scale, scale, cv::INTER_AREA);
+        cv::Mat coarse;
+        cv::resize(tiles[i].grey, coarse, cv::Size(), scale, scale, cv::INTER_AREA);
+        tiles[i].coarse = FloatPart(coarse, cv::Rect(cv::Point(), coarse.size()));
         tiles[i].spectrum = SpectrumOf(tiles[i].coarse);
         if (!advance()) {
             return Cancelled(result);
@@ -430,16 +465,17 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
     }
     const cv::Size mosaicSize(int(std::ceil(most.x - least.x)) + size.width,
                               int(std::ceil(most.y - least.y)) + size.height);
-    Blend blend(mosaicSize, tiles[0].pixels.type(), size);
+    const int type = tiles[0].pixels.type();
+    Blend blend(size);
     for (int i = 0; i < count; ++i) {
         result.places.push_back(places[i] - least);
         blend.Add(tiles[i].pixels, gains[i], result.places.back());
-        tiles[i] = {};  // its memory goes back as the mosaic grows
+        tiles[i] = {};
         if (!advance()) {
             return Cancelled(result);
         }
     }
-    result.mosaic = blend.Finish();
+    result.mosaic = blend.Finish(mosaicSize, type);
     return SeriesOutcome::kDone;
 }
 
