@@ -372,6 +372,18 @@
         <source>select at least two pictures in the strip (%1 selected)</source>
         <translation>请在缩略图栏中至少选择两张图片（已选 %1 张）</translation>
     </message>
+    <message>
+        <source>start the camera&apos;s preview first, then turn the focus while it takes the series</source>
+        <translation>请先开始相机预览，拍摄序列时转动调焦</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1 for the series: choose a capture folder that can be written on the capture page</source>
+        <translation>无法为序列创建文件夹 %1：请在拍摄页选择一个可写入的拍摄文件夹</translation>
+    </message>
+    <message>
+        <source>the camera took %1 pictures into %2; a focus series needs at least two</source>
+        <translation>相机在 %2 中拍摄了 %1 张图片；焦点序列至少需要两张</translation>
+    </message>
 </context>
 <context>
     <name>res</name>
@@ -866,6 +878,18 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>Progress</source>
         <translation>进度</translation>
+    </message>
+    <message>
+        <source>Take from the camera</source>
+        <translation>从相机拍摄</translation>
+    </message>
+    <message>
+        <source>Stop and fuse</source>
+        <translation>停止并合成</translation>
+    </message>
+    <message>
+        <source>%1 taken: turn the focus</source>
+        <translation>已拍 %1 张：请转动调焦</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The focus series and stitching sections of the process page: the strip's selected pictures combined into
 // one, with a progress bar and a cancel button. The result goes beside the first picture, into the strip,
-// and opens; a cancelled run writes nothing.
+// and opens; a cancelled run writes nothing. A focus series can also be taken from the camera while the user
+// turns the focus: its pictures go to a folder of their own in the capture folder and are fused when it ends.
 #pragma once
 
 #include <QStringList>
@@ -46,12 +47,17 @@ private:
                                    QString& error);
     bool ShowProgress(int done, int total);
     void SetRunning(bool on);
+    // The series from the camera: started, and fused once the camera library reports its last picture.
+    void StartTaking();
+    void FinishTaking(bool failed);
 
     Kind kind;
     Peers peers;
     QStringList sources;
     bool running = false;
     bool cancelRequested = false;
+    QString takingFolder;  // the folder of the series being taken; empty when none is
+    int taken = 0;
 };
 
 }  // namespace processing

@@ -167,6 +167,9 @@ constexpr StringRow kStrings[] = {
     {kStrSeriesDone, QT_TRANSLATE_NOOP("res", "%1 % done")},
     {kStrSeriesCancelled, QT_TRANSLATE_NOOP("res", "Cancelled: nothing was written")},
     {kStrNameProgress, QT_TRANSLATE_NOOP("res", "Progress")},
+    {kStrTakeSeries, QT_TRANSLATE_NOOP("res", "Take from the camera")},
+    {kStrStopAndFuse, QT_TRANSLATE_NOOP("res", "Stop and fuse")},
+    {kStrSeriesTaken, QT_TRANSLATE_NOOP("res", "%1 taken: turn the focus")},
 };
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
                              [](const StringRow& a, const StringRow& b) { return a.id < b.id; }),

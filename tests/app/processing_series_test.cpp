@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 #include <algorithm>
 
 #include "SeriesPictures.h"
 #include "TestLanguage.h"
+#include "WaitFor.h"
+#include "appcore/CameraState.h"
 #include "frame_fixture.h"
 #include "library/ThumbListCtrl.h"
 #include "processing/SeriesPanel.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "saving/RecordDlg.h"
 
 namespace {
 
@@ -164,6 +168,67 @@ TEST_F(SeriesSections, CancelHalfWayWritesNothing) {
     }
     EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("stitched_image.png")));
     EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("edf_image.png")));
+}
+
+// A focus series taken from the camera: the section's button starts it into a folder of its own in the
+// capture folder, pressed again it stops, and what was taken is fused into the strip and opens.
+class SeriesFromCamera : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        shots = Folder() + QStringLiteral("shots/");
+        ASSERT_TRUE(QDir().mkpath(shots));
+        MakeFrame("sim");
+        CameraCaptureConfig defaults;
+        defaults.folderPath = shots.toStdString();
+        defaults.fileName = "shot";
+        ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&defaults), 1) << ZORIzidedGetLastError();
+        panel = ProcessPage().FocusStackPanel();
+    }
+    void StartPreview() {
+        CapturePage().RecordPanel()->Command(res::ids::record::kStart);
+        ASSERT_TRUE(appcore::CameraPreviewing());
+        ASSERT_EQ(ZORIzidedSetResCapture(2), 1);  // the smallest pictures keep the series quick
+        ASSERT_EQ(ZORIzidedSetExposureTimeMS(2, 1), 1);
+    }
+    QStringList SeriesFolders() const {
+        return QDir(shots).entryList({QStringLiteral("focus_series_*")}, QDir::Dirs);
+    }
+    QString LastMessage() const { return MessageBoxes().empty() ? QString() : MessageBoxes().back().text; }
+
+    QString shots;
+    processing::CSeriesPanel* panel = nullptr;
+};
+
+TEST_F(SeriesFromCamera, IsTakenUntilStoppedThenFused) {
+    StartPreview();
+    panel->Command(kTakeSeries);
+    ASSERT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
+    EXPECT_EQ(panel->ItemText(kTakeSeries), res::LoadString(res::kStrStopAndFuse));
+    EXPECT_FALSE(panel->Item(kStart)->isEnabled());
+    ASSERT_EQ(SeriesFolders().size(), 1);
+    const QDir series(shots + SeriesFolders().front());
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return series.entryList({QStringLiteral("focus_*.tif")}, QDir::Files).size() >= 3; }, 20000));
+
+    panel->Command(kTakeSeries);
+    const QString fused = series.filePath(QStringLiteral("edf_image.tif"));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return Processor().filePath == fused; }, 20000))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
+    EXPECT_EQ(Load(fused).size(), Load(series.filePath(QStringLiteral("focus_0001.tif"))).size());
+    EXPECT_EQ(panel->ItemText(kTakeSeries), res::LoadString(res::kStrTakeSeries));
+    EXPECT_TRUE(panel->Item(kStart)->isEnabled());
+}
+
+TEST_F(SeriesFromCamera, WithoutAPreviewItSaysWhatToDoAndTakesNothing) {
+    panel->Command(kTakeSeries);
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    EXPECT_TRUE(LastMessage().startsWith(res::LoadString(res::kStrFocusStackFailed)))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(InSuiteLanguage("preview", "预览"))) << LastMessage().toStdString();
+    EXPECT_TRUE(SeriesFolders().isEmpty());
+    EXPECT_EQ(panel->ItemText(kTakeSeries), res::LoadString(res::kStrTakeSeries));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace res::templates {
 DialogTemplate FocusStackTemplate() {
     using namespace ids::focusstack;
     return Dialog(
-        kDialog, kPanelWidth, 62,
+        kDialog, kPanelWidth, 78,
         {
             Label(kStatus, Str(kStrSeriesSelected).arg(0), {5, 5, 103, kLabelHeight}),
             LabelledBy(CheckBox(kHeightMap, {}, {5, 18, 10, 10}, platform::kStyleGroup), kHeightMapLabel),
@@ -17,6 +17,7 @@ DialogTemplate FocusStackTemplate() {
             Named(Slider(kBar, {5, 34, 103, 8}), kStrNameProgress),
             Button(kCancel, QT_TRANSLATE_NOOP("templates", "Cancel"), {75, 45, 33, 13},
                    platform::kStyleDisabled),
+            Button(kTakeSeries, Str(kStrTakeSeries), {5, 61, 103, 13}),
         });
 }
 

@@ -150,5 +150,8 @@ inline constexpr int kStrSeriesSelected = 62404;  // %1: how many pictures the s
 inline constexpr int kStrSeriesDone = 62405;      // %1: percent done
 inline constexpr int kStrSeriesCancelled = 62406;
 inline constexpr int kStrNameProgress = 62407;
+inline constexpr int kStrTakeSeries = 62408;
+inline constexpr int kStrStopAndFuse = 62409;
+inline constexpr int kStrSeriesTaken = 62410;  // %1: pictures the camera has taken so far
 
 }  // namespace res

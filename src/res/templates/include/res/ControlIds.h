@@ -476,6 +476,7 @@ inline constexpr int kBar = 1602;
 inline constexpr int kCancel = 1603;
 inline constexpr int kHeightMap = 1604;  // focus series only
 inline constexpr int kHeightMapLabel = 1605;
+inline constexpr int kTakeSeries = 1606;  // focus series only: a series from the camera, fused when it ends
 }  // namespace series
 
 namespace focusstack {  // dialog 611
