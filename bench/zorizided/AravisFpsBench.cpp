@@ -8,10 +8,12 @@
 #include <QElapsedTimer>
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <opencv2/core.hpp>
 
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr int kSeconds = 5;
+// Turns of the in-process fake camera and the emulator; the median ratio is the figure.
+constexpr int kRounds = 3;
 
 int IndexOfSize(int width, int height) {
     QComboBox names;
@@ -68,24 +72,39 @@ double DisplayFps(QWidget& image, platform::Window& notify, std::uint64_t* resen
     return fps;
 }
 
-// Over the network: the emulator on loopback at the in-process fake camera's size, then with 1 % of its
-// stream packets dropped.
-int Network(QWidget& image, platform::Window& notify, double inProcessFps) {
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Over the network: the emulator on loopback at the in-process fake camera's size, in turns with the fake
+// camera in-process (this machine's load changes from one to the next), then with 1 % of its stream packets
+// dropped.
+int Network(QWidget& image, platform::Window& notify) {
     using testsupport::GigeEmulator;
     if (!GigeEmulator::Installed()) {
         std::fprintf(stderr, "%s\n", GigeEmulator::kMissing);
         return 0;
     }
     const std::string backend = std::string("aravis:") + GigeEmulator::kAddress;
-    double loopback = -1;
-    {
+    std::vector<double> loopbacks, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        if (ZORIzidedSelectBackend("aravis:fake") != 1) {
+            std::fprintf(stderr, "no Aravis fake camera: %s\n", ZORIzidedGetLastError().c_str());
+            return 1;
+        }
+        const double inProcess = DisplayFps(image, notify);
         GigeEmulator emulator("HALVICAP-BENCH");
         if (!emulator.Running() || ZORIzidedSelectBackend(backend.c_str()) != 1) {
             std::fprintf(stderr, "the emulator does not answer: %s\n", ZORIzidedGetLastError().c_str());
             return 1;
         }
-        loopback = DisplayFps(image, notify);
+        loopbacks.push_back(DisplayFps(image, notify));
         ZORIzidedSelectBackend("sim");  // the camera is let go before its emulator stops
+        if (inProcess <= 0 || loopbacks.back() <= 0) {
+            return 1;
+        }
+        ratios.push_back(loopbacks.back() / inProcess);
     }
     GigeEmulator lossy("HALVICAP-BENCH", 10);
     if (!lossy.Running() || ZORIzidedSelectBackend(backend.c_str()) != 1) {
@@ -97,11 +116,8 @@ int Network(QWidget& image, platform::Window& notify, double inProcessFps) {
     const double lossyFps = DisplayFps(image, notify, &resent, &missing);
     const std::uint64_t lost = zorizided::testseam::FramesLost() - lostBefore;
     ZORIzidedSelectBackend("sim");
-    if (loopback <= 0) {
-        return 1;
-    }
-    std::printf("figure gige_loopback_fps %.1f\n", loopback);
-    std::printf("figure gige_loopback_fps_vs_fake %.2f\n", loopback / inProcessFps);
+    std::printf("figure gige_loopback_fps %.1f\n", Median(loopbacks));
+    std::printf("figure gige_loopback_fps_vs_fake %.2f\n", Median(ratios));
     std::printf("figure gige_1pct_loss_fps %.1f\n", lossyFps);
     // Frames lost are gaps between the frames that arrived whole: with no whole frame, none are counted.
     std::printf("figure gige_1pct_loss_frames_lost %llu\n", static_cast<unsigned long long>(lost));
@@ -139,5 +155,5 @@ int main(int argc, char** argv) {
     std::printf("figure aravis_fake_fps %.1f\n", aravis);
     std::printf("figure sim_fps_1280x1024 %.1f\n", sim);
     std::printf("figure aravis_fake_fps_vs_sim %.2f\n", aravis / sim);
-    return Network(image, notify, aravis);
+    return Network(image, notify);
 }

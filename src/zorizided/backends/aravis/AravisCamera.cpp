@@ -64,6 +64,30 @@ std::vector<Resolution> RegionSizes(int sensorWidth, int sensorHeight, int width
     return sizes;
 }
 
+// A camera reached over the loopback interface (an emulator on this machine) sends packets as large as it
+// allows: the path is this machine, whose loopback carries them whole, and such a camera may lack the test
+// packets with which the size is otherwise probed. Four to five times fewer packets a frame to send and
+// receive on the same processor.
+void UseLargestPacketsOnLoopback(ArvCamera* camera) {
+    ArvDevice* device = arv_camera_get_device(camera);
+    GSocketAddress* socket =
+        ARV_IS_GV_DEVICE(device) ? arv_gv_device_get_device_address(ARV_GV_DEVICE(device)) : nullptr;
+    GInetAddress* address = G_IS_INET_SOCKET_ADDRESS(socket)
+                                ? g_inet_socket_address_get_address(G_INET_SOCKET_ADDRESS(socket))
+                                : nullptr;
+    gint64 least = 0;
+    gint64 most = 0;
+    GError* gerror = nullptr;
+    if (address == nullptr || !g_inet_address_get_is_loopback(address)) {
+        return;
+    }
+    arv_camera_get_integer_bounds(camera, "GevSCPSPacketSize", &least, &most, &gerror);
+    if (gerror == nullptr && most > gint64(arv_camera_gv_get_packet_size(camera, nullptr))) {
+        arv_camera_gv_set_packet_size(camera, gint(most), &gerror);
+    }
+    g_clear_error(&gerror);
+}
+
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -258,6 +282,7 @@ bool AravisCamera::StartLocked(int resolutionIndex, const SensorSettings& settin
         // that cannot tell keeps its own size.
         arv_camera_gv_auto_packet_size(camera, &gerror);
         g_clear_error(&gerror);
+        UseLargestPacketsOnLoopback(camera);
     }
     stream = arv_camera_create_stream(camera, nullptr, nullptr, &gerror);
     if (Failed(gerror, nullptr) || stream == nullptr) {
