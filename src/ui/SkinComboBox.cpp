@@ -83,12 +83,21 @@ void CSkinComboBox::paintEvent(QPaintEvent*) {
     if (!showText) {
         return;
     }
-    painter.setFont(parentWidget() != nullptr ? parentWidget()->font() : font());
+    painter.setFont(TextFont());
     painter.setPen(isEnabled() ? palette().color(QPalette::Text) : QColor(172, 168, 153));
-    const QRect textRect =
-        centredText ? rect().adjusted(-10, 3, 0, 0) : rect().adjusted(4, 3, -kArrowWidth, 0);
     const int align = Qt::TextSingleLine | Qt::AlignTop | (centredText ? Qt::AlignHCenter : Qt::AlignLeft);
-    painter.drawText(textRect, align, currentText());
+    painter.drawText(TextRect(), align, currentText());
+}
+
+QRect CSkinComboBox::TextRect() const {
+    if (!showText) {
+        return {};
+    }
+    return centredText ? rect().adjusted(-10, 3, 0, 0) : rect().adjusted(4, 3, -kArrowWidth, 0);
+}
+
+QFont CSkinComboBox::TextFont() const {
+    return parentWidget() != nullptr ? parentWidget()->font() : font();
 }
 
 void CSkinComboBox::mousePressEvent(QMouseEvent* e) {

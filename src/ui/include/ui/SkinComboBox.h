@@ -23,6 +23,10 @@ public:
     void SetShowText(bool on);
     void SetCentredText(bool on);
     int State() const { return state; }
+    // Where the closed list draws its current choice, and in which font; an empty rectangle when it
+    // shows no text.
+    QRect TextRect() const;
+    QFont TextFont() const;
     // True when `x` lies in the arrow area of a list `width` wide.
     static bool InArrowArea(int x, int width) { return x >= width - kArrowWidth && x < width; }
 
