@@ -39,6 +39,8 @@ public:
     QString GetItemText(int index) const override { return itemText(index); }
 
     QSize sizeHint() const override;
+    // The list opens at least as wide as its longest entry (a picture's name may be longer than the box).
+    void showPopup() override;
     void hidePopup() override;
 
 protected:
