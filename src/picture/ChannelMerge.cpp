@@ -10,6 +10,7 @@
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
 #include "picture/ImageProcessor.h"
+#include "platform/ReasonText.h"
 
 namespace picture {
 
@@ -112,7 +113,7 @@ bool BuildChannelMerge(const MergeRequest& request, kit::CxImage& merged, QStrin
         }
     }
     if (!merged.Combine(channels[0], channels[1], channels[2], loaded[3] ? &channels[3] : nullptr)) {
-        error = QString::fromStdString(merged.GetLastError());
+        error = platform::ReasonText(merged.GetLastError());
         return false;
     }
     return true;
@@ -157,7 +158,7 @@ bool MergeExposures(const QStringList& sources, const QString& output, QString& 
             !picture.ConvertTo8Bit()) {
             error = QStringLiteral("cannot read the exposure %1: %2")
                         .arg(path.isEmpty() ? QStringLiteral("(none)") : path,
-                             QString::fromStdString(picture.GetLastError()));
+                             platform::ReasonText(picture.GetLastError()));
             return false;
         }
         cv::Mat input = picture.Pixels();

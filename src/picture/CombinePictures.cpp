@@ -9,6 +9,7 @@
 #include "kit/FormatCodes.h"
 #include "picture/ChannelMerge.h"
 #include "picture/ImageProcessor.h"
+#include "platform/ReasonText.h"
 
 namespace picture {
 
@@ -88,7 +89,7 @@ combine::SeriesOutcome FuseFocusFiles(const QStringList& sources, const FocusSta
     const combine::SeriesOutcome outcome =
         combine::FuseFocusSeries(files.Names(), files.Reader(), progress, result, reason);
     if (outcome != combine::SeriesOutcome::kDone) {
-        error = QString::fromStdString(reason);
+        error = platform::ReasonText(reason);
         return outcome;
     }
     // All or nothing: a result that cannot be written takes back those written before it.
@@ -122,7 +123,7 @@ combine::SeriesOutcome StitchFiles(const QStringList& sources, const QString& ou
     const combine::SeriesOutcome outcome =
         combine::StitchTiles(files.Names(), files.Reader(), progress, result, reason);
     if (outcome != combine::SeriesOutcome::kDone) {
-        error = QString::fromStdString(reason);
+        error = platform::ReasonText(reason);
         return outcome;
     }
     return files.Write(result.mosaic, output, error) ? combine::SeriesOutcome::kDone
