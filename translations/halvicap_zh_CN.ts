@@ -406,6 +406,30 @@
         <source>The note of %1 is not saved: %2</source>
         <translation>%1 的记录未保存：%2</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>two or more colour sources are missing or unreadable: %1</source>
+        <translation>两个或更多颜色来源缺失或无法读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot take a channel of %1</source>
+        <translation>无法从 %1 取出通道</translation>
+    </message>
+    <message>
+        <source>an exposure merge needs at least two pictures</source>
+        <translation>曝光融合至少需要两张图片</translation>
+    </message>
+    <message>
+        <source>cannot read the exposure %1: %2</source>
+        <translation>无法读取曝光图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

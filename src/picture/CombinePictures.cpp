@@ -9,6 +9,7 @@
 #include "kit/FormatCodes.h"
 #include "picture/ChannelMerge.h"
 #include "picture/ImageProcessor.h"
+#include "platform/Reason.h"
 #include "platform/ReasonText.h"
 
 namespace picture {
@@ -34,7 +35,8 @@ struct SourceFiles {
             const std::string path = paths[index].toStdString();
             kit::CxImage picture;
             if (!picture.Load(path, kit::FormatFromPath(path))) {
-                error = "cannot read " + path + ": " + picture.GetLastError();
+                error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot read %1"), path) + ": " +
+                        picture.GetLastError();
                 return false;
             }
             if (index == 0) {
