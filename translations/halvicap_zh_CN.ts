@@ -259,6 +259,118 @@
         <source>The file as it was is kept as &quot;%1&quot;.</source>
         <translation>原文件已保留为“%1”。</translation>
     </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>弧形</translation>
+    </message>
+    <message>
+        <source>Circle (2 points)</source>
+        <translation>两点圆</translation>
+    </message>
+    <message>
+        <source>Circle (3 points)</source>
+        <translation>三点圆</translation>
+    </message>
+    <message>
+        <source>Circle (diameter)</source>
+        <translation>直径圆</translation>
+    </message>
+    <message>
+        <source>Concentric circles</source>
+        <translation>同心圆</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Parallel lines</source>
+        <translation>平行线</translation>
+    </message>
+    <message>
+        <source>Perpendicular</source>
+        <translation>垂线</translation>
+    </message>
+    <message>
+        <source>Point count</source>
+        <translation>点计数</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多边形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>周长</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Arc length</source>
+        <translation>弧长</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
 </context>
 <context>
     <name>picture</name>
@@ -293,6 +405,30 @@
     <message>
         <source>The note of %1 is not saved: %2</source>
         <translation>%1 的记录未保存：%2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>two or more colour sources are missing or unreadable: %1</source>
+        <translation>两个或更多颜色来源缺失或无法读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot take a channel of %1</source>
+        <translation>无法从 %1 取出通道</translation>
+    </message>
+    <message>
+        <source>an exposure merge needs at least two pictures</source>
+        <translation>曝光融合至少需要两张图片</translation>
+    </message>
+    <message>
+        <source>cannot read the exposure %1: %2</source>
+        <translation>无法读取曝光图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
     </message>
 </context>
 <context>
@@ -383,6 +519,153 @@
     <message>
         <source>the camera took %1 pictures into %2; a focus series needs at least two</source>
         <translation>相机在 %2 中拍摄了 %1 张图片；焦点序列至少需要两张</translation>
+    </message>
+</context>
+<context>
+    <name>reasons</name>
+    <message>
+        <source>The file is damaged or not in the format it claims</source>
+        <translation>文件已损坏，或不是其声称的格式</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1</source>
+        <translation>无法保存 %1</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>The JPEG file is cut short</source>
+        <translation>JPEG 文件不完整</translation>
+    </message>
+    <message>
+        <source>it is not in a picture format this program can read</source>
+        <translation>不是本程序能读取的图片格式</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>没有图片</translation>
+    </message>
+    <message>
+        <source>the file type is not one this program can write</source>
+        <translation>本程序不能写入这种文件类型</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the TIFF header of %1</source>
+        <translation>无法读取 %1 的 TIFF 文件头</translation>
+    </message>
+    <message>
+        <source>There is no picture to write</source>
+        <translation>没有可写入的图片</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 不是文件</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be read as a picture</source>
+        <translation>%1 太大，无法作为图片读取</translation>
+    </message>
+    <message>
+        <source>Cannot read the TIFF tags of %1</source>
+        <translation>无法读取 %1 的 TIFF 标签</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>No save folder is set</source>
+        <translation>未设置保存文件夹</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable</source>
+        <translation>文件夹 %1 不可写入</translation>
+    </message>
+    <message>
+        <source>the file name must not contain a path separator</source>
+        <translation>文件名不能含有路径分隔符</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>文件名为空</translation>
+    </message>
+    <message>
+        <source>unknown file type</source>
+        <translation>未知的文件类型</translation>
+    </message>
+    <message>
+        <source>frame count, interval, length, quality or capture mode out of range</source>
+        <translation>帧数、间隔、长度、质量或拍摄方式超出范围</translation>
+    </message>
+    <message>
+        <source>unknown TIFF compression</source>
+        <translation>未知的 TIFF 压缩方式</translation>
+    </message>
+    <message>
+        <source>the scale needs a positive length per pixel and a unit</source>
+        <translation>标尺需要正的每像素长度和单位</translation>
+    </message>
+    <message>
+        <source>no save folder</source>
+        <translation>没有保存文件夹</translation>
+    </message>
+    <message>
+        <source>the save folder %1 cannot be written</source>
+        <translation>保存文件夹 %1 无法写入</translation>
+    </message>
+    <message>
+        <source>the save folder %1 does not exist</source>
+        <translation>保存文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>the length per pixel must be a positive number</source>
+        <translation>每像素长度必须是正数</translation>
+    </message>
+    <message>
+        <source>the line has no length</source>
+        <translation>直线没有长度</translation>
+    </message>
+    <message>
+        <source>the known length must be a positive number</source>
+        <translation>已知长度必须是正数</translation>
+    </message>
+    <message>
+        <source>a calibration needs a name</source>
+        <translation>校准需要名称</translation>
+    </message>
+    <message>
+        <source>the pixel scale keeps its name</source>
+        <translation>像素标尺不能改名</translation>
+    </message>
+    <message>
+        <source>the pixel scale cannot be removed</source>
+        <translation>像素标尺不能删除</translation>
+    </message>
+    <message>
+        <source>the number of calibrations is not a number</source>
+        <translation>校准的数目不是数字</translation>
     </message>
 </context>
 <context>

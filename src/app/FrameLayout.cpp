@@ -33,7 +33,6 @@ FrameLayout ComputeFrameLayout(const FrameLayoutInput& input) {
     layout.mainColumn0 = kControlColumnWidth;
     layout.mainColumn1 = std::max(0, right - left - kControlColumnWidth);
     layout.viewColumn1 = kToolColumnWidth;
-    layout.viewColumn0 = std::max(0, layout.mainColumn1 - kToolColumnWidth);
     layout.rightRow1 = kThumbnailRowHeight;
     layout.rightRow0 = std::max(0, bottom - top - kThumbnailRowHeight);
 
@@ -46,6 +45,9 @@ FrameLayout ComputeFrameLayout(const FrameLayoutInput& input) {
     layout.rightSplitter = QRect(columns.secondStart, splitterTop, columns.second, splitterHeight);
     const TwoPanes rows = SplitTwo(splitterHeight, layout.rightRow0, layout.rightRow1);
     layout.viewSplitter = QRect(layout.rightSplitter.left(), splitterTop, columns.second, rows.first);
+    // The picture area takes what the tool column and its gap leave of the view splitter, so that the
+    // tool column keeps its whole width.
+    layout.viewColumn0 = std::max(0, columns.second - kSplitterGap - kToolColumnWidth);
 
     const int x0 = left + layout.rightSplitter.left();
     const int y0 = top + layout.rightSplitter.top();

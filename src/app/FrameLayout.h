@@ -15,7 +15,7 @@ inline constexpr int kControlColumnWidth = 210;   // mainSplitter column 0: the 
 inline constexpr int kToolColumnWidth = 40;       // viewSplitter column 1: the picture tool bar
 inline constexpr int kThumbnailRowHeight = 158;   // rightSplitter row 1: the thumbnail row
 inline constexpr int kSplitterGap = 1;            // gap between the panes of every fixed splitter
-inline constexpr int kCaptureToolBarWidth = 38;   // column right of the live image
+inline constexpr int kCaptureToolBarWidth = 40;   // column right of the live image
 inline constexpr int kHorizontalStripHeight = 6;  // filler strip under the live area
 inline constexpr int kVerticalStripWidth = 3;     // filler strip left of the live area
 

@@ -5,6 +5,7 @@
 
 #include "camera/ZORIzided.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
 
@@ -12,7 +13,7 @@ namespace app {
 namespace {
 
 QString LastError() {
-    return QString::fromStdString(ZORIzidedGetLastError());
+    return platform::ReasonText(ZORIzidedGetLastError());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/Environment.h"
 #include "platform/Language.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
@@ -157,7 +158,7 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     ui::RegisterSkinControls();
     if (ZORIzidedSelectBackend(commandLine.camera.toUtf8().constData()) == 0) {
         PrintError(QStringLiteral("the camera backend \"%1\" is not available: %2")
-                       .arg(commandLine.camera, QString::fromStdString(ZORIzidedGetLastError())));
+                       .arg(commandLine.camera, platform::ReasonText(ZORIzidedGetLastError())));
         return false;
     }
 

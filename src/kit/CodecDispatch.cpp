@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Codecs.h"
+#include "platform/Reason.h"
 
 namespace kit::detail {
 namespace {
@@ -74,7 +75,9 @@ bool Decode(const Codec& codec, std::span<const std::uint8_t> bytes, int reduce,
     } else if (!tried) {
         error = std::string(codec.name) + " pictures cannot be read on this system";
     } else {
-        error = reason.empty() ? "The file is damaged or not in the format it claims" : reason;
+        error = reason.empty()
+                    ? QT_TRANSLATE_NOOP("reasons", "The file is damaged or not in the format it claims")
+                    : reason;
     }
     return false;
 }

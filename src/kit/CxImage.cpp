@@ -10,6 +10,7 @@
 #include "kit/FormatCodes.h"
 #include "kit/MetadataReader.h"
 #include "platform/AtomicFile.h"
+#include "platform/Reason.h"
 
 namespace kit {
 namespace {
@@ -36,8 +37,12 @@ int ThumbnailReduction(std::span<const std::uint8_t> bytes, int maxWidth, int ma
     return 1;
 }
 
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
+std::string CannotRead(const std::string& path) {
+    return platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot read %1"), path);
+}
+
+std::string CannotSave(const std::string& path) {
+    return platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot save %1"), path);
 }
 
 }  // namespace
@@ -151,11 +156,11 @@ bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int 
         return Fail(error);
     }
     if (bytes.empty()) {
-        return Fail("Cannot read " + Quoted(path) + ": the file is empty");
+        return Fail(CannotRead(path) + ": " + QT_TRANSLATE_NOOP("reasons", "the file is empty"));
     }
     auto attempt = [&](const detail::Codec& codec) {
         if (codec.code == kFormatJpeg && !detail::JpegLooksComplete(bytes)) {
-            error = "The JPEG file is cut short";
+            error = QT_TRANSLATE_NOOP("reasons", "The JPEG file is cut short");
             return false;
         }
         const int reduce = codec.code == kFormatJpeg ? ThumbnailReduction(bytes, maxWidth, maxHeight) : 1;
@@ -172,11 +177,11 @@ bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int 
         if (detected != nullptr && detected != hinted && attempt(*detected)) {
             used = detected;
         } else if (detected == nullptr && error.empty()) {
-            error = "it is not in a picture format this program can read";
+            error = QT_TRANSLATE_NOOP("reasons", "it is not in a picture format this program can read");
         }
     }
     if (used == nullptr) {
-        return Fail("Cannot read " + Quoted(path) + ": " + error);
+        return Fail(CannotRead(path) + ": " + error);
     }
     Take(decoded, used->code);
     metadata = thumbnail ? PictureMetadata() : ReadPictureMetadata(path, used->code);
@@ -195,11 +200,12 @@ bool CxImage::Take(detail::Decoded& decoded, int code) {
 bool CxImage::Save(const std::string& path, int code) {
     lastError.clear();
     if (!IsValid()) {
-        return Fail("Cannot save " + Quoted(path) + ": there is no picture");
+        return Fail(CannotSave(path) + ": " + QT_TRANSLATE_NOOP("reasons", "there is no picture"));
     }
     const detail::Codec* codec = detail::FindCodec(code, ExtensionOf(path));
     if (codec == nullptr) {
-        return Fail("Cannot save " + Quoted(path) + ": the file type is not one this program can write");
+        return Fail(CannotSave(path) + ": " +
+                    QT_TRANSLATE_NOOP("reasons", "the file type is not one this program can write"));
     }
     std::string error;
     if (codec->code == kFormatTiff) {
@@ -211,7 +217,7 @@ bool CxImage::Save(const std::string& path, int code) {
     }
     std::vector<std::uint8_t> bytes;
     if (!detail::Encode(*codec, pixels, alpha, bytes, error)) {
-        return Fail("Cannot save " + Quoted(path) + ": " + error);
+        return Fail(CannotSave(path) + ": " + error);
     }
     if (codec->code == kFormatJpeg && (metadata.capture.Known() || metadata.scale.Known())) {
         InsertExif(bytes, metadata);

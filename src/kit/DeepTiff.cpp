@@ -12,6 +12,7 @@
 
 #include "TiffOptions.h"
 #include "platform/AtomicFile.h"
+#include "platform/Reason.h"
 
 namespace kit {
 namespace {
@@ -28,6 +29,10 @@ cv::Mat FileSamples(const cv::Mat& pixels, bool sixteen, int channels) {
     return samples;
 }
 
+std::string CannotWrite(const std::string& path) {
+    return platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), path);
+}
+
 }  // namespace
 
 bool ReadTiffLayout(const std::string& path, TiffLayout& layout, std::string& error) {
@@ -35,7 +40,8 @@ bool ReadTiffLayout(const std::string& path, TiffLayout& layout, std::string& er
     auto options = detail::QuietTiffOptions(&messages);
     TIFF* tif = TIFFOpenExt(path.c_str(), "r", options.get());
     if (tif == nullptr) {
-        error = "Cannot read the TIFF header of \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
+        error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot read the TIFF header of %1"), path) +
+                (messages.empty() ? "" : ": " + messages);
         return false;
     }
     uint16_t bits = 0;
@@ -50,7 +56,7 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
                    const TiffSaveExtras& extras) {
     const int type = pixels.type();
     if (pixels.empty() || (type != CV_8UC1 && type != CV_8UC3 && type != CV_16UC1 && type != CV_16UC3)) {
-        error = "There is no picture to write";
+        error = QT_TRANSLATE_NOOP("reasons", "There is no picture to write");
         return false;
     }
     const int depth = recordedDepth == 8 ? 24 : recordedDepth;
@@ -71,7 +77,7 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
     const bool big = samples.total() * samples.elemSize() > (std::uint64_t(3) << 30);
     if (!writer.Open({extras.compression, big})) {
         std::fputs("Cannot open file for output.\n", stderr);
-        error = "Cannot write \"" + path + "\": " + writer.Error();
+        error = CannotWrite(path) + ": " + writer.Error();
         return false;
     }
     cv::Mat alpha;
@@ -81,7 +87,7 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
     if (!writer.WritePage(samples, {ImageJDescription(metadata), metadata.scale, &metadata.capture}, alpha) ||
         !writer.Finish() || !file.Commit()) {
         std::fputs("scanline 0: Write error.\n", stderr);
-        error = file.Failed() ? file.Error() : "Cannot write \"" + path + "\": " + writer.Error();
+        error = file.Failed() ? file.Error() : CannotWrite(path) + ": " + writer.Error();
         return false;
     }
     return true;

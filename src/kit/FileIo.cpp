@@ -1,6 +1,8 @@
 // Whole-file reads and safe replacement of files.
 #include "FileIo.h"
 
+#include "platform/Reason.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,10 +16,6 @@ namespace {
 // Files larger than this are not pictures we can hold anyway.
 constexpr off_t kMaxFileSize = off_t(4) << 30;
 
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
-
 std::string SystemText() {
     return std::strerror(errno);
 }
@@ -29,18 +27,19 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
     // for a writer; for a regular file the flag changes nothing.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        error = "Cannot open " + Quoted(path) + ": " + SystemText();
+        error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot open %1"), path) + ": " + SystemText();
         return false;
     }
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0;
     if (ok && !S_ISREG(info.st_mode)) {
-        error = Quoted(path) + " is not a file";
+        error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "%1 is not a file"), path);
         ::close(fd);
         return false;
     }
     if (ok && info.st_size > kMaxFileSize) {
-        error = Quoted(path) + " is too large to be read as a picture";
+        error =
+            platform::Reason(QT_TRANSLATE_NOOP("reasons", "%1 is too large to be read as a picture"), path);
         ::close(fd);
         return false;
     }
@@ -58,7 +57,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
         done += n > 0 ? static_cast<size_t>(n) : 0;
     }
     if (!ok) {
-        error = "Cannot read " + Quoted(path) + ": " + SystemText();
+        error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot read %1"), path) + ": " + SystemText();
     }
     ::close(fd);
     bytes.resize(done);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/IniFile.h"
+#include "platform/Reason.h"
 
 namespace measurelib {
 
@@ -107,7 +108,7 @@ std::optional<Calibration> ParseCalibration(std::string_view text, std::string* 
     double number = 0;
     const auto [end, code] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
     if (code != std::errc() || !std::isfinite(number) || number <= 0) {
-        return fail("the length per pixel must be a positive number");
+        return fail(QT_TRANSLATE_NOOP("reasons", "the length per pixel must be a positive number"));
     }
     const std::string unit = NormalUnit(std::string_view(end, rest.data() + rest.size() - end));
     if (unit.empty()) {
@@ -121,9 +122,9 @@ std::optional<Calibration> FromKnownLength(const std::string& name, double pixel
     const std::string normal = NormalUnit(unit);
     std::string reason;
     if (!(pixels > 0)) {
-        reason = "the line has no length";
+        reason = QT_TRANSLATE_NOOP("reasons", "the line has no length");
     } else if (!(length > 0) || !std::isfinite(length)) {
-        reason = "the known length must be a positive number";
+        reason = QT_TRANSLATE_NOOP("reasons", "the known length must be a positive number");
     } else if (normal.empty()) {
         reason = "unknown unit '" + std::string(unit) + "'";
     }
@@ -165,7 +166,7 @@ std::optional<size_t> CalibrationTable::Find(const std::string& name) const {
 bool CalibrationTable::Add(const Calibration& calibration, std::string* error) {
     if (Trimmed(calibration.name).empty()) {
         if (error) {
-            *error = "a calibration needs a name";
+            *error = QT_TRANSLATE_NOOP("reasons", "a calibration needs a name");
         }
         return false;
     }
@@ -188,9 +189,9 @@ bool CalibrationTable::Add(const Calibration& calibration, std::string* error) {
 bool CalibrationTable::Rename(size_t index, const std::string& name, std::string* error) {
     std::string reason;
     if (index == 0 || index >= items.size()) {
-        reason = "the pixel scale keeps its name";
+        reason = QT_TRANSLATE_NOOP("reasons", "the pixel scale keeps its name");
     } else if (Trimmed(name).empty()) {
-        reason = "a calibration needs a name";
+        reason = QT_TRANSLATE_NOOP("reasons", "a calibration needs a name");
     } else if (const auto other = Find(name); other && *other != index) {
         reason = "a calibration named '" + name + "' exists already";
     }
@@ -207,7 +208,7 @@ bool CalibrationTable::Rename(size_t index, const std::string& name, std::string
 bool CalibrationTable::Remove(size_t index, std::string* error) {
     if (index == 0 || index >= items.size()) {
         if (error) {
-            *error = "the pixel scale cannot be removed";
+            *error = QT_TRANSLATE_NOOP("reasons", "the pixel scale cannot be removed");
         }
         return false;
     }
@@ -254,7 +255,7 @@ bool CalibrationTable::Load(const std::filesystem::path& path, std::string* erro
     if (damage != nullptr) {
         damage->clear();
         if (!counted) {
-            *damage = "the number of calibrations is not a number";
+            *damage = QT_TRANSLATE_NOOP("reasons", "the number of calibrations is not a number");
         } else if (leftOut > 0) {
             *damage =
                 std::to_string(leftOut) + " of " + std::to_string(count) + " calibrations cannot be read";

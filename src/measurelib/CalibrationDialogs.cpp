@@ -15,6 +15,7 @@
 
 #include "measurelib/Dialogs.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 
 namespace measurelib {
 
@@ -38,7 +39,7 @@ QDialogButtonBox* OkCancel(QDialog& dialog) {
 }
 
 void Warn(QWidget* owner, const std::string& reason) {
-    platform::Prompts().MessageBox(QString::fromStdString(reason), platform::MB_OK | platform::MB_ICONWARNING,
+    platform::Prompts().MessageBox(platform::ReasonText(reason), platform::MB_OK | platform::MB_ICONWARNING,
                                    owner);
 }
 
@@ -48,6 +49,11 @@ QString PerPixelText(const Calibration& calibration) {
 }
 
 }  // namespace
+
+QString ShownName(const Calibration& calibration) {
+    return calibration == PixelCalibration() ? QCoreApplication::translate("measure", "Pixels")
+                                             : QString::fromStdString(calibration.name);
+}
 
 bool RunCalibrateDialog(QWidget* owner, double linePixels, CalibrationTable& table) {
     QDialog dialog(owner);
@@ -108,7 +114,7 @@ bool RunCalibrationTableDialog(QWidget* owner, CalibrationTable& table) {
         list->setRowCount(static_cast<int>(edited.Items().size()));
         for (size_t i = 0; i < edited.Items().size(); ++i) {
             const int row = static_cast<int>(i);
-            auto* nameItem = new QTableWidgetItem(QString::fromStdString(edited.Items()[i].name));
+            auto* nameItem = new QTableWidgetItem(ShownName(edited.Items()[i]));
             // The pixel scale keeps its name; the others are renamed in place.
             nameItem->setFlags(i == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
                                       : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);

@@ -14,6 +14,7 @@
 #include "measurelib/Dialogs.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 
 namespace measurelib {
 
@@ -48,9 +49,17 @@ void ExportCsv(QWidget* owner, const std::string& csv) {
     if (!platform::WriteFileAtomically(path.toStdString(), csv, &error)) {
         platform::Prompts().MessageBox(
             QCoreApplication::translate("measure", "The measurements were not exported: ") +
-                QString::fromStdString(error),
+                platform::ReasonText(error),
             platform::MB_OK | platform::MB_ICONWARNING, owner);
     }
+}
+
+// A column's header as the table shows it: the quantity's name in the interface's language, its unit as in
+// the CSV ("Length (µm)").
+QString ShownHeader(Quantity quantity, const Calibration& calibration) {
+    const QString english = QString::fromStdString(ColumnHeader(quantity, calibration));
+    const qsizetype nameLength = QString::fromUtf8(QuantityName(quantity)).size();
+    return QCoreApplication::translate("measure", QuantityName(quantity)) + english.mid(nameLength);
 }
 
 }  // namespace
@@ -58,17 +67,17 @@ void ExportCsv(QWidget* owner, const std::string& csv) {
 void RunMeasureTableDialog(QWidget* owner, std::span<const TableRow> rows, const Calibration& calibration,
                            int precision) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QCoreApplication::translate("measure", "Measurements — ") +
-                          QString::fromStdString(calibration.name));
+    dialog.setWindowTitle(QCoreApplication::translate("measure", "Measurements — ") + ShownName(calibration));
     auto* layout = new QVBoxLayout(&dialog);
     auto* table = new QTableWidget(&dialog);
     table->setObjectName(names::kTable);
     table->setAccessibleName(QCoreApplication::translate("measure", "Measurements"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const std::vector<Quantity> shown = ShownQuantities(rows);
-    QStringList headers = {"No.", "Kind"};
+    QStringList headers = {QCoreApplication::translate("measure", "No."),
+                           QCoreApplication::translate("measure", "Kind")};
     for (Quantity quantity : shown) {
-        headers << QString::fromStdString(ColumnHeader(quantity, calibration));
+        headers << ShownHeader(quantity, calibration);
     }
     table->setColumnCount(static_cast<int>(headers.size()));
     table->setHorizontalHeaderLabels(headers);
@@ -77,7 +86,8 @@ void RunMeasureTableDialog(QWidget* owner, std::span<const TableRow> rows, const
     for (size_t r = 0; r < rows.size(); ++r) {
         const int row = static_cast<int>(r);
         table->setItem(row, 0, new QTableWidgetItem(QString::number(rows[r].number)));
-        table->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(KindName(rows[r].kind))));
+        table->setItem(row, 1,
+                       new QTableWidgetItem(QCoreApplication::translate("measure", KindName(rows[r].kind))));
         for (const Value& value : rows[r].values) {
             const auto column = std::find(shown.begin(), shown.end(), value.quantity) - shown.begin() + 2;
             auto* item = new QTableWidgetItem(QString::fromStdString(FormatAmount(value, precision)));

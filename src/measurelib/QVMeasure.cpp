@@ -11,6 +11,7 @@
 #include "measurelib/Table.h"
 #include "platform/IniFile.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 
 namespace measurelib {
 
@@ -52,7 +53,7 @@ void CQVMeasure::LoadSettings() {
     if (!calibrations.Load(settingsFile, &error, &damage)) {
         settingsProblem = QCoreApplication::translate(
                               "measure", "The calibrations cannot be read: %1. Measuring goes on in pixels.")
-                              .arg(QString::fromStdString(error));
+                              .arg(platform::ReasonText(error));
         return;
     }
     platform::IniFile file;
@@ -71,7 +72,7 @@ void CQVMeasure::LoadSettings() {
     settingsProblem =
         QCoreApplication::translate(
             "measure", "\"%1\" is damaged: %2. Measuring goes on with the calibrations that could be read. ")
-            .arg(shown, QString::fromStdString(damage));
+            .arg(shown, platform::ReasonText(damage));
     settingsProblem +=
         copyError
             ? QCoreApplication::translate("measure", "The file cannot be kept as \"%1\": %2.")
@@ -260,7 +261,7 @@ void CQVMeasure::SaveOrWarn() {
     if (!SaveSettings(&error)) {
         platform::Prompts().MessageBox(
             QCoreApplication::translate("measure", "The calibration was not saved: ") +
-                QString::fromStdString(error),
+                platform::ReasonText(error),
             platform::MB_OK | platform::MB_ICONWARNING, view);
     }
 }

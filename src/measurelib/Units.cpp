@@ -1,6 +1,7 @@
 #include "measurelib/Units.h"
 
 #include "kinds/UnitKind.h"
+#include "platform/TextMarker.h"
 
 namespace measurelib {
 
@@ -22,9 +23,15 @@ Dimension DimensionOf(Quantity quantity) {
 }
 
 const char* QuantityName(Quantity quantity) {
-    static const char* const names[] = {"Length", "Distance", "Width",    "Height",     "Perimeter",
-                                        "Area",   "Radius",   "Diameter", "Arc length", "Angle",
-                                        "Count",  "X",        "Y"};
+    // The table's column names: the CSV keeps them in English, the measurement table shows them translated.
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("measure", "Length"),     QT_TRANSLATE_NOOP("measure", "Distance"),
+        QT_TRANSLATE_NOOP("measure", "Width"),      QT_TRANSLATE_NOOP("measure", "Height"),
+        QT_TRANSLATE_NOOP("measure", "Perimeter"),  QT_TRANSLATE_NOOP("measure", "Area"),
+        QT_TRANSLATE_NOOP("measure", "Radius"),     QT_TRANSLATE_NOOP("measure", "Diameter"),
+        QT_TRANSLATE_NOOP("measure", "Arc length"), QT_TRANSLATE_NOOP("measure", "Angle"),
+        QT_TRANSLATE_NOOP("measure", "Count"),      QT_TRANSLATE_NOOP("measure", "X"),
+        QT_TRANSLATE_NOOP("measure", "Y")};
     return names[static_cast<int>(quantity)];
 }
 

@@ -18,6 +18,7 @@
 #include "panels/ParamGroupDlg.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -216,7 +217,7 @@ void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
 void CCapturePage::ReportCaptureEnd() {
     if (const std::string reason = ZORIzidedGetCaptureError(); !reason.empty()) {
         platform::Prompts().MessageBox(
-            res::LoadString(res::kStrCaptureFailed).arg(QString::fromStdString(reason)),
+            res::LoadString(res::kStrCaptureFailed).arg(platform::ReasonText(reason)),
             platform::MB_OK | platform::MB_ICONERROR, window());
         return;
     }

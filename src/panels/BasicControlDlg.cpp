@@ -11,6 +11,7 @@
 #include "panels/ExposureSteps.h"
 #include "platform/ListControl.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -295,7 +296,7 @@ void CBasicControlDlg::CropPreview() {
         // image stays whole and the user learns why.
         if (picked) {
             platform::Prompts().MessageBox(
-                res::LoadString(res::kStrCropRefused).arg(QString::fromStdString(ZORIzidedGetLastError())),
+                res::LoadString(res::kStrCropRefused).arg(platform::ReasonText(ZORIzidedGetLastError())),
                 platform::MB_OK | platform::MB_ICONWARNING, window());
         }
         cropped = false;

@@ -9,6 +9,7 @@
 #include "panels/ExposureSteps.h"
 #include "panels/LongExposure.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 #include "res/ControlIds.h"
 #include "ui/KitMessages.h"
 #include "ui/SkinNumberEdit.h"
@@ -260,7 +261,7 @@ void CFluorescenceDlg::SetCaptureMode(int mode) {
     if (ZORIzidedSetCameraCaptureConfig(&config) != 1) {
         // The configuration as a whole was refused (the section's save folder is gone, say): the user learns
         // why, and the radios go back to the mode the library keeps.
-        platform::Prompts().MessageBox(QString::fromStdString(ZORIzidedGetLastError()),
+        platform::Prompts().MessageBox(platform::ReasonText(ZORIzidedGetLastError()),
                                        platform::MB_OK | platform::MB_ICONWARNING, this);
     }
     UpdateControlStates();

@@ -8,6 +8,7 @@
 #include "camera/ZORIzided.h"
 #include "platform/ListControl.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -162,7 +163,7 @@ void CParamGroupDlg::DeleteGroup() {
 void CParamGroupDlg::ReportRefusal(int stringId, const std::string& name) {
     platform::Prompts().MessageBox(
         res::LoadString(stringId).arg(QString::fromStdString(name),
-                                      QString::fromStdString(ZORIzidedGetLastError())),
+                                      platform::ReasonText(ZORIzidedGetLastError())),
         platform::MB_OK | platform::MB_ICONWARNING, this);
 }
 

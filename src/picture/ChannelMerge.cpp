@@ -1,5 +1,6 @@
 #include "picture/ChannelMerge.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <opencv2/core.hpp>
@@ -10,6 +11,7 @@
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
 #include "picture/ImageProcessor.h"
+#include "platform/ReasonText.h"
 
 namespace picture {
 
@@ -83,12 +85,14 @@ bool BuildChannelMerge(const MergeRequest& request, kit::CxImage& merged, QStrin
         QStringList unread;
         for (int role = 0; role < 3; ++role) {
             if (!loaded[role]) {
-                unread.push_back(request.sources[role].isEmpty() ? QStringLiteral("None")
-                                                                 : request.sources[role]);
+                unread.push_back(request.sources[role].isEmpty()
+                                     ? QCoreApplication::translate("picture", "None")
+                                     : request.sources[role]);
             }
         }
-        error = QStringLiteral("two or more colour sources are missing or unreadable: %1")
-                    .arg(unread.join(u", "));
+        error =
+            QCoreApplication::translate("picture", "two or more colour sources are missing or unreadable: %1")
+                .arg(unread.join(u", "));
         return false;
     }
     if (failed == 1) {
@@ -104,7 +108,8 @@ bool BuildChannelMerge(const MergeRequest& request, kit::CxImage& merged, QStrin
             break;
         }
         if (!ChannelOf(sources[role], request.channels[role], channels[role])) {
-            error = QStringLiteral("cannot take a channel of %1").arg(request.sources[role]);
+            error = QCoreApplication::translate("picture", "cannot take a channel of %1")
+                        .arg(request.sources[role]);
             return false;
         }
         if (request.optimise != 0) {
@@ -112,7 +117,7 @@ bool BuildChannelMerge(const MergeRequest& request, kit::CxImage& merged, QStrin
         }
     }
     if (!merged.Combine(channels[0], channels[1], channels[2], loaded[3] ? &channels[3] : nullptr)) {
-        error = QString::fromStdString(merged.GetLastError());
+        error = platform::ReasonText(merged.GetLastError());
         return false;
     }
     return true;
@@ -147,7 +152,7 @@ std::uint8_t Sample(double value) {
 
 bool MergeExposures(const QStringList& sources, const QString& output, QString& error) {
     if (sources.size() < 2) {
-        error = QStringLiteral("an exposure merge needs at least two pictures");
+        error = QCoreApplication::translate("picture", "an exposure merge needs at least two pictures");
         return false;
     }
     std::vector<cv::Mat> inputs;
@@ -155,9 +160,9 @@ bool MergeExposures(const QStringList& sources, const QString& output, QString& 
         kit::CxImage picture;
         if (path.isEmpty() || !picture.Load(path.toStdString(), kit::FormatFromPath(path.toStdString())) ||
             !picture.ConvertTo8Bit()) {
-            error = QStringLiteral("cannot read the exposure %1: %2")
-                        .arg(path.isEmpty() ? QStringLiteral("(none)") : path,
-                             QString::fromStdString(picture.GetLastError()));
+            error = QCoreApplication::translate("picture", "cannot read the exposure %1: %2")
+                        .arg(path.isEmpty() ? QCoreApplication::translate("picture", "(none)") : path,
+                             platform::ReasonText(picture.GetLastError()));
             return false;
         }
         cv::Mat input = picture.Pixels();

@@ -9,6 +9,8 @@
 #include "kit/FormatCodes.h"
 #include "picture/ChannelMerge.h"
 #include "picture/ImageProcessor.h"
+#include "platform/Reason.h"
+#include "platform/ReasonText.h"
 
 namespace picture {
 
@@ -33,7 +35,8 @@ struct SourceFiles {
             const std::string path = paths[index].toStdString();
             kit::CxImage picture;
             if (!picture.Load(path, kit::FormatFromPath(path))) {
-                error = "cannot read " + path + ": " + picture.GetLastError();
+                error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot read %1"), path) + ": " +
+                        picture.GetLastError();
                 return false;
             }
             if (index == 0) {
@@ -88,7 +91,7 @@ combine::SeriesOutcome FuseFocusFiles(const QStringList& sources, const FocusSta
     const combine::SeriesOutcome outcome =
         combine::FuseFocusSeries(files.Names(), files.Reader(), progress, result, reason);
     if (outcome != combine::SeriesOutcome::kDone) {
-        error = QString::fromStdString(reason);
+        error = platform::ReasonText(reason);
         return outcome;
     }
     // All or nothing: a result that cannot be written takes back those written before it.
@@ -122,7 +125,7 @@ combine::SeriesOutcome StitchFiles(const QStringList& sources, const QString& ou
     const combine::SeriesOutcome outcome =
         combine::StitchTiles(files.Names(), files.Reader(), progress, result, reason);
     if (outcome != combine::SeriesOutcome::kDone) {
-        error = QString::fromStdString(reason);
+        error = platform::ReasonText(reason);
         return outcome;
     }
     return files.Write(result.mosaic, output, error) ? combine::SeriesOutcome::kDone

@@ -18,6 +18,7 @@
 #include "picture/PrinterSettings.h"
 #include "platform/Environment.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 
 namespace picture {
 
@@ -477,7 +478,7 @@ bool CImageProcessor::OpenPicture(const QString& path, bool withInfo) {
     auto image = std::make_unique<kit::CxImage>();
     image->Load(path.toStdString(), CodeOfPath(path));
     if (!image->IsValid()) {
-        lastError = QString::fromStdString(image->GetLastError());
+        lastError = platform::ReasonText(image->GetLastError());
         return false;
     }
     {
@@ -553,7 +554,7 @@ bool CImageProcessor::WriteImage(kit::CxImage& image, const QString& path, int c
     if (image.Save(path.toStdString(), code)) {
         return true;
     }
-    error = QString::fromStdString(image.GetLastError());
+    error = platform::ReasonText(image.GetLastError());
     return false;
 }
 
@@ -705,7 +706,7 @@ bool CImageProcessor::SaveHighDepthTiff(const QString& path, kit::CxImage& image
                            {image.Metadata(), tiffCompression})) {
         return true;
     }
-    lastError = QString::fromStdString(error);
+    lastError = platform::ReasonText(error);
     return false;
 }
 

@@ -159,7 +159,7 @@ void CCaptureToolBar::OnCommand(int controlId, int notifyCode) {
 void CCaptureToolBar::resizeEvent(QResizeEvent* e) {
     CSkinPanel::resizeEvent(e);
     if (QWidget* caption = Item(kZoomCaption)) {
-        caption->setGeometry(1, 1, width() - 1, 20);
+        caption->setGeometry(0, 1, width(), 20);
     }
     const std::vector<int> tops = ToolColumnTops(height(), kButtonSize, int(std::size(kColumn)), kMaxGap);
     for (std::size_t i = 0; i < tops.size(); ++i) {

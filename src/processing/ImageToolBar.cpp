@@ -235,7 +235,7 @@ void CImageToolBar::OpenPicture() {
 void CImageToolBar::resizeEvent(QResizeEvent* e) {
     CSkinPanel::resizeEvent(e);
     if (QWidget* caption = Item(kZoomCaption)) {
-        caption->setGeometry(1, 1, width() - 2, 19);
+        caption->setGeometry(0, 1, width(), 19);
     }
     // The gap is measured in the room below the caption, so the last button never runs off the bottom.
     constexpr int kCount = int(std::size(kColumn));

@@ -9,6 +9,7 @@
 #include "picture/PictureScale.h"
 #include "platform/ListControl.h"
 #include "platform/Prompts.h"
+#include "platform/ReasonText.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -125,7 +126,7 @@ void CFileSaveDlg::ChooseScale(int index) {
     if (!pictures.measure->SaveSettings(&error)) {
         platform::Prompts().MessageBox(
             QCoreApplication::translate("saving", "The calibration was not saved: ") +
-                QString::fromStdString(error),
+                platform::ReasonText(error),
             platform::MB_OK | platform::MB_ICONWARNING, window());
     }
 }
@@ -233,7 +234,7 @@ bool CFileSaveDlg::Capture() {
         // A save dialog the user cancelled is no failure.
         if (!(record.saveDialogEnabled != 0 && reason == kCaptureNoNameChosen)) {
             platform::Prompts().MessageBox(
-                res::LoadString(res::kStrCaptureRefused).arg(QString::fromStdString(reason)),
+                res::LoadString(res::kStrCaptureRefused).arg(platform::ReasonText(reason)),
                 platform::MB_OK | platform::MB_ICONWARNING, window());
         }
         update();

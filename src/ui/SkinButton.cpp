@@ -71,8 +71,12 @@ void CSkinButton::paintEvent(QPaintEvent*) {
 
     const auto drawBitmap = [&](const SkinBitmap& bitmap) {
         const QPixmap& pixmap = bitmap.For(this);
+        const QSize drawn = pixmap.deviceIndependentSize().toSize();
         if (pixmap.isNull()) {
             FillButtonFace(painter, r);
+        } else if (drawn.width() < r.width() || drawn.height() < r.height()) {
+            // A button laid out wider than its bitmap (a long caption) gets the bitmap drawn to its size.
+            painter.drawImage(r, bitmap.StretchedFor(this, r.size()));
         } else {
             painter.drawPixmap(r.topLeft(), pixmap);  // unscaled, from the top-left corner
         }

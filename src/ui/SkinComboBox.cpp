@@ -1,5 +1,7 @@
 #include "ui/SkinComboBox.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -59,6 +61,11 @@ QSize CSkinComboBox::sizeHint() const {
     return bitmap.isEmpty() ? QComboBox::sizeHint() : QSize(QComboBox::sizeHint().width(), bitmap.height());
 }
 
+void CSkinComboBox::showPopup() {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+    QComboBox::showPopup();
+}
+
 void CSkinComboBox::hidePopup() {
     QComboBox::hidePopup();
     SetState(kNormal);
@@ -83,12 +90,25 @@ void CSkinComboBox::paintEvent(QPaintEvent*) {
     if (!showText) {
         return;
     }
-    painter.setFont(parentWidget() != nullptr ? parentWidget()->font() : font());
+    painter.setFont(TextFont());
     painter.setPen(isEnabled() ? palette().color(QPalette::Text) : QColor(172, 168, 153));
-    const QRect textRect =
-        centredText ? rect().adjusted(-10, 3, 0, 0) : rect().adjusted(4, 3, -kArrowWidth, 0);
     const int align = Qt::TextSingleLine | Qt::AlignTop | (centredText ? Qt::AlignHCenter : Qt::AlignLeft);
-    painter.drawText(textRect, align, currentText());
+    // A choice longer than the box (a picture's name) ends in a visible "…" rather than cut off.
+    const QRect textRect = TextRect();
+    painter.drawText(
+        textRect, align,
+        QFontMetrics(painter.font()).elidedText(currentText(), Qt::ElideRight, textRect.width()));
+}
+
+QRect CSkinComboBox::TextRect() const {
+    if (!showText) {
+        return {};
+    }
+    return centredText ? rect().adjusted(-10, 3, 0, 0) : rect().adjusted(4, 3, -kArrowWidth, 0);
+}
+
+QFont CSkinComboBox::TextFont() const {
+    return parentWidget() != nullptr ? parentWidget()->font() : font();
 }
 
 void CSkinComboBox::mousePressEvent(QMouseEvent* e) {

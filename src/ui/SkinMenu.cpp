@@ -1,9 +1,11 @@
 #include "ui/SkinMenu.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
+#include <algorithm>
 
 #include "platform/Window.h"
 #include "ui/SystemColors.h"
@@ -13,6 +15,9 @@ namespace {
 
 const char* const kCommandProperty = "ui.command";
 const QColor kBorderColor(149, 155, 165);
+// Room left of and right of an item's text.
+constexpr int kTextLeft = 2;
+constexpr int kTextRight = 8;
 
 // Sizes and paints the items of a CSkinMenu through the menu's own MeasureItem and DrawItem.
 class SkinMenuStyle : public QProxyStyle {
@@ -23,7 +28,8 @@ public:
                            const QWidget* widget) const override {
         if (type == CT_MenuItem) {
             if (const auto* menu = qobject_cast<const CSkinMenu*>(widget)) {
-                return menu->MeasureItem();
+                const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+                return menu->MeasureItem(item != nullptr ? item->text : QString());
             }
         }
         return QProxyStyle::sizeFromContents(type, option, size, widget);
@@ -114,6 +120,15 @@ QAction* CSkinMenu::AppendItem(unsigned flags, int commandId, const QString& tex
     return action;
 }
 
+QSize CSkinMenu::MeasureItem(const QString& text) const {
+    const int textWidth = QFontMetrics(itemFont).horizontalAdvance(text);
+    return {std::max(kItemSize.width(), kTextLeft + textWidth + kTextRight), kItemSize.height()};
+}
+
+QRect CSkinMenu::TextRect(const QRect& itemRect) {
+    return itemRect.adjusted(kTextLeft, 0, -kTextRight, 0);
+}
+
 int CSkinMenu::CommandOf(const QAction* action) {
     return action == nullptr ? 0 : action->property(kCommandProperty).toInt();
 }
@@ -139,7 +154,7 @@ void CSkinMenu::DrawItem(QPainter& painter, const QRect& rect, const QString& te
         painter.setPen(textColor);
     }
     painter.setFont(itemFont);
-    const QRect textRect = rect.adjusted(2, 0, 0, 0);
+    const QRect textRect = TextRect(rect);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs;
     if (grayed) {
         painter.setPen(ButtonHighlightColor());

@@ -7,6 +7,7 @@
 
 #include "UserFolders.h"
 #include "platform/IniFile.h"
+#include "platform/Reason.h"
 
 namespace zorizided {
 namespace {
@@ -38,34 +39,37 @@ std::string CaptureConfigProblem(const CameraCaptureConfig& c) {
     const std::string& name = c.fileName;
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "." ||
         name == ".." || name.find('\0') != std::string::npos) {
-        return "the file name must not contain a path separator";
+        return QT_TRANSLATE_NOOP("reasons", "the file name must not contain a path separator");
     }
     if (name.empty() && !c.timestampName) {
-        return "the file name is empty";
+        return QT_TRANSLATE_NOOP("reasons", "the file name is empty");
     }
     if (camera::FindCaptureFileType(c.fileType) == nullptr) {
-        return "unknown file type";
+        return QT_TRANSLATE_NOOP("reasons", "unknown file type");
     }
     if (c.frameCount < 1 || c.intervalMs < 0 || c.captureCount < 1 || c.captureMode > 2 ||
         c.compressorQuality < 1 || c.compressorQuality > 100) {
-        return "frame count, interval, length, quality or capture mode out of range";
+        return QT_TRANSLATE_NOOP("reasons",
+                                 "frame count, interval, length, quality or capture mode out of range");
     }
     if (c.tiffCompression > std::uint8_t(kit::TiffCompression::Zstd)) {
-        return "unknown TIFF compression";
+        return QT_TRANSLATE_NOOP("reasons", "unknown TIFF compression");
     }
     if (!(c.scaleUnitsPerPixel >= 0) || (c.scaleUnitsPerPixel > 0 && c.scaleUnit.empty())) {
-        return "the scale needs a positive length per pixel and a unit";
+        return QT_TRANSLATE_NOOP("reasons", "the scale needs a positive length per pixel and a unit");
     }
     if (c.folderPath.empty()) {
-        return "no save folder";
+        return QT_TRANSLATE_NOOP("reasons", "no save folder");
     }
     std::error_code ec;
     if (std::filesystem::exists(c.folderPath, ec)) {
         if (!std::filesystem::is_directory(c.folderPath, ec) || ::access(c.folderPath.c_str(), W_OK) != 0) {
-            return "the save folder cannot be written: " + c.folderPath;
+            return platform::Reason(QT_TRANSLATE_NOOP("reasons", "the save folder %1 cannot be written"),
+                                    c.folderPath);
         }
     } else if (c.folderPath != DefaultSaveFolder()) {
-        return "the save folder does not exist: " + c.folderPath;
+        return platform::Reason(QT_TRANSLATE_NOOP("reasons", "the save folder %1 does not exist"),
+                                c.folderPath);
     }
     return {};
 }

@@ -1,14 +1,13 @@
 // Every caption fits its control in the suite's language (the app tests run once in Chinese and once in
 // English): at the window's default size and at 1366 x 768, on every page with every section open, no
-// label's or button's text is wider than the room it is drawn in — but for the captions listed below, which
-// still need a wider layout of their panel. A caption newly cut off fails, and so does a listed one that fits
-// now (it leaves the list).
+// label's or button's text and no entry of a drop-down list is wider than the room it is drawn in. A closed
+// list shows its current choice, so its box must hold the longest of its entries. The top bar's menus are
+// as wide as their longest entry.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
-#include <map>
 #include <set>
 
 #include "TestLanguage.h"
@@ -17,61 +16,56 @@
 #include "platform/Window.h"
 #include "ui/SectionDlg.h"
 #include "ui/SkinButton.h"
+#include "ui/SkinComboBox.h"
+#include "ui/SkinMenu.h"
 
 namespace {
 
-// Captions known to be cut off, in each language: the column's buttons and labels of the colour, file-save,
-// fluorescence, HDR and channel panels, and the zoom field of the picture tool bars.
-const std::set<QString>& StillCutOff() {
-    static const std::set<QString> chinese = {
-        "100.0%",
-        "RGB分离",
-        "区域白平衡",
-        "平场校正",
-    };
-    static const std::set<QString> english = {
-        "100.0%",
-        "Area white balance",
-        "Black balance",
-        "Color enhancement",
-        "Continuous capture",
-        "Current",
-        "Frames",
-        "Normal",
-        "Optimize",
-        "Split RGB",
-        "TIFF compression",
-        "White balance",
-    };
-    return SuiteLanguage() == platform::Language::Chinese ? chinese : english;
+// One text of a control and the room it is drawn in.
+struct DrawnText {
+    QString text;
+    QFont font;
+    int room = 0;
+};
+
+// The texts `widget` draws: a label's or button's caption, each entry of a drop-down list.
+std::vector<DrawnText> TextsOf(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+        return {{label->text(), label->font(), label->contentsRect().width()}};
+    }
+    if (auto* button = qobject_cast<ui::CSkinButton*>(widget)) {
+        return {{button->text(), button->font(), button->TextRect().width()}};
+    }
+    std::vector<DrawnText> texts;
+    if (auto* combo = qobject_cast<ui::CSkinComboBox*>(widget); combo && !combo->TextRect().isEmpty()) {
+        for (int item = 0; item < combo->count(); ++item) {
+            texts.push_back({combo->itemText(item), combo->TextFont(), combo->TextRect().width()});
+        }
+    }
+    return texts;
 }
 
-// The controls of `root` shown now whose text is wider than where it is drawn, each with its text.
-std::map<QString, QString> ClippedTexts(QWidget* root) {
-    std::map<QString, QString> clipped;
+// Each text of the controls of `root` shown now that is wider than where it is drawn, with its reason.
+std::set<QString> ClippedTexts(QWidget* root) {
+    std::set<QString> clipped;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible()) {
             continue;
         }
-        QString text;
-        int room = 0;
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
-            text = label->text();
-            room = label->contentsRect().width();
-        } else if (auto* button = qobject_cast<ui::CSkinButton*>(widget)) {
-            text = button->text();
-            room = button->TextRect().width();
-        }
-        if (text.isEmpty() || text.contains(u'\n')) {
-            continue;
-        }
-        const int needed = QFontMetrics(widget->font()).horizontalAdvance(text);
-        if (needed > room) {
-            clipped[text] = QStringLiteral("\"%1\" needs %2 px, has %3 (%4)")
-                                .arg(text)
-                                .arg(needed)
-                                .arg(room)
-                                .arg(QString::fromLatin1(widget->parentWidget()->metaObject()->className()));
+        for (const DrawnText& drawn : TextsOf(widget)) {
+            if (drawn.text.isEmpty() || drawn.text.contains(u'\n')) {
+                continue;
+            }
+            const int needed = QFontMetrics(drawn.font).horizontalAdvance(drawn.text);
+            if (needed > drawn.room) {
+                clipped.insert(
+                    QStringLiteral("\"%1\" needs %2 px, has %3 (%4 %5)")
+                        .arg(drawn.text)
+                        .arg(needed)
+                        .arg(drawn.room)
+                        .arg(QString::fromLatin1(widget->parentWidget()->metaObject()->className()))
+                        .arg(platform::ControlId(widget)));
+            }
         }
     }
     return clipped;
@@ -84,7 +78,6 @@ TEST_P(CaptionsFit, OnEveryPageWithEverySectionOpen) {
     frame->resize(GetParam());
     pages::CManageView& view = *frame->ManageView();
     const std::vector<pages::CPanelPage*> pages = {&CapturePage(), &ManagePage(), &ProcessPage()};
-    std::set<QString> cutOff;
     for (int tab = 0; tab < int(pages.size()); ++tab) {
         view.SelectTab(tab);
         // Opening a section closes the others on some pages: each is opened and looked at in turn.
@@ -92,17 +85,27 @@ TEST_P(CaptionsFit, OnEveryPageWithEverySectionOpen) {
             section->Toggle()->SetCheck(true);
             platform::NotifyParent(section->Toggle());
             QCoreApplication::processEvents();
-            for (const auto& [text, why] : ClippedTexts(frame.get())) {
-                cutOff.insert(text);
-                if (!StillCutOff().contains(text)) {
-                    ADD_FAILURE() << "tab " << tab << ", section " << section->Title().toStdString() << ": "
-                                  << why.toStdString();
-                }
+            for (const QString& why : ClippedTexts(frame.get())) {
+                ADD_FAILURE() << "tab " << tab << ", section " << section->Title().toStdString() << ": "
+                              << why.toStdString();
             }
         }
     }
-    for (const QString& listed : StillCutOff()) {
-        EXPECT_TRUE(cutOff.contains(listed)) << listed.toStdString() << " fits now: take it off the list";
+}
+
+using TopBarMenus = frametest::FrameTest;
+
+TEST_F(TopBarMenus, HoldEveryEntry) {
+    MakeFrame();
+    for (ui::CSkinMenu* menu : {frame->TopBar()->FileMenu(), frame->TopBar()->HelpMenu()}) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const int needed = QFontMetrics(menu->ItemFont()).horizontalAdvance(action->text());
+            EXPECT_LE(needed, ui::CSkinMenu::TextRect(menu->actionGeometry(action)).width())
+                << action->text().toStdString();
+        }
     }
 }
 

@@ -2,8 +2,12 @@
 // decides, and no control, accessible name, tool tip, menu entry or message of the other language is left.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "TestLanguage.h"
@@ -102,6 +106,56 @@ TEST_F(ProgramLanguage, ChineseShowsTheProgramsOwnWords) {
     EXPECT_EQ(view.ProcessPage()->Sections()[0]->Title(), QStringLiteral("测量"));
     ASSERT_FALSE(prompts->Records().empty());
     EXPECT_EQ(prompts->Records().front().text, QStringLiteral("无法识别相机！"));
+}
+
+// Our own words around a reason and in it speak the interface's language; libtiff's words stay as libtiff
+// wrote them.
+TEST_F(ProgramLanguage, ADamagedPictureIsExplainedInTheInterfacesLanguage) {
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("damaged.tif"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("II*\0", 4) + QByteArray(64, '\xff'));
+    file.close();
+    const struct {
+        const char* option;
+        const char* framing;
+        const char* ours;
+    } cases[] = {
+        {"--lang=en", "Cannot open the picture ", "Cannot read \""},
+        {"--lang=zh_CN", "无法打开图片 ", "无法读取 \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        CQVCaptureApp running;
+        ASSERT_TRUE(running.InitInstance(Line({"--camera=none", c.option})));
+        prompts->ClearRecords();
+        EXPECT_FALSE(running.MainFrame()->OpenHandedPicture(damaged));
+        const auto boxes = prompts->RecordsOf(platform::PromptKind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        const QString text = boxes[0].text;
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.framing) + damaged)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.ours) + damaged + u'"')) << text.toStdString();
+        if (c.option == std::string("--lang=zh_CN")) {
+            EXPECT_FALSE(text.contains(QStringLiteral("Cannot"))) << text.toStdString();
+        }
+    }
+}
+
+// Qt's own texts, the standard buttons of a message box, follow the interface's language too.
+TEST_F(ProgramLanguage, QtsStandardButtonsSpeakTheInterfacesLanguage) {
+    const struct {
+        const char* option;
+        const char* ok;
+    } cases[] = {{"--lang=en", "OK"}, {"--lang=zh_CN", "确定"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        CQVCaptureApp running;
+        ASSERT_TRUE(running.InitInstance(Line({"--camera=none", c.option})));
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove(u'&'), QString::fromUtf8(c.ok));
+    }
 }
 
 }  // namespace

@@ -22,15 +22,15 @@ constexpr int kTopBar = 24;
 
 const SizeCase kSizes[] = {
     // x0 = 211 (210 + the 1-pixel gap), y0 = the top bar.
-    {"Typical", {1600, 1000}, 1390, 1350, 842, {211, 24, 1600 - 211 - 39, 842}, {1561, 24, 38, 842}},
-    {"NarrowerThanColumn", {200, 600}, 0, 0, 442, {201, 24, 0, 442}, {161, 24, 38, 442}},
-    {"ExactlyColumn", {210, 600}, 0, 0, 442, {211, 24, 0, 442}, {171, 24, 38, 442}},
-    {"JustPastColumn", {211, 600}, 1, 0, 442, {211, 24, 0, 442}, {172, 24, 38, 442}},
-    {"ToolColumnOnly", {250, 600}, 40, 0, 442, {211, 24, 0, 442}, {211, 24, 38, 442}},
-    {"PictureColumnStarts", {251, 600}, 41, 1, 442, {211, 24, 1, 442}, {212, 24, 38, 442}},
-    {"LowerThanThumbnailRow", {1600, 150}, 1390, 1350, 0, {211, 24, 1350, 0}, {1561, 24, 38, 0}},
-    {"ExactlyThumbnailRow", {1600, 158}, 1390, 1350, 0, {211, 24, 1350, 0}, {1561, 24, 38, 0}},
-    {"Empty", {0, 0}, 0, 0, 0, {1, 0, 0, 0}, {-39, 0, 38, 0}},
+    {"Typical", {1600, 1000}, 1390, 1348, 842, {211, 24, 1600 - 211 - 41, 842}, {1559, 24, 40, 842}},
+    {"NarrowerThanColumn", {200, 600}, 0, 0, 442, {201, 24, 0, 442}, {159, 24, 40, 442}},
+    {"ExactlyColumn", {210, 600}, 0, 0, 442, {211, 24, 0, 442}, {169, 24, 40, 442}},
+    {"JustPastColumn", {211, 600}, 1, 0, 442, {211, 24, 0, 442}, {170, 24, 40, 442}},
+    {"ToolColumnOnly", {250, 600}, 40, 0, 442, {211, 24, 0, 442}, {209, 24, 40, 442}},
+    {"PictureColumnStarts", {253, 600}, 43, 1, 442, {211, 24, 1, 442}, {212, 24, 40, 442}},
+    {"LowerThanThumbnailRow", {1600, 150}, 1390, 1348, 0, {211, 24, 1348, 0}, {1559, 24, 40, 0}},
+    {"ExactlyThumbnailRow", {1600, 158}, 1390, 1348, 0, {211, 24, 1348, 0}, {1559, 24, 40, 0}},
+    {"Empty", {0, 0}, 0, 0, 0, {1, 0, 0, 0}, {-41, 0, 40, 0}},
 };
 
 class FrameLayoutSizes : public ::testing::TestWithParam<SizeCase> {};
@@ -70,7 +70,7 @@ TEST(FrameLayout, FillerStripsFollowTheLiveArea) {
 TEST(FrameLayout, CompareModeSplitsTheLiveAreaInEqualHalves) {
     for (int width : {1600, 1601, 1000, 251}) {
         const auto layout = ComputeFrameLayout({{width, 900}, kTopBar, false, true});
-        const int half = (width - 211 - 38) / 2;
+        const int half = (width - 211 - 40) / 2;
         EXPECT_EQ(layout.livePreview, QRect(211, kTopBar, half, 742)) << width;
         ASSERT_TRUE(layout.compareWindow);
         EXPECT_EQ(*layout.compareWindow, QRect(211 + half, kTopBar, half, 742)) << width;

@@ -6,6 +6,7 @@
 #include <tiffio.h>
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -279,14 +280,29 @@ TEST_F(CaptureFromProgram, AFullDiskShowsTheReasonAndLeavesNoFile) {
     EXPECT_TRUE(fileSave->Item(filesave::kFileType)->isEnabled());
 }
 
+// The reason is the camera library's, in the interface's language, and names the folder.
 TEST_F(CaptureFromProgram, ARefusedCaptureSaysWhyAndLeavesTheButtonsUsable) {
-    fileSave->SetItemText(filesave::kFolder, Folder() + QStringLiteral("gone/"));
-    recordPanel->Command(record::kCapture);
-    ASSERT_EQ(MessageBoxes().size(), 1u);
-    EXPECT_TRUE(MessageBoxes()[0].text.contains(QStringLiteral("does not exist")))
-        << MessageBoxes()[0].text.toStdString();
-    EXPECT_TRUE(Idle());
-    EXPECT_FALSE(recordPanel->Item(record::kCounter)->isVisible());
+    QFile taken(Folder() + QStringLiteral("taken"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    struct Case {
+        const char* folder;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {{"gone/", "does not exist", "不存在"}, {"taken", "cannot be written", "无法写入"}};
+    for (const Case& c : cases) {
+        const std::size_t before = MessageBoxes().size();
+        fileSave->SetItemText(filesave::kFolder, Folder() + QString::fromUtf8(c.folder));
+        recordPanel->Command(record::kCapture);
+        ASSERT_EQ(MessageBoxes().size(), before + 1) << c.folder;
+        const QString text = MessageBoxes().back().text;
+        EXPECT_TRUE(text.startsWith(InSuiteLanguage("Cannot capture: ", "无法拍摄："))) << text.toStdString();
+        EXPECT_TRUE(text.contains(InSuiteLanguage(c.english, c.chinese))) << text.toStdString();
+        EXPECT_TRUE(text.contains(Folder() + QString::fromUtf8(c.folder).remove(u'/'))) << text.toStdString();
+        EXPECT_TRUE(Idle());
+        EXPECT_FALSE(recordPanel->Item(record::kCounter)->isVisible());
+    }
 }
 
 TEST_F(CaptureFromProgram, ACameraPulledOutMidCaptureIsReported) {

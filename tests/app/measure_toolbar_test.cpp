@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "TestLanguage.h"
 #include "frame_fixture.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
@@ -275,7 +276,11 @@ TEST_F(MeasureTest, CalibratingAndExportingTheTable) {
 
     const QString csv = Folder() + QStringLiteral("table.csv");
     prompts.QueuePath(platform::PromptKind::SaveFile, csv);
-    prompts.QueueModal([](QDialog& dialog) {
+    QStringList shown;
+    prompts.QueueModal([&shown](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableWidget*>(measurelib::names::kTable);
+        shown = {table->horizontalHeaderItem(1)->text(), table->horizontalHeaderItem(2)->text(),
+                 table->item(0, 1)->text()};
         dialog.findChild<QPushButton*>(measurelib::names::kCopy)->click();
         dialog.findChild<QPushButton*>(measurelib::names::kExport)->click();
         return int(platform::IDOK);
@@ -287,14 +292,20 @@ TEST_F(MeasureTest, CalibratingAndExportingTheTable) {
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("No.,Kind,Length (µm),"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n1,Line,25.00,"))) << text.toStdString();
+    // The table on screen speaks the interface's language; the copied and exported text keeps its format.
+    EXPECT_EQ(shown,
+              QStringList({InSuiteLanguage("Kind", "类型"), InSuiteLanguage("Length (µm)", "长度 (µm)"),
+                           InSuiteLanguage("Line", "直线")}));
 }
 
 TEST_F(MeasureTest, TheCalibrationTableChoosesRenamesAndRemovesAndIsKept) {
     Measure().Calibrations().Add({"10x", 0.5, "µm"}, nullptr);
     Measure().Calibrations().Add({"40x", 0.125, "µm"}, nullptr);
     auto& prompts = platform::InstallScriptedPrompts();
-    prompts.QueueModal([](QDialog& dialog) {
+    QString pixelName;
+    prompts.QueueModal([&pixelName](QDialog& dialog) {
         auto* table = dialog.findChild<QTableWidget*>(measurelib::names::kTable);
+        pixelName = table->item(0, 0)->text();
         table->item(2, 0)->setText("40x oil");
         table->setCurrentCell(1, 0);
         dialog.findChild<QPushButton*>(measurelib::names::kUse)->click();
@@ -308,6 +319,8 @@ TEST_F(MeasureTest, TheCalibrationTableChoosesRenamesAndRemovesAndIsKept) {
     ASSERT_EQ(Measure().Calibrations().Items().size(), 2u);
     EXPECT_EQ(Measure().CurrentCalibration().name, "10x");
     EXPECT_EQ(prompts.RecordsOf(platform::PromptKind::MessageBox).size(), 1u) << "removing pixels is refused";
+    EXPECT_EQ(pixelName, InSuiteLanguage("Pixels", "像素"))
+        << "the pixel scale's name in the interface's language";
     measurelib::CQVMeasure restarted(nullptr);
     EXPECT_EQ(restarted.Calibrations().Items(), Measure().Calibrations().Items());
     EXPECT_EQ(restarted.CurrentCalibration().name, "10x");

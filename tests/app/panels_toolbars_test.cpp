@@ -46,7 +46,7 @@ protected:
         FrameTest::SetUp();
         MakeFrame();
         toolBar = frame->CaptureToolBar();
-        toolBar->resize(38, 600);
+        toolBar->resize(40, 600);
     }
 
     processing::CCaptureToolBar* toolBar = nullptr;
@@ -59,7 +59,7 @@ TEST_F(ToolBarTest, ButtonsStandInOneColumnAtX8) {
     for (std::size_t i = 0; i < std::size(column); ++i) {
         EXPECT_EQ(toolBar->Item(column[i])->geometry(), QRect(8, tops[i], 24, 24)) << column[i];
     }
-    EXPECT_EQ(toolBar->Item(kZoomCaption)->geometry(), QRect(1, 1, 37, 20));
+    EXPECT_EQ(toolBar->Item(kZoomCaption)->geometry(), QRect(0, 1, 40, 20)) << "the caption spans the column";
     EXPECT_EQ(toolBar->ItemText(kZoomCaption), QStringLiteral("100.0%"));
 }
 

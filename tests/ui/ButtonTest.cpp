@@ -129,6 +129,18 @@ TEST_F(ButtonFixture, DisabledButtonWithoutDisabledBitmapShowsTheNormalOne) {
     EXPECT_EQ(drawn.pixelColor(1, 1), normal.pixelColor(1, 1));
 }
 
+// A button laid out wider than its bitmap (a long caption in English) still has the bitmap's frame at its
+// right edge, not a cut-off bitmap with bare background after it.
+TEST_F(ButtonFixture, AButtonWiderThanItsBitmapDrawsTheBitmapToItsSize) {
+    CSkinButton* b = Make(CSkinButton::kPushButton, 1, {10, 10, 150, 23});
+    const qreal ratio = b->devicePixelRatioF();
+    const QImage drawn = b->grab().toImage();
+    const QImage normal = res::LoadBitmap(res::kSkinPushButton.normal, ratio).toImage();
+    ASSERT_LT(normal.width() / ratio, 150) << "the case needs a bitmap narrower than the button";
+    const int middle = int(11 * ratio);
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, middle), normal.pixelColor(normal.width() - 1, middle));
+}
+
 // The repeat timer is ticked by hand: each tick is one step at the parent.
 class RepeatFixture : public ButtonFixture {
 protected:

@@ -1,6 +1,9 @@
 // Skinned drop-down list: states over the arrow, 0x800 on the user's choice only, filling as a list.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
+
 #include "Events.h"
 #include "RecordingWindow.h"
 #include "res/BitmapIds.h"
@@ -45,6 +48,17 @@ TEST_F(ComboFixture, HoverOverTheArrowOnly) {
     HoverTo(combo, {110, 10});
     Leave(combo);
     EXPECT_EQ(combo->State(), CSkinComboBox::kNormal);
+}
+
+TEST_F(ComboFixture, TheOpenListIsAsWideAsItsLongestEntry) {
+    const QString longest = "a picture name far longer than the box that shows the choice.tif";
+    combo->AddString("short");
+    combo->AddString(longest);
+    combo->showPopup();
+    const int needed = QFontMetrics(combo->view()->font()).horizontalAdvance(longest);
+    EXPECT_GT(needed, combo->width()) << "the case needs an entry wider than the box";
+    EXPECT_GE(combo->view()->viewport()->width(), needed);
+    combo->hidePopup();
 }
 
 TEST_F(ComboFixture, PressOnTheArrowUntilTheListCloses) {

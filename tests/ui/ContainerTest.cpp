@@ -1,6 +1,7 @@
 // Sections, fixed splitters, the tab strip and the popup menu.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include "Events.h"
@@ -177,6 +178,17 @@ TEST_F(MenuFixture, SingleItemIs100By30AndHighlightsUnderTheMouse) {
     }
     EXPECT_TRUE(whiteText);
     menu.hide();
+}
+
+TEST_F(MenuFixture, LongItemWidensTheWholeMenu) {
+    QAction* shortItem = menu.AppendItem(0, 1, "Exit");
+    const QString longText = "Chinese (next start) and more";
+    QAction* longItem = menu.AppendItem(0, 2, longText);
+    const int needed = QFontMetrics(menu.ItemFont()).horizontalAdvance(longText);
+    ASSERT_GT(needed, 100) << "the text must be wider than the narrowest item for the case to mean anything";
+    EXPECT_GE(ui::CSkinMenu::TextRect(menu.actionGeometry(longItem)).width(), needed);
+    EXPECT_EQ(menu.actionGeometry(shortItem).width(), menu.actionGeometry(longItem).width());
+    EXPECT_EQ(menu.actionGeometry(longItem).height(), 30);
 }
 
 TEST_F(MenuFixture, ItemTextKeepsThirtyOneBytes) {

@@ -6,6 +6,7 @@
 
 #include "TiffMessages.h"
 #include "kit/TiffPages.h"
+#include "platform/Reason.h"
 
 namespace kit {
 namespace {
@@ -49,7 +50,8 @@ bool ReadTiffFacts(const std::string& path, TiffFacts& facts, std::string& error
     const std::unique_ptr<TIFF, Closer> tif(TIFFOpenExt(path.c_str(), "r", options));
     TIFFOpenOptionsFree(options);
     if (tif == nullptr) {
-        error = "Cannot read the TIFF tags of \"" + path + "\"" + (messages.empty() ? "" : ": " + messages);
+        error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot read the TIFF tags of %1"), path) +
+                (messages.empty() ? "" : ": " + messages);
         return false;
     }
     TiffFacts read;

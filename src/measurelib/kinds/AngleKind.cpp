@@ -7,7 +7,7 @@ namespace {
 
 class AngleKind : public UnitKind {
 public:
-    const char* Name() const override { return "Angle"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Angle"); }
     size_t PointsNeeded() const override { return 3; }
     Gesture HowDrawn() const override { return Gesture::Clicks; }
     std::string Problem(const std::vector<Point>& p) const override {

@@ -12,7 +12,7 @@ constexpr int kCircleSegments = 96;
 
 class ArcKind : public UnitKind {
 public:
-    const char* Name() const override { return "Arc"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Arc"); }
     size_t PointsNeeded() const override { return 3; }
     Gesture HowDrawn() const override { return Gesture::Clicks; }
     std::string Problem(const std::vector<Point>& p) const override {

@@ -7,7 +7,7 @@ namespace {
 
 class Circle2Kind : public CircleKind {
 public:
-    const char* Name() const override { return "Circle (2 points)"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Circle (2 points)"); }
     size_t PointsNeeded() const override { return 2; }
     Gesture HowDrawn() const override { return Gesture::Drag; }
     std::string Problem(const std::vector<Point>& p) const override {

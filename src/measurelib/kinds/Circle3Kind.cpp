@@ -7,7 +7,7 @@ namespace {
 
 class Circle3Kind : public CircleKind {
 public:
-    const char* Name() const override { return "Circle (3 points)"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Circle (3 points)"); }
     size_t PointsNeeded() const override { return 3; }
     Gesture HowDrawn() const override { return Gesture::Clicks; }
     std::string Problem(const std::vector<Point>& p) const override {

@@ -7,7 +7,7 @@ namespace {
 
 class ConcentricKind : public UnitKind {
 public:
-    const char* Name() const override { return "Concentric circles"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Concentric circles"); }
     size_t PointsNeeded() const override { return 0; }
     size_t LeastPoints() const override { return 2; }
     Gesture HowDrawn() const override { return Gesture::OpenEnded; }

@@ -7,7 +7,7 @@ namespace {
 
 class LineKind : public UnitKind {
 public:
-    const char* Name() const override { return "Line"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Line"); }
     size_t PointsNeeded() const override { return 2; }
     Gesture HowDrawn() const override { return Gesture::Drag; }
     std::string Problem(const std::vector<Point>& p) const override {

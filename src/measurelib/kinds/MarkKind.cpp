@@ -7,7 +7,7 @@ namespace {
 
 class MarkKind : public DotKind {
 public:
-    const char* Name() const override { return "Mark"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Mark"); }
     size_t PointsNeeded() const override { return 1; }
     Gesture HowDrawn() const override { return Gesture::OneClick; }
     std::vector<std::vector<Value>> Measure(const std::vector<Point>& p) const override {

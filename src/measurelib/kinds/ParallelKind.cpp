@@ -7,7 +7,7 @@ namespace {
 
 class ParallelKind : public BaseLineKind {
 public:
-    const char* Name() const override { return "Parallel lines"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Parallel lines"); }
 
 protected:
     std::pair<Point, Point> SecondLine(const std::vector<Point>& p) const override {

@@ -7,7 +7,7 @@ namespace {
 
 class PerpendicularKind : public BaseLineKind {
 public:
-    const char* Name() const override { return "Perpendicular"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Perpendicular"); }
 
 protected:
     std::pair<Point, Point> SecondLine(const std::vector<Point>& p) const override {

@@ -7,7 +7,7 @@ namespace {
 
 class PointCountKind : public DotKind {
 public:
-    const char* Name() const override { return "Point count"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Point count"); }
     size_t PointsNeeded() const override { return 0; }
     size_t LeastPoints() const override { return 1; }
     Gesture HowDrawn() const override { return Gesture::Counting; }

@@ -7,7 +7,7 @@ namespace {
 
 class PolygonKind : public UnitKind {
 public:
-    const char* Name() const override { return "Polygon"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Polygon"); }
     size_t PointsNeeded() const override { return 0; }
     size_t LeastPoints() const override { return 3; }
     Gesture HowDrawn() const override { return Gesture::OpenEnded; }

@@ -10,7 +10,7 @@ namespace {
 
 class RectangleKind : public UnitKind {
 public:
-    const char* Name() const override { return "Rectangle"; }
+    const char* Name() const override { return QT_TRANSLATE_NOOP("measure", "Rectangle"); }
     size_t PointsNeeded() const override { return 2; }
     Gesture HowDrawn() const override { return Gesture::Drag; }
     std::string Problem(const std::vector<Point>& p) const override {

@@ -11,6 +11,7 @@
 
 #include "measurelib/Editor.h"
 #include "measurelib/Units.h"
+#include "platform/TextMarker.h"
 
 namespace measurelib {
 

@@ -8,7 +8,7 @@ DialogTemplate BasicControlTemplate() {
     using namespace ids::basic;
     // What the user sees: the two resolution lists with their lock, and the camera buttons.
     return Dialog(
-        kDialog, kPanelWidth, 84,
+        kDialog, kPanelWidth, 100,
         {
             Label(kPreviewResolutionLabel, QT_TRANSLATE_NOOP("templates", "Preview size"),
                   {5, 6, 42, kLabelHeight}),
@@ -21,12 +21,12 @@ DialogTemplate BasicControlTemplate() {
             CheckBox(kResolutionLock, {}, {5, 35, 10, 10}),
             Label(kResolutionLockLabel, QT_TRANSLATE_NOOP("templates", "Lock resolution"),
                   {17, 36, 60, kLabelHeight}),
-            Button(kWhiteBalance, QT_TRANSLATE_NOOP("templates", "White balance"), {5, 50, 33, 13}),
-            Button(kDefault, QT_TRANSLATE_NOOP("templates", "Default"), {40, 50, 33, 13}),
-            Button(kFlatField, QT_TRANSLATE_NOOP("templates", "Flat field"), {75, 50, 33, 13}),
-            CheckBox(kFlatFieldApply, {}, {5, 68, 10, 10}),
+            Button(kWhiteBalance, QT_TRANSLATE_NOOP("templates", "White balance"), {5, 50, 51, 13}),
+            Button(kDefault, QT_TRANSLATE_NOOP("templates", "Default"), {58, 50, 50, 13}),
+            Button(kFlatField, QT_TRANSLATE_NOOP("templates", "Flat field"), {5, 66, 51, 13}),
+            CheckBox(kFlatFieldApply, {}, {5, 84, 10, 10}),
             Label(kFlatFieldApplyLabel, QT_TRANSLATE_NOOP("templates", "Apply flat field"),
-                  {17, 69, 70, kLabelHeight}),
+                  {17, 85, 70, kLabelHeight}),
             // Never shown: they keep camera states that other windows drive through this panel.
             Button(kStart, Str(61474), kNowhere, kHidden),
             Button(kCrop, QT_TRANSLATE_NOOP("templates", "Crop"), kNowhere, kHidden),

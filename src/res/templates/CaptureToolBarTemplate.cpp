@@ -6,13 +6,14 @@ namespace res::templates {
 
 DialogTemplate CaptureToolBarTemplate() {
     using namespace ids::capturetools;
-    // A 38-pixel column; the tool bar stacks its buttons to its height at every resize.
+    // A 40-pixel column, as wide as the picture tool bar; the tool bar stacks its buttons to its height at
+    // every resize.
     constexpr int kButton = 14;
     constexpr int kStep = 17;
     const auto at = [](int row) { return QRect(5, 15 + row * kStep, kButton, kButton); };
-    return Dialog(kDialog, 22, 15 + 11 * kStep,
+    return Dialog(kDialog, 23, 15 + 11 * kStep,
                   {
-                      Label(kZoomCaption, QStringLiteral("100.0%"), {0, 1, 22, kLabelHeight},
+                      Label(kZoomCaption, QStringLiteral("100.0%"), {0, 1, 23, kLabelHeight},
                             platform::kStyleAlignCenter),
                       CheckBox(kMirrorHorizontal, {}, at(0), platform::kStyleGroup),
                       CheckBox(kMirrorVertical, {}, at(1), platform::kStyleGroup),

@@ -30,9 +30,9 @@ DialogTemplate ChannelTemplate() {
             Combo(kColorMode, {42, 104, 40, kRowHeight}),
             CheckBox(kOptimise, {}, {5, 120, 10, 10}, platform::kStyleGroup),
             Label(kOptimiseLabel, QT_TRANSLATE_NOOP("templates", "Optimize"), {16, 121, 30, kLabelHeight}),
-            Button(kMerge, QT_TRANSLATE_NOOP("templates", "Merge"), {5, 134, 33, 13}),
-            Button(kSplit, Str(61518), {40, 134, 33, 13}),
-            Button(kBack, QT_TRANSLATE_NOOP("templates", "Back"), {75, 134, 33, 13}),
+            Button(kMerge, QT_TRANSLATE_NOOP("templates", "Merge"), {5, 134, 32, 13}),
+            Button(kSplit, Str(61518), {39, 134, 36, 13}),
+            Button(kBack, QT_TRANSLATE_NOOP("templates", "Back"), {77, 134, 31, 13}),
         });
 }
 

@@ -31,14 +31,14 @@ DialogTemplate ExposureControlTemplate() {
             Slider(kGain, {5, 108, 93, 8}),
             Label(kSpeedLabel, QT_TRANSLATE_NOOP("templates", "Speed"), {5, 121, 24, kLabelHeight}),
             Radio(kSpeedNormal, {}, {30, 120, 10, 10}, platform::kStyleGroup),
-            Label(kSpeedNormalLabel, QT_TRANSLATE_NOOP("templates", "Normal"), {41, 121, 22, kLabelHeight}),
-            Radio(kSpeedHigh, {}, {66, 120, 10, 10}),
-            Label(kSpeedHighLabel, QT_TRANSLATE_NOOP("templates", "High"), {77, 121, 22, kLabelHeight}),
+            Label(kSpeedNormalLabel, QT_TRANSLATE_NOOP("templates", "Normal"), {41, 121, 26, kLabelHeight}),
+            Radio(kSpeedHigh, {}, {69, 120, 10, 10}),
+            Label(kSpeedHighLabel, QT_TRANSLATE_NOOP("templates", "High"), {80, 121, 22, kLabelHeight}),
             Label(kDepthLabel, QT_TRANSLATE_NOOP("templates", "Depth"), {5, 135, 24, kLabelHeight}),
             Radio(kDepth8, {}, {30, 134, 10, 10}, platform::kStyleGroup),
-            Label(kDepth8Label, QT_TRANSLATE_NOOP("templates", "8-bit"), {41, 135, 22, kLabelHeight}),
-            Radio(kDepth16, {}, {66, 134, 10, 10}),
-            Label(kDepth16Label, QT_TRANSLATE_NOOP("templates", "16-bit"), {77, 135, 22, kLabelHeight}),
+            Label(kDepth8Label, QT_TRANSLATE_NOOP("templates", "8-bit"), {41, 135, 26, kLabelHeight}),
+            Radio(kDepth16, {}, {69, 134, 10, 10}),
+            Label(kDepth16Label, QT_TRANSLATE_NOOP("templates", "16-bit"), {80, 135, 22, kLabelHeight}),
         });
 }
 

@@ -8,7 +8,7 @@ namespace res::templates {
 DialogTemplate FluorescenceTemplate() {
     using namespace ids::fluorescence;
     return Dialog(
-        kDialog, kPanelWidth, 198,
+        kDialog, kPanelWidth, 240,
         {
             Label(kExposureLabel, QT_TRANSLATE_NOOP("templates", "Exposure"), {5, 4, 40, kLabelHeight}),
             Edit(kExposureText, {58, 3, 50, 11}, platform::kStyleAlignCenter),
@@ -31,17 +31,17 @@ DialogTemplate FluorescenceTemplate() {
             Named(NumberEdit(kLevelsHigh, {31, 143, 24, 11}), kStrNameLevelsHigh),
             CheckBox(kAutoLevels, {}, {60, 143, 10, 10}, platform::kStyleGroup),
             Label(kAutoLevelsLabel, QT_TRANSLATE_NOOP("templates", "Auto"), {71, 144, 30, kLabelHeight}),
-            Button(kApply, QT_TRANSLATE_NOOP("templates", "Apply"), {5, 158, 32, 13}, kStyleDefaultButton),
-            Button(kDefault, QT_TRANSLATE_NOOP("templates", "Default"), {40, 158, 32, 13}),
-            Button(kBlackBalance, QT_TRANSLATE_NOOP("templates", "Black balance"), {75, 158, 33, 13}),
-            Label(kModeLabel, QT_TRANSLATE_NOOP("templates", "Mode"), {5, 175, 40, kLabelHeight}),
-            Radio(kModeCurrent, {}, {5, 185, 10, 10}, platform::kStyleGroup),
-            Label(kModeCurrentLabel, QT_TRANSLATE_NOOP("templates", "Current"), {16, 186, 20, kLabelHeight}),
-            Radio(kModeOptimised, {}, {38, 185, 10, 10}),
+            Button(kApply, QT_TRANSLATE_NOOP("templates", "Apply"), {5, 158, 50, 13}, kStyleDefaultButton),
+            Button(kDefault, QT_TRANSLATE_NOOP("templates", "Default"), {58, 158, 50, 13}),
+            Button(kBlackBalance, QT_TRANSLATE_NOOP("templates", "Black balance"), {5, 174, 50, 13}),
+            Label(kModeLabel, QT_TRANSLATE_NOOP("templates", "Mode"), {5, 192, 40, kLabelHeight}),
+            Radio(kModeCurrent, {}, {5, 202, 10, 10}, platform::kStyleGroup),
+            Label(kModeCurrentLabel, QT_TRANSLATE_NOOP("templates", "Current"), {16, 203, 60, kLabelHeight}),
+            Radio(kModeOptimised, {}, {5, 214, 10, 10}),
             Label(kModeOptimisedLabel, QT_TRANSLATE_NOOP("templates", "Optimize"),
-                  {49, 186, 20, kLabelHeight}),
-            Radio(kModeBest, {}, {71, 185, 10, 10}),
-            Label(kModeBestLabel, QT_TRANSLATE_NOOP("templates", "Best"), {82, 186, 20, kLabelHeight}),
+                  {16, 215, 60, kLabelHeight}),
+            Radio(kModeBest, {}, {5, 226, 10, 10}),
+            Label(kModeBestLabel, QT_TRANSLATE_NOOP("templates", "Best"), {16, 227, 60, kLabelHeight}),
             Button(kCapture, QT_TRANSLATE_NOOP("templates", "Capture"), kNowhere, kHidden),
             Button(kBlackBackground, QT_TRANSLATE_NOOP("templates", "Black background"), kNowhere, kHidden),
         });

@@ -14,6 +14,7 @@
 #include "FrameAverager.h"
 #include "StillWriter.h"
 #include "platform/AtomicFile.h"
+#include "platform/Reason.h"
 
 namespace zorizided {
 
@@ -50,20 +51,23 @@ struct Job {
 
 std::string FolderProblem(const std::filesystem::path& folder) {
     if (folder.empty()) {
-        return "No save folder is set";
+        return QT_TRANSLATE_NOOP("reasons", "No save folder is set");
     }
     std::error_code failure;
     const auto status = std::filesystem::status(folder, failure);
     if (!std::filesystem::exists(status)) {
-        return "The folder " + folder.string() + " does not exist";
+        return platform::Reason(QT_TRANSLATE_NOOP("reasons", "The folder %1 does not exist"),
+                                folder.string());
     }
     if (!std::filesystem::is_directory(status)) {
-        return folder.string() + " is not a folder";
+        return platform::Reason(QT_TRANSLATE_NOOP("reasons", "%1 is not a folder"), folder.string());
     }
     // Creating a file is the only honest test of writability (read-only mounts, quotas, special folders).
     platform::AtomicFile probe;
     if (!probe.OpenIn(folder, kTemporaryLabel)) {
-        return "The folder " + folder.string() + " is not writable (" + probe.Error() + ")";
+        return platform::Reason(QT_TRANSLATE_NOOP("reasons", "The folder %1 is not writable"),
+                                folder.string()) +
+               ": " + probe.Error();
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // controls carry these object names (and accessible names), so that scripts and tests can fill them in.
 #pragma once
 
+#include <QString>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,10 @@ inline constexpr const char* kDigits = "digits";
 inline constexpr const char* kCopy = "copyTable";
 inline constexpr const char* kExport = "exportCsv";
 }  // namespace names
+
+// A calibration's name as a person reads it: the pixel scale's in the interface's language (its stored name
+// stays "pixel"), the others as the user gave them.
+QString ShownName(const Calibration& calibration);
 
 // A line `linePixels` long is the known length the user types; the new calibration goes into the table and
 // becomes current. False when cancelled; a bad entry is refused with its reason and the dialog stays.

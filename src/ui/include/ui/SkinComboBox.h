@@ -23,6 +23,10 @@ public:
     void SetShowText(bool on);
     void SetCentredText(bool on);
     int State() const { return state; }
+    // Where the closed list draws its current choice, and in which font; an empty rectangle when it
+    // shows no text.
+    QRect TextRect() const;
+    QFont TextFont() const;
     // True when `x` lies in the arrow area of a list `width` wide.
     static bool InArrowArea(int x, int width) { return x >= width - kArrowWidth && x < width; }
 
@@ -35,6 +39,8 @@ public:
     QString GetItemText(int index) const override { return itemText(index); }
 
     QSize sizeHint() const override;
+    // The list opens at least as wide as its longest entry (a picture's name may be longer than the box).
+    void showPopup() override;
     void hidePopup() override;
 
 protected:

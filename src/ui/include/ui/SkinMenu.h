@@ -1,5 +1,6 @@
-// A popup menu drawn in the skin's colours with items of one fixed size (100 x 30). The window that
-// shows it receives the chosen item as a command.
+// A popup menu drawn in the skin's colours with items 30 pixels high and at least 100 wide, wider where
+// an item's text needs it (the menu takes the width of its widest item). The window that shows it
+// receives the chosen item as a command.
 #pragma once
 
 #include <QMenu>
@@ -27,7 +28,10 @@ public:
     int TrackPopupMenu(const QPoint& globalPos, platform::Window* owner);
 
     static QString LimitText(const QString& text);
-    QSize MeasureItem() const { return kItemSize; }
+    QSize MeasureItem(const QString& text) const;
+    // Where an item's text is drawn inside the item's rectangle, and in which font.
+    static QRect TextRect(const QRect& itemRect);
+    const QFont& ItemFont() const { return itemFont; }
     void DrawItem(QPainter& painter, const QRect& rect, const QString& text, bool selected,
                   bool grayed) const;
 
