@@ -13,6 +13,7 @@
 #include "picture/ChannelMerge.h"
 #include "picture/CombinePictures.h"
 #include "picture/PictureScale.h"
+#include "platform/ReasonText.h"
 #include "processing/MergeSources.h"
 #include "res/BitmapIds.h"
 #include "res/ControlIds.h"
@@ -112,7 +113,7 @@ void CSeriesPanel::StartTaking() {
     request.scaleName = scale.name;
     if (ZORIzidedCapture(&request) != 1) {
         QDir().rmdir(folder);
-        ReportFailure(window(), res::kStrFocusStackFailed, QString::fromStdString(ZORIzidedGetLastError()));
+        ReportFailure(window(), res::kStrFocusStackFailed, platform::ReasonText(ZORIzidedGetLastError()));
         return;
     }
     takingFolder = folder;
@@ -132,7 +133,7 @@ void CSeriesPanel::FinishTaking(bool failed) {
          QDir(folder).entryList({QStringLiteral("focus_*.tif")}, QDir::Files, QDir::Name)) {
         pictures << QDir(folder).filePath(name);
     }
-    const QString lost = QString::fromStdString(ZORIzidedGetCaptureError());
+    const QString lost = platform::ReasonText(ZORIzidedGetCaptureError());
     if (pictures.size() < 2) {
         ReportFailure(
             window(), res::kStrFocusStackFailed,
