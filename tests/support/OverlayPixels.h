@@ -43,4 +43,34 @@ inline int LongestColumn(const QImage& image, QRect region, const std::function<
                       QRect(region.y(), region.x(), region.height(), region.width()), match);
 }
 
+// The longest horizontal run that matches and has dark pixels `margin` beyond both ends: a bar drawn in a
+// dark box, told from bright parts of the picture around the box.
+inline int LongestBoxedRow(const QImage& image, QRect region, const std::function<bool(QRgb)>& match,
+                           int margin = 3) {
+    region &= image.rect();
+    const auto dark = [&](int x, int y) {
+        if (x < 0 || x >= image.width()) {
+            return false;
+        }
+        const QRgb p = image.pixel(x, y);
+        return qRed(p) < 110 && qGreen(p) < 110 && qBlue(p) < 110;
+    };
+    int best = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        int start = -1;
+        for (int x = region.left(); x <= region.right() + 1; ++x) {
+            const bool in = x <= region.right() && match(image.pixel(x, y));
+            if (in && start < 0) {
+                start = x;
+            } else if (!in && start >= 0) {
+                if (dark(start - margin, y) && dark(x - 1 + margin, y)) {
+                    best = std::max(best, x - start);
+                }
+                start = -1;
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace testsupport
