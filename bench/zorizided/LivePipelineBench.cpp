@@ -85,7 +85,8 @@ void LivePipeline(benchmark::State& state) {
 BENCHMARK(LivePipeline)->Unit(benchmark::kMillisecond);
 
 // One live frame as the user sees it: the display image made from the sensor frame, painted into a window's
-// backing store as the camera library paints its image control, then (with `overlays`) every overlay over it.
+// backing store as the camera library paints its image control, then (with `overlays`) every overlay over it
+// as the live panel's overlay layer paints them.
 class LiveFrame {
 public:
     LiveFrame() : window(kShow.width, kShow.height, QImage::Format_ARGB32_Premultiplied) {
@@ -110,7 +111,7 @@ public:
         if (withOverlays) {
             const measurelib::OverlayFrame place{QRectF(0, 0, kShow.width, kShow.height),
                                                  double(kShow.width) / frame.data.cols};
-            measurelib::PaintOverlays(painter, overlays, place, calibration);
+            cache.Paint(painter, overlays, place, calibration);
         }
         painter.end();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -122,6 +123,7 @@ private:
     FrameStats stats;
     QImage window;
     measurelib::Overlays overlays;
+    measurelib::OverlayCache cache;  // as the live panel's overlay layer draws them
     measurelib::Calibration calibration{"40x", 0.16, "µm"};
 };
 

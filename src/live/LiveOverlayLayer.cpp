@@ -52,7 +52,7 @@ measurelib::OverlayFrame LiveOverlayLayer::Frame() const {
 
 void LiveOverlayLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    measurelib::PaintOverlays(painter, state.Overlays(), Frame(), state.Calibration());
+    cache.Paint(painter, state.Overlays(), Frame(), state.Calibration());
 }
 
 }  // namespace live

@@ -27,6 +27,7 @@ private:
     void Follow();
 
     const OverlayState& state;
+    measurelib::OverlayCache cache;
 };
 
 }  // namespace live

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "measurelib/Calibration.h"
 
@@ -63,11 +65,31 @@ struct OverlayFrame {
     bool mirrorHorizontal = false;  // the picture is shown mirrored (the chosen crosshair point follows)
     bool mirrorVertical = false;
     double decoration = 1;  // how much thicker lines and larger texts are than on screen
+    bool operator==(const OverlayFrame&) const = default;
 };
 
 // The overlays that are switched on, over the picture.
 void PaintOverlays(QPainter& painter, const Overlays& overlays, const OverlayFrame& frame,
                    const Calibration& calibration);
+
+// The overlays drawn once into a transparent image and painted from it while nothing changes, so that a
+// live frame pays only for blending the parts of the image that hold a line or a text.
+class OverlayCache {
+public:
+    void Paint(QPainter& painter, const Overlays& overlays, const OverlayFrame& frame,
+               const Calibration& calibration);
+
+private:
+    void Render();
+    void AddTile(const QRect& tile);
+
+    Overlays overlays;
+    OverlayFrame frame;
+    Calibration calibration;
+    bool valid = false;
+    QImage drawing;            // the picture's rectangle, transparent where nothing is drawn
+    std::vector<QRect> spans;  // the parts of `drawing` that hold something
+};
 
 // How much thicker lines and larger texts are burnt into a picture `width` × `height` pixels than on the
 // screen, so that they read at the picture's own resolution as they do on a screen-sized image.
