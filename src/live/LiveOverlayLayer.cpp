@@ -36,6 +36,8 @@ bool LiveOverlayLayer::eventFilter(QObject* watched, QEvent* event) {
 measurelib::OverlayFrame LiveOverlayLayer::Frame() const {
     measurelib::OverlayFrame frame;
     frame.picture = QRectF(rect());
+    // Zoomed in, the panel shows only a part of the image control; its scroll bars cover a little more.
+    frame.shown = QRectF(visibleRegion().boundingRect());
     // The calibration is of captured pictures: the layer's pixels are measured in theirs.
     int width = 0;
     int height = 0;

@@ -100,7 +100,7 @@ void PaintText(QPainter& painter, const Overlays& overlays, const OverlayFrame& 
     const QFontMetricsF metrics(font);
     const double pad = 4 * frame.decoration;
     QRectF box(0, 0, metrics.horizontalAdvance(overlays.text) + 2 * pad, metrics.height() + 2 * pad);
-    box.moveTopLeft(frame.picture.topLeft() + QPointF(2 * pad, 2 * pad));
+    box.moveTopLeft(frame.View().topLeft() + QPointF(2 * pad, 2 * pad));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 165));
     painter.drawRoundedRect(box, pad, pad);
@@ -217,7 +217,7 @@ void PaintOverlays(QPainter& painter, const Overlays& overlays, const OverlayFra
         stroke(OverlayKind::Crosshair, CrosshairPath(overlays, frame));
     }
     if (overlays.Shown(OverlayKind::ScaleBar)) {
-        const PaintFrame bar{frame.picture.toAlignedRect(), frame.scale, frame.decoration};
+        const PaintFrame bar{frame.View().toAlignedRect(), frame.scale, frame.decoration};
         PaintScaleBar(painter, bar, calibration,
                       {overlays.barCorner, overlays.Look(OverlayKind::ScaleBar).colour});
     }

@@ -175,6 +175,18 @@ TEST_F(LiveOverlaysTest, TheScaleBarMeasuresWithTheCurrentCalibration) {
         return std::abs(LongestRow(shown, corner, Near(kBarInk, 60)) - expected) <= 1.5;
     })) << "expected "
         << expected << " pixels, found " << LongestRow(Shown(), corner, Near(kBarInk, 60));
+
+    // Zoomed in beyond the panel, the bar stands in the corner of what is in view, a fifth of it at most.
+    Click(tools::kZoomIn);
+    Click(tools::kZoomIn);
+    ASSERT_GT(Image().width(), Live().ClientRect().width());
+    const QRect view = Image() & Live().ClientRect();
+    const QRect viewCorner(view.center(), view.bottomRight());
+    EXPECT_TRUE(ShowsSoon([&](const QImage& shown) {
+        const int bar = LongestRow(shown, viewCorner, Near(kBarInk, 60));
+        return bar >= view.width() / 5 * 2 / 5 && bar <= view.width() / 5 + 1;
+    })) << "found "
+        << LongestRow(Shown(), viewCorner, Near(kBarInk, 60)) << " in a view " << view.width() << " wide";
     Processor().measure->Calibrations().Remove(1, nullptr);
 }
 

@@ -75,6 +75,15 @@ TEST(LiveOverlays, TheScaleBarTakesItsCornerAndColour) {
     EXPECT_EQ(LongestRow(image, QRect(0, 300, 1000, 300), Near(QColor(0, 255, 0))), 0);
 }
 
+// Zoomed in, the picture is larger than what is in view: the bar stands in the corner of the part in view and
+// is chosen from its width.
+TEST(LiveOverlays, TheScaleBarStandsInThePartInView) {
+    OverlayFrame frame{QRectF(-500, -300, 2000, 1200), 1.0};
+    frame.shown = QRectF(0, 0, 1000, 600);
+    const QImage image = Paint(Only(OverlayKind::ScaleBar), frame, {"x", 1.0, "µm"});
+    EXPECT_NEAR(LongestRow(image, QRect(500, 450, 500, 150), testsupport::IsWhite), 200, 1.5);
+}
+
 // The crosshair crosses the picture where it was put, mirrored with the picture, offset with it.
 TEST(LiveOverlays, TheCrosshairStandsAtItsPointOfThePicture) {
     struct Case {

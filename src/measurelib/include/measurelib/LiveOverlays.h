@@ -65,6 +65,10 @@ struct OverlayFrame {
     bool mirrorHorizontal = false;  // the picture is shown mirrored (the chosen crosshair point follows)
     bool mirrorVertical = false;
     double decoration = 1;  // how much thicker lines and larger texts are than on screen
+    // The part of the picture in view (zoomed in, the rest is scrolled away): the scale bar and the text
+    // stand in its corners and the bar's length is chosen from its width. Empty: the whole picture.
+    QRectF shown;
+    QRectF View() const { return shown.isEmpty() ? picture : shown.intersected(picture); }
     bool operator==(const OverlayFrame&) const = default;
 };
 
