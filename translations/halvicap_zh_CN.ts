@@ -142,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>live</name>
+    <message>
+        <source>Lower right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Lower left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Upper right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Upper left</source>
+        <translation>左上</translation>
+    </message>
+</context>
+<context>
     <name>measure</name>
     <message>
         <source>OK</source>
@@ -1171,6 +1190,38 @@ VIRozo 可以读取，但许多其他程序不能。
         <translation>停止并合成</translation>
     </message>
     <message>
+        <source>Overlays</source>
+        <translation>叠加层</translation>
+    </message>
+    <message>
+        <source>Crosshair</source>
+        <translation>十字线</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>比例尺</translation>
+    </message>
+    <message>
+        <source>Reticle</source>
+        <translation>同心圆</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>%1颜色</translation>
+    </message>
+    <message>
+        <source>%1 line width</source>
+        <translation>%1线宽</translation>
+    </message>
+    <message>
         <source>%1 taken: turn the focus</source>
         <translation>已拍 %1 张：请转动调焦</translation>
     </message>
@@ -1691,6 +1742,42 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>Stitch</source>
         <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Crosshair</source>
+        <translation>十字线</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Reticle</source>
+        <translation>同心圆</translation>
+    </message>
+    <message>
+        <source>Grid rows, cols</source>
+        <translation>网格行、列</translation>
+    </message>
+    <message>
+        <source>Grid spacing</source>
+        <translation>网格间距</translation>
+    </message>
+    <message>
+        <source>Scale bar corner</source>
+        <translation>比例尺位置</translation>
+    </message>
+    <message>
+        <source>Reticle rings</source>
+        <translation>同心圆个数</translation>
+    </message>
+    <message>
+        <source>Burn into captures</source>
+        <translation>写入拍摄的图像</translation>
+    </message>
+    <message>
+        <source>Crosshair to centre</source>
+        <translation>十字线回到中心</translation>
     </message>
 </context>
 </TS>

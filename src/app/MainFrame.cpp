@@ -16,6 +16,7 @@
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
+#include "live/OverlayState.h"
 #include "live/QVCaptureDoc.h"
 #include "live/QVCaptureView.h"
 #include "measurelib/QVMeasure.h"
@@ -32,6 +33,7 @@
 #include "platform/ListControl.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
+#include "platform/Settings.h"
 #include "processing/CaptureToolBar.h"
 #include "processing/ChannelPanel.h"
 #include "processing/FillerPanel.h"
@@ -74,7 +76,12 @@ void Place(QWidget* window, const std::optional<QRect>& rect) {
 
 CMainFrame::CMainFrame()
     : platform::Window(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      document(std::make_unique<live::CQVCaptureDoc>(picture::CImageProcessor::Main())) {
+      document(std::make_unique<live::CQVCaptureDoc>(picture::CImageProcessor::Main())),
+      overlayStore(OpenProgramSettings()),
+      overlays(std::make_unique<live::OverlayState>(overlayStore.get(), [] {
+          const picture::CImageProcessor& processor = picture::CImageProcessor::Main();
+          return processor.measure ? processor.measure->CurrentCalibration() : measurelib::PixelCalibration();
+      })) {
     setWindowTitle(res::LoadString(res::kStrAppTitle));
     topBar = new CTopBar(*this, this);
     CreateClient();
@@ -107,7 +114,7 @@ void CMainFrame::CreateClient() {
     pictureView = new live::CQVCaptureView(*document, viewSplitter);
     viewSplitter->SetPane(0, 0, pictureView, {900, 100});
     // Laid over the picture area, above the splitters.
-    livePreview = new live::CLivePreviewDlg(*this, this);
+    livePreview = new live::CLivePreviewDlg(*this, *overlays, this);
     compareWindow = new processing::CPicturePane(this);
     compareWindow->hide();
     splitWindow = new processing::CSplitWindow(kSplitLayoutFourPanes, this);
@@ -116,7 +123,7 @@ void CMainFrame::CreateClient() {
     manageView = new pages::CManageView(
         {preview, *livePreview, *document, *Strip(),
          [this](const QRect& allowed) { return panels::PickScreenRegion(allowed, this); }, *pictureView,
-         *splitWindow, *this},
+         *splitWindow, *this, *overlays},
         mainSplitter);
     manageView->stackUnder(rightSplitter);
     connect(manageView, &pages::CManageView::TabChanged, this, &CMainFrame::OnTabChanged);
@@ -137,7 +144,7 @@ void CMainFrame::CreateClient() {
 
 void CMainFrame::CreateOverlayWindows() {
     captureToolBar = new processing::CCaptureToolBar(
-        {*livePreview, *manageView->CapturePage()->BasicPanel(), *this, *compareWindow}, this);
+        {*livePreview, *manageView->CapturePage()->BasicPanel(), *this, *compareWindow, *overlays}, this);
     verticalStrip = new processing::CFillerPanel(this);
     horizontalStrip = new processing::CFillerPanel(this);
     ColourStrips(false);

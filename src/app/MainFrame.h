@@ -22,7 +22,11 @@ namespace live {
 class CLivePreviewDlg;
 class CQVCaptureDoc;
 class CQVCaptureView;
+class OverlayState;
 }  // namespace live
+namespace platform {
+class Settings;
+}
 namespace library {
 class CImageListView;
 }
@@ -107,6 +111,7 @@ public:
     processing::CFillerPanel* VerticalStrip() const { return verticalStrip; }
     processing::CFillerPanel* HorizontalStrip() const { return horizontalStrip; }
     live::CQVCaptureDoc& Document() const { return *document; }
+    live::OverlayState& Overlays() const { return *overlays; }
     live::CQVCaptureView* PictureView() const { return pictureView; }
     library::CThumbStripDlg* Strip() const;
     library::CImageListView* ThumbnailRow() const { return imageListView; }
@@ -145,6 +150,9 @@ private:
     processing::CSplitWindow* splitWindow = nullptr;
     CTopBar* topBar = nullptr;
     std::unique_ptr<live::CQVCaptureDoc> document;  // the picture of the picture view
+    std::unique_ptr<platform::Settings> overlayStore;
+    std::unique_ptr<live::OverlayState>
+        overlays;  // drawn over the live image, burnt into captures on request
     pages::CManageView* manageView = nullptr;
     live::CQVCaptureView* pictureView = nullptr;
     processing::CImageToolView* imageToolView = nullptr;

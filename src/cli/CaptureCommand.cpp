@@ -1,12 +1,15 @@
 // halvicap-cli capture: stills from the camera into a folder, as the program's file-save section takes them.
 #include <QCommandLineParser>
 
+#include "app/LanguageChoice.h"
 #include "camera/CaptureFileTypes.h"
 #include "camera/ZORIzided.h"
 #include "cli/CameraSession.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/PictureFiles.h"
+#include "live/OverlayState.h"
+#include "picture/OverlayBurnIn.h"
 #include "picture/PictureScale.h"
 
 namespace cli {
@@ -67,6 +70,35 @@ std::optional<int> ApplyExposureAndGain(const QCommandLineParser& parser, double
     return std::nullopt;
 }
 
+QString OverlayNames() {
+    QStringList names;
+    for (int i = 0; i < measurelib::kOverlayKinds; ++i) {
+        const std::string_view name = measurelib::OverlayName(measurelib::OverlayKind(i));
+        names << QString::fromLatin1(name.data(), qsizetype(name.size()));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// The overlays named in `list` switched on, the others off, each looking as the program keeps it; the name
+// that is not an overlay in *unknown.
+std::optional<measurelib::Overlays> OverlaysNamed(const QString& list, QString* unknown) {
+    const std::unique_ptr<platform::Settings> store = app::OpenProgramSettings();
+    measurelib::Overlays overlays = live::OverlayState(store.get(), {}).Overlays();
+    for (measurelib::OverlayLook& look : overlays.looks) {
+        look.shown = false;
+    }
+    for (const QString& name : list.split(u',', Qt::SkipEmptyParts)) {
+        const std::optional<measurelib::OverlayKind> kind =
+            measurelib::OverlayNamed(name.trimmed().toStdString());
+        if (!kind) {
+            *unknown = name.trimmed();
+            return std::nullopt;
+        }
+        overlays.Look(*kind).shown = true;
+    }
+    return overlays;
+}
+
 }  // namespace
 
 int RunCapture(const QStringList& arguments) {
@@ -92,6 +124,12 @@ int RunCapture(const QStringList& arguments) {
     parser.addOption(
         {QStringLiteral("stack"),
          QStringLiteral("Write the pictures as the pages of one file (tif, ome-tif): a time series.")});
+    parser.addOption(
+        {QStringLiteral("overlay"),
+         QStringLiteral("Burn overlays into the pictures, at their own resolution: a comma-separated "
+                        "list of %1, looking as the program shows them on the live image.")
+             .arg(OverlayNames()),
+         QStringLiteral("LIST")});
     AddCalibrationOption(parser, QStringLiteral("the program's current calibration"));
     AddCompressOption(parser);
     if (const auto done = Parse(parser, command,
@@ -118,6 +156,15 @@ int RunCapture(const QStringList& arguments) {
     if (stack && type->type->stack == nullptr) {
         return UsageError(command, QStringLiteral("--stack needs a type with pages (tif or ome-tif)"));
     }
+    std::optional<measurelib::Overlays> overlays;
+    if (parser.isSet(QStringLiteral("overlay"))) {
+        QString unknown;
+        overlays = OverlaysNamed(parser.value(QStringLiteral("overlay")), &unknown);
+        if (!overlays) {
+            return UsageError(command,
+                              QStringLiteral("unknown overlay '%1' (%2)").arg(unknown, OverlayNames()));
+        }
+    }
     int exitCode = 0;
     const std::optional<PictureOptions> options = ReadPictureOptions(parser, command, &exitCode);
     if (!options) {
@@ -141,11 +188,17 @@ int RunCapture(const QStringList& arguments) {
     request.frameCount = int(*count);
     request.intervalMs = int(*interval * 1000);
     request.tiffCompression = std::uint8_t(options->compression);
-    const kit::PictureScale scale =
-        picture::ScaleOf(options->calibration.value_or(picture::ProgramCalibration()));
+    const measurelib::Calibration calibration = options->calibration.value_or(picture::ProgramCalibration());
+    const kit::PictureScale scale = picture::ScaleOf(calibration);
     request.scaleUnitsPerPixel = scale.unitsPerPixel;
     request.scaleUnit = scale.unit;
     request.scaleName = scale.name;
+    if (overlays) {
+        CameraCurParameter current;
+        ZORIzidedGetCurParameter(&current);
+        request.burnIn = picture::OverlayBurner(*overlays, calibration, current.mirrorHorizontal != 0,
+                                                current.mirrorVertical != 0);
+    }
     return session.Run(request, int(*count), QStringLiteral("picture"));
 }
 

@@ -13,6 +13,8 @@
 #include "camera/ZORIzided.h"
 #include "live/FullScreenExitDlg.h"
 #include "live/FullScreenHost.h"
+#include "live/LiveOverlayLayer.h"
+#include "live/OverlayState.h"
 #include "res/ControlIds.h"
 #include "res/Templates.h"
 
@@ -59,8 +61,10 @@ ScrollRequest RequestOf(int sliderAction) {
 
 }  // namespace
 
-CLivePreviewDlg::CLivePreviewDlg(FullScreenHost& host, QWidget* parent)
-    : platform::Panel(res::DialogTemplateById(res::ids::live::kDialog), parent), fullScreenHost(host) {
+CLivePreviewDlg::CLivePreviewDlg(FullScreenHost& host, OverlayState& overlays, QWidget* parent)
+    : platform::Panel(res::DialogTemplateById(res::ids::live::kDialog), parent),
+      fullScreenHost(host),
+      overlays(overlays) {
     setFocusPolicy(Qt::ClickFocus);
     // The panel fills all of itself with an opaque colour: what lies under it (the picture view on the
     // capture page) is not painted for nothing.
@@ -71,6 +75,7 @@ CLivePreviewDlg::CLivePreviewDlg(FullScreenHost& host, QWidget* parent)
     imageControl->setAttribute(Qt::WA_OpaquePaintEvent);
     imageControl->setAttribute(Qt::WA_NoSystemBackground);
     imageControl->setGeometry(0, 0, 0, 0);
+    overlayLayer = new LiveOverlayLayer(imageControl, overlays);
 
     // Created after the image control so that they stay above it when it scrolls under them.
     horizontalBar = new QScrollBar(Qt::Horizontal, this);
@@ -317,7 +322,26 @@ void CLivePreviewDlg::resizeEvent(QResizeEvent* e) {
     }
 }
 
+void CLivePreviewDlg::PutCrosshair(QPoint at) {
+    const QRect image = imageControl->geometry();
+    if (!image.contains(at) || image.isEmpty()) {
+        return;
+    }
+    const measurelib::OverlayFrame frame = overlayLayer->Frame();
+    const double x = double(at.x() - image.left()) / image.width();
+    const double y = double(at.y() - image.top()) / image.height();
+    measurelib::Overlays changed = overlays.Overlays();
+    changed.crosshairAt = {frame.mirrorHorizontal ? 1 - x : x, frame.mirrorVertical ? 1 - y : y};
+    overlays.SetOverlays(changed);
+}
+
 void CLivePreviewDlg::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ShiftModifier) &&
+        appcore::CameraPreviewing()) {
+        PutCrosshair(e->position().toPoint());
+        Panel::mousePressEvent(e);
+        return;
+    }
     if (e->button() == Qt::LeftButton) {
         anchorX = e->position().toPoint().x();
         anchorY = e->position().toPoint().y();

@@ -15,16 +15,21 @@ class QScrollBar;
 namespace live {
 
 class FullScreenHost;
+class LiveOverlayLayer;
+class OverlayState;
 
 class CLivePreviewDlg : public platform::Panel {
     Q_OBJECT
 public:
-    // `host` is the window that goes full screen with the live image.
-    explicit CLivePreviewDlg(FullScreenHost& host, QWidget* parent = nullptr);
+    // `host` is the window that goes full screen with the live image; `overlays` are drawn over it (a
+    // Shift+click puts the crosshair there).
+    CLivePreviewDlg(FullScreenHost& host, OverlayState& overlays, QWidget* parent = nullptr);
     ~CLivePreviewDlg() override;
 
     // The window the camera library draws into and the one it reports frames to (ZORIzidedInit).
     QWidget* ImageControl() const { return imageControl; }
+    // The overlays' layer over the image control.
+    LiveOverlayLayer* OverlayLayer() const { return overlayLayer; }
     platform::Window* NotifyWindow() { return this; }
     FullScreenHost& GetFullScreenHost() const { return fullScreenHost; }
 
@@ -70,13 +75,17 @@ private:
     void ApplyScroll(Qt::Orientation orientation, int newPosition);
     void PlaceScrollBars();
     void TellShowRect();
+    // The crosshair to where `at` (a point of the panel) is on the picture, as the sensor sees it.
+    void PutCrosshair(QPoint at);
     void PlaceExitDialog();
 
     QWidget* imageControl = nullptr;
+    LiveOverlayLayer* overlayLayer = nullptr;
     QScrollBar* horizontalBar = nullptr;
     QScrollBar* verticalBar = nullptr;
     platform::Panel* exitDialog = nullptr;
     FullScreenHost& fullScreenHost;
+    OverlayState& overlays;
 
     QBrush backgroundBrush{QColor(189, 189, 189)};
     float zoom = 1.0f;

@@ -31,14 +31,8 @@ public:
     }
     double Size(double screenPixels) const { return screenPixels * frame.decoration; }
 
-    // The path twice: a wide dark halo, then the ink.
     void Stroke(const QPainterPath& path, const QColor& ink, bool dashed) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(kHalo, Size(kHaloWidth), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
-        QPen pen(ink, Size(kLineWidth), dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        painter.drawPath(path);
+        StrokeWithHalo(painter, path, ink, kLineWidth, frame.decoration, dashed);
     }
 
     void Dot(Point p, const QColor& ink, double radius) {
@@ -204,12 +198,28 @@ void PaintPending(QPainter& painter, const PaintFrame& frame, const Editor& edit
     painter.restore();
 }
 
-void PaintScaleBar(QPainter& painter, const PaintFrame& frame, const Calibration& calibration) {
+void StrokeWithHalo(QPainter& painter, const QPainterPath& path, const QColor& ink, double width,
+                    double decoration, bool dashed) {
+    painter.setBrush(Qt::NoBrush);
+    // The halo stays as much wider than the ink as it is for the units' lines.
+    const double halo = (width + kHaloWidth - kLineWidth) * decoration;
+    painter.setPen(QPen(kHalo, halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.setPen(
+        QPen(ink, width * decoration, dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+}
+
+double ScaleBarLength(double pictureWidth, const Calibration& calibration) {
+    return RoundLength(pictureWidth / 5.0 * calibration.unitsPerPixel);
+}
+
+void PaintScaleBar(QPainter& painter, const PaintFrame& frame, const Calibration& calibration,
+                   const ScaleBarLook& look) {
     if (frame.picture.isEmpty() || frame.scale <= 0) {
         return;
     }
-    // About a fifth of the picture's width, rounded to 1, 2 or 5 units.
-    const double length = RoundLength(frame.picture.width() / 5.0 / frame.scale * calibration.unitsPerPixel);
+    const double length = ScaleBarLength(frame.picture.width() / frame.scale, calibration);
     const double barPixels = length / calibration.unitsPerPixel * frame.scale;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -223,15 +233,28 @@ void PaintScaleBar(QPainter& painter, const PaintFrame& frame, const Calibration
     const double width = std::max(barPixels, metrics.horizontalAdvance(text)) + 2 * pad;
     const double height = metrics.height() + barHeight + 3 * pad;
     QRectF box(0, 0, width, height);
-    box.moveBottomRight(QPointF(frame.picture.right() + 1, frame.picture.bottom() + 1) -
-                        QPointF(2 * pad, 2 * pad));
+    const QRectF inside = QRectF(frame.picture).adjusted(2 * pad, 2 * pad, -2 * pad, -2 * pad);
+    switch (look.corner) {
+        case Qt::TopLeftCorner:
+            box.moveTopLeft(inside.topLeft());
+            break;
+        case Qt::TopRightCorner:
+            box.moveTopRight(inside.topRight());
+            break;
+        case Qt::BottomLeftCorner:
+            box.moveBottomLeft(inside.bottomLeft());
+            break;
+        case Qt::BottomRightCorner:
+            box.moveBottomRight(inside.bottomRight());
+            break;
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kLabelBox);
     painter.drawRoundedRect(box, pad / 2, pad / 2);
-    painter.setPen(Qt::white);
+    painter.setPen(look.ink);
     painter.drawText(QRectF(box.left(), box.top() + pad, box.width(), metrics.height()), Qt::AlignHCenter,
                      text);
-    painter.setBrush(Qt::white);
+    painter.setBrush(look.ink);
     painter.setPen(Qt::NoPen);
     painter.drawRect(
         QRectF(box.center().x() - barPixels / 2, box.bottom() - pad - barHeight, barPixels, barHeight));

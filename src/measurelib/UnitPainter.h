@@ -2,12 +2,14 @@
 // dark box, so that both read on light and on dark pictures.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 
 #include "measurelib/Calibration.h"
 #include "measurelib/Editor.h"
 
 class QPainter;
+class QPainterPath;
 
 namespace measurelib {
 
@@ -23,6 +25,22 @@ void PaintUnits(QPainter& painter, const PaintFrame& frame, const Editor& editor
 // The unit being drawn, dashed.
 void PaintPending(QPainter& painter, const PaintFrame& frame, const Editor& editor,
                   const Calibration& calibration, int precision);
-void PaintScaleBar(QPainter& painter, const PaintFrame& frame, const Calibration& calibration);
+
+// Where the scale bar stands and the colour of its bar and text.
+struct ScaleBarLook {
+    Qt::Corner corner = Qt::BottomRightCorner;
+    QColor ink = Qt::white;
+};
+// A bar of about a fifth of the picture's width, rounded to 1, 2 or 5 units, with its length above it, in a
+// dark box in a corner of the picture.
+void PaintScaleBar(QPainter& painter, const PaintFrame& frame, const Calibration& calibration,
+                   const ScaleBarLook& look = {});
+// The bar's length in the calibration's unit for a picture `pictureWidth` picture pixels wide.
+double ScaleBarLength(double pictureWidth, const Calibration& calibration);
+
+// A path drawn twice: a wide dark halo, then the ink `width` wide (both times `decoration`), so that it reads
+// on light and on dark pictures.
+void StrokeWithHalo(QPainter& painter, const QPainterPath& path, const QColor& ink, double width,
+                    double decoration, bool dashed = false);
 
 }  // namespace measurelib

@@ -10,12 +10,15 @@
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
+#include "live/OverlayPanel.h"
+#include "live/OverlayState.h"
 #include "live/QVCaptureDoc.h"
 #include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
 #include "panels/FluorescenceDlg.h"
 #include "panels/ParamGroupDlg.h"
+#include "picture/OverlayBurnIn.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
 #include "platform/ReasonText.h"
@@ -35,7 +38,8 @@ using camera::kFileRaw;
 
 }  // namespace
 
-CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage(parent), strip(peers.strip) {
+CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent)
+    : CPanelPage(parent), strip(peers.strip), overlays(peers.overlays) {
     fileSave = new saving::CFileSaveDlg(peers.preview, *this, peers.document.Processor(), this);
     record = new saving::CRecordDlg(peers.preview, *fileSave, this);
     record->move(kMargin, kFirstTop);
@@ -49,6 +53,7 @@ CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage
     exposure = new panels::CExposureControlDlg({*record, *basic}, this);
     fluorescence = new panels::CFluorescenceDlg({*record, *basic, *color, *this, peers.background}, this);
     groups = new panels::CParamGroupDlg(*this, this);
+    overlayPanel = new live::COverlayPanel(peers.overlays, this);
     // The camera's frame reports reach the record panel (frame rate) and the fluorescence panel (levels).
     connect(&peers.livePanel, &live::CLivePreviewDlg::FrameReported, this, [this](qintptr report) {
         record->PostMessage(appcore::kMsgRecordFrameRate, 1, report);
@@ -60,6 +65,7 @@ CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent) : CPanelPage
     AddSection(res::kStrSectionColor, color);
     AddSection(res::kStrSectionFluorescence, fluorescence);
     AddSection(res::kStrSectionParameters, groups);
+    AddSection(res::kStrSectionOverlays, overlayPanel);
     OpenQuietly({kBasic, kGroups});
 }
 
@@ -99,6 +105,15 @@ void CCapturePage::EnableCaptureButtons(bool enable) {
     for (platform::Panel* panel : capturing) {
         panel->EnableItem(res::ids::record::kCapture, enable);
     }
+}
+
+std::function<void(cv::Mat&)> CCapturePage::OverlayBurnIn() {
+    if (!overlays.BurnIn()) {
+        return {};
+    }
+    const CameraCurParameter current = appcore::ReadCur();
+    return picture::OverlayBurner(overlays.Overlays(), overlays.Calibration(), current.mirrorHorizontal != 0,
+                                  current.mirrorVertical != 0);
 }
 
 void CCapturePage::ShowRecordPanel() {

@@ -21,6 +21,9 @@ class CParamGroupDlg;
 namespace library {
 class CThumbStripDlg;
 }
+namespace live {
+class COverlayPanel;
+}
 namespace saving {
 class CFileSaveDlg;
 class CProgressDlg;
@@ -32,7 +35,7 @@ namespace pages {
 class CCapturePage : public CPanelPage, public panels::CameraPanelsPage, public saving::CaptureDisplay {
     Q_OBJECT
 public:
-    enum Section { kBasic, kFileSave, kExposure, kColor, kFluorescence, kGroups };
+    enum Section { kBasic, kFileSave, kExposure, kColor, kFluorescence, kGroups, kOverlays };
 
     CCapturePage(const PagePeers& peers, QWidget* parent);
 
@@ -44,6 +47,7 @@ public:
     panels::CColorControlDlg* ColorPanel() const { return color; }
     panels::CFluorescenceDlg* FluorescencePanel() const { return fluorescence; }
     panels::CParamGroupDlg* GroupsPanel() const { return groups; }
+    live::COverlayPanel* OverlayPanel() const { return overlayPanel; }
 
     // Where saved captures are listed.
     library::CThumbStripDlg& Strip() const { return strip; }
@@ -55,6 +59,7 @@ public:
     void EnableCaptureButtons(bool enable) override;
     platform::Window& CaptureNotifyWindow() override { return *this; }
     void ShowCaptureStarted(const CameraMgrParameter& request, int expected) override;
+    std::function<void(cv::Mat&)> OverlayBurnIn() override;
     // Record panel shown, progress panel hidden (end of a capture or of the preview).
     void ShowRecordPanel();
 
@@ -83,7 +88,9 @@ private:
     panels::CColorControlDlg* color = nullptr;
     panels::CFluorescenceDlg* fluorescence = nullptr;
     panels::CParamGroupDlg* groups = nullptr;
+    live::COverlayPanel* overlayPanel = nullptr;
     library::CThumbStripDlg& strip;
+    live::OverlayState& overlays;
     QStringList savedForStrip;
 };
 

@@ -9,6 +9,7 @@ class PreviewControl;
 }
 namespace live {
 class CLivePreviewDlg;
+class OverlayState;
 class CQVCaptureDoc;
 class CQVCaptureView;
 }  // namespace live
@@ -30,6 +31,7 @@ struct PagePeers {
     live::CQVCaptureView& pictureView;
     processing::CSplitWindow& splitWindow;  // the channel split shows its channels there
     panels::BackgroundSwitch& background;   // the fluorescence panel's black background
+    live::OverlayState& overlays;           // drawn over the live image, burnt into captures on request
 };
 
 }  // namespace pages

@@ -3,6 +3,7 @@
 #include "appcore/CameraState.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
+#include "live/OverlayState.h"
 #include "panels/BasicControlDlg.h"
 #include "processing/PicturePane.h"
 #include "processing/ToolColumn.h"
@@ -18,8 +19,33 @@ using namespace res::ids::capturetools;
 namespace {
 
 // Top to bottom.
-constexpr int kColumn[] = {kMirrorHorizontal, kMirrorVertical, kZoomIn,  kZoomOut, kZoomActual,     kZoomFit,
-                           kFullScreen,       kCrop,           kRestore, kCompare, kBlackBackground};
+constexpr int kColumn[] = {kMirrorHorizontal,
+                           kMirrorVertical,
+                           kZoomIn,
+                           kZoomOut,
+                           kZoomActual,
+                           kZoomFit,
+                           kFullScreen,
+                           kCrop,
+                           kRestore,
+                           kCompare,
+                           kBlackBackground,
+                           kCrosshair,
+                           kGrid,
+                           kScaleBar,
+                           kReticle,
+                           kText};
+
+// The overlay each switch shows or hides.
+struct OverlaySwitch {
+    int id;
+    measurelib::OverlayKind kind;
+};
+constexpr OverlaySwitch kOverlaySwitches[] = {
+    {kCrosshair, measurelib::OverlayKind::Crosshair}, {kGrid, measurelib::OverlayKind::Grid},
+    {kScaleBar, measurelib::OverlayKind::ScaleBar},   {kReticle, measurelib::OverlayKind::Reticle},
+    {kText, measurelib::OverlayKind::Text},
+};
 
 }  // namespace
 
@@ -39,7 +65,14 @@ CCaptureToolBar::CCaptureToolBar(Peers peers, QWidget* parent)
         {kRestore, res::kSkinRestoreCrop, res::kStrTipRestore},
         {kCompare, res::kSkinCompare, res::kStrTipCompare},
         {kBlackBackground, res::kSkinBlackBackground, res::kStrTipBlackBackground},
+        {kCrosshair, res::kSkinCrosshair, res::kStrTipCrosshair},
+        {kGrid, res::kSkinGrid, res::kStrTipGrid},
+        {kScaleBar, res::kSkinLiveScaleBar, res::kStrTipScaleBar},
+        {kReticle, res::kSkinReticle, res::kStrTipReticle},
+        {kText, res::kSkinOverlayText, res::kStrTipOverlayText},
     });
+    connect(&peers.overlays, &live::OverlayState::Changed, this, &CCaptureToolBar::ShowOverlays);
+    ShowOverlays();
     if (QWidget* caption = Item(kZoomCaption)) {
         caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
@@ -60,6 +93,12 @@ void CCaptureToolBar::RefreshCameraState() {
     const bool previewing = appcore::CameraPreviewing() && ZORIzidedGetCurParameter(&current) == 1;
     SetChecked(kMirrorHorizontal, previewing && current.mirrorHorizontal != 0);
     SetChecked(kMirrorVertical, previewing && current.mirrorVertical != 0);
+}
+
+void CCaptureToolBar::ShowOverlays() {
+    for (const OverlaySwitch& overlay : kOverlaySwitches) {
+        SetChecked(overlay.id, peers.overlays.Overlays().Shown(overlay.kind));
+    }
 }
 
 void CCaptureToolBar::ShowBlackBackground(bool on) {
@@ -152,6 +191,11 @@ void CCaptureToolBar::OnCommand(int controlId, int notifyCode) {
             peers.compare.SetBlackBackground(IsChecked(kBlackBackground));
             break;
         default:
+            for (const OverlaySwitch& overlay : kOverlaySwitches) {
+                if (overlay.id == controlId) {
+                    peers.overlays.SetShown(overlay.kind, IsChecked(controlId));
+                }
+            }
             break;
     }
 }

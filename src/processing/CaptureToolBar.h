@@ -1,6 +1,6 @@
 // The capture tool bar: a 38-pixel column of bitmap buttons right of the live image. It zooms and fits the
 // live view, switches full screen and the black background, mirrors the camera, crops the live image and
-// opens the compare window.
+// opens the compare window, and switches the live overlays.
 #pragma once
 
 #include "panels/LiveRegion.h"
@@ -8,7 +8,8 @@
 
 namespace live {
 class CLivePreviewDlg;
-}
+class OverlayState;
+}  // namespace live
 namespace panels {
 class CBasicControlDlg;
 }
@@ -37,7 +38,8 @@ public:
         live::CLivePreviewDlg& live;
         panels::CBasicControlDlg& basic;  // mirrors, crop and restore are the basic panel's
         CompareHost& compare;
-        CPicturePane& comparePane;  // follows the live zoom, fit and mirrors while shown
+        CPicturePane& comparePane;     // follows the live zoom, fit and mirrors while shown
+        live::OverlayState& overlays;  // switched on and off by the overlay buttons
     };
 
     CCaptureToolBar(Peers peers, QWidget* parent = nullptr);
@@ -50,6 +52,8 @@ public:
     void RefreshCameraState();
     // The black-background box shows the shared setting, whoever switched it.
     void ShowBlackBackground(bool on);
+    // The overlay buttons show which overlays are on, whoever switched them.
+    void ShowOverlays();
 
 protected:
     void OnCommand(int controlId, int notifyCode) override;

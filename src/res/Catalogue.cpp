@@ -83,6 +83,11 @@ const SetRecipe kSets[] = {
     {kSkinRestoreCrop, 24, 24, Kind::Flat, Surface::Tool, Glyph::RestoreCrop},
     {kSkinCompare, 24, 24, Kind::Flat, Surface::Tool, Glyph::Compare},
     {kSkinBlackBackground, 24, 24, Kind::Flat, Surface::Tool, Glyph::BlackBackground},
+    {kSkinCrosshair, 24, 24, Kind::Flat, Surface::Tool, Glyph::Crosshair},
+    {kSkinGrid, 24, 24, Kind::Flat, Surface::Tool, Glyph::Grid},
+    {kSkinLiveScaleBar, 24, 24, Kind::Flat, Surface::Tool, Glyph::ScaleBar},
+    {kSkinReticle, 24, 24, Kind::Flat, Surface::Tool, Glyph::Reticle},
+    {kSkinOverlayText, 24, 24, Kind::Flat, Surface::Tool, Glyph::OverlayText},
     // Measurement tool bar.
     {kSkinScaleBar, 20, 20, Kind::Flat, Surface::Panel, Glyph::ScaleBar},
     {kSkinCalibrate, 20, 20, Kind::Flat, Surface::Panel, Glyph::Calibrate},

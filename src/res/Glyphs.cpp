@@ -272,6 +272,29 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color)
             p.fillPath(half, color);
             break;
         }
+        case Glyph::Crosshair:
+            p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+            p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+            p.drawEllipse(QPointF(8, 8), 3, 3);
+            break;
+        case Glyph::Grid:
+            p.drawRect(QRectF(1.5, 1.5, 13, 13));
+            for (qreal at : {5.83, 10.17}) {
+                p.drawLine(QPointF(at, 1.5), QPointF(at, 14.5));
+                p.drawLine(QPointF(1.5, at), QPointF(14.5, at));
+            }
+            break;
+        case Glyph::Reticle:
+            for (qreal r : {2.5, 4.5, 6.5}) {
+                p.drawEllipse(QPointF(8, 8), r, r);
+            }
+            Dot(p, {8, 8}, 0.9);
+            break;
+        case Glyph::OverlayText:
+            p.drawLine(QPointF(3, 3), QPointF(13, 3));
+            p.drawLine(QPointF(8, 3), QPointF(8, 13.5));
+            p.drawLine(QPointF(5.5, 13.5), QPointF(10.5, 13.5));
+            break;
         case Glyph::ScaleBar:
             p.drawRect(QRectF(1.5, 5.5, 13, 5));
             for (qreal x : {4.0, 6.5, 9.0, 11.5}) {

@@ -63,6 +63,10 @@ enum class Glyph {
     Mark,
     MissingPicture,
     RawSensor,
+    Crosshair,
+    Grid,
+    Reticle,
+    OverlayText,
 };
 
 // Draws `glyph` in `color`, scaled to the square centred in `box`. Antialiased.

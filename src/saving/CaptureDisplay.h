@@ -18,6 +18,8 @@ public:
     virtual void EnableCaptureButtons(bool enable) = 0;
     // The library took the request: `expected` files of the configuration `request` are coming.
     virtual void ShowCaptureStarted(const CameraMgrParameter& request, int expected) = 0;
+    // What a capture burns into its pictures now (the live overlays, when asked); empty for none.
+    virtual std::function<void(cv::Mat&)> OverlayBurnIn() = 0;
 
 protected:
     ~CaptureDisplay() = default;

@@ -228,6 +228,7 @@ bool CFileSaveDlg::Capture() {
     record.scaleUnitsPerPixel = scale.unitsPerPixel;
     record.scaleUnit = scale.unit;
     record.scaleName = scale.name;
+    record.burnIn = display.OverlayBurnIn();
     if (ZORIzidedCapture(&record) != 1) {
         const std::string reason = ZORIzidedGetLastError();
         display.EnableCaptureButtons(appcore::CameraPreviewing());

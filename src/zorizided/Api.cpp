@@ -208,6 +208,19 @@ int ZORIzidedGetImageSize(int* width, int* height) {
     return 1;
 }
 
+int ZORIzidedGetCaptureImageSize(int* width, int* height) {
+    if (width == nullptr || height == nullptr) {
+        return NullPointer();
+    }
+    cv::Size size;
+    if (!Manager().View().CaptureImageSize(&size)) {
+        return 0;
+    }
+    *width = size.width;
+    *height = size.height;
+    return 1;
+}
+
 int ZORIzidedCropImage(const QRect* rect) {
     if (rect == nullptr) {
         return NullPointer();

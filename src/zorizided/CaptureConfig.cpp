@@ -124,6 +124,7 @@ CaptureSettings ToCaptureSettings(const CameraCaptureConfig& request, double fra
     if (request.scaleUnitsPerPixel > 0) {
         s.scale = {request.scaleUnitsPerPixel, request.scaleUnit, request.scaleName};
     }
+    s.burnIn = request.burnIn;
     return s;
 }
 

@@ -37,6 +37,16 @@ bool ViewControl::ImageSize(cv::Size* size) {
     return true;
 }
 
+bool ViewControl::CaptureImageSize(cv::Size* size) {
+    if (!state.HasCamera()) {
+        return errors.Fail("no camera");
+    }
+    std::lock_guard<std::mutex> guard(state.lock);
+    const Resolution& capture = state.Model().resolutions[state.view.resCapture];
+    *size = StreamRegion(state.Model(), state.view, cv::Size(capture.width, capture.height)).size();
+    return true;
+}
+
 bool ViewControl::Crop(cv::Rect clientRect) {
     if (!state.HasCamera() || !stream.Previewing()) {
         return errors.Fail("the camera does not preview");

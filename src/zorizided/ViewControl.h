@@ -21,6 +21,9 @@ public:
     bool SetShowSize(cv::Size size);
     bool ShownRegion(cv::Rect* region);
     bool ImageSize(cv::Size* size);
+    // The size a captured still of the shown region has (the capture resolution may differ from the
+    // preview's).
+    bool CaptureImageSize(cv::Size* size);
     // Shows only the part of the image under `clientRect` (in the show rectangle).
     bool Crop(cv::Rect clientRect);
     bool Restore();

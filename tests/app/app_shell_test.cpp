@@ -416,7 +416,8 @@ std::vector<bool> OpenStates(const pages::CPanelPage& page) {
 TEST_F(ShellTest, PagesOpenTheirFirstSectionsAndStackThemBelowTheirFixedWindows) {
     SetUpFrame("none");
     const pages::CManageView& view = *frame->ManageView();
-    EXPECT_EQ(OpenStates(*view.CapturePage()), (std::vector<bool>{true, false, false, false, false, true}));
+    EXPECT_EQ(OpenStates(*view.CapturePage()),
+              (std::vector<bool>{true, false, false, false, false, true, false}));
     EXPECT_EQ(OpenStates(*view.ManagePage()), (std::vector<bool>{true, true}));
     EXPECT_EQ(OpenStates(*view.ProcessPage()),
               (std::vector<bool>{true, true, false, false, false, false, false}));

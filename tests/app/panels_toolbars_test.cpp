@@ -53,9 +53,23 @@ protected:
 };
 
 TEST_F(ToolBarTest, ButtonsStandInOneColumnAtX8) {
-    const std::vector<int> tops = processing::ToolColumnTops(600, 24, 11, 30);
-    const int column[] = {kMirrorHorizontal, kMirrorVertical, kZoomIn,  kZoomOut, kZoomActual,     kZoomFit,
-                          kFullScreen,       kCrop,           kRestore, kCompare, kBlackBackground};
+    const int column[] = {kMirrorHorizontal,
+                          kMirrorVertical,
+                          kZoomIn,
+                          kZoomOut,
+                          kZoomActual,
+                          kZoomFit,
+                          kFullScreen,
+                          kCrop,
+                          kRestore,
+                          kCompare,
+                          kBlackBackground,
+                          kCrosshair,
+                          kGrid,
+                          kScaleBar,
+                          kReticle,
+                          kText};
+    const std::vector<int> tops = processing::ToolColumnTops(600, 24, int(std::size(column)), 30);
     for (std::size_t i = 0; i < std::size(column); ++i) {
         EXPECT_EQ(toolBar->Item(column[i])->geometry(), QRect(8, tops[i], 24, 24)) << column[i];
     }

@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "OverlayPixels.h"
 #include "cli/Cli.h"
 #include "cli_fixture.h"
 #include "kit/VideoFile.h"
+#include "measurelib/Calibration.h"
 
 namespace {
 
@@ -37,6 +39,39 @@ TEST_F(CameraCommands, CaptureTakesTheCountAndPrintsEachFile) {
     ASSERT_EQ(printed.size(), 3);
     EXPECT_EQ(printed[0], Out() + "/cells_0001.jpg");
     EXPECT_TRUE(result.err.contains("picture 3 / 3")) << result.err.toStdString();
+}
+
+// --overlay burns the overlays named into the pictures at their own resolution: the scale bar's pixels are
+// the round length over the calibration; without it no bar is drawn. An unknown name is a usage error.
+TEST_F(CameraCommands, CaptureBurnsInTheOverlaysNamed) {
+    const auto barIn = [](const QString& path) {
+        const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+        EXPECT_FALSE(image.isNull()) << path.toStdString();
+        const QRect corner(image.width() / 2, image.height() / 2, image.width() / 2, image.height() / 2);
+        return std::pair{testsupport::LongestBoxedRow(image, corner, testsupport::IsWhite), image.width()};
+    };
+    for (const bool burn : {true, false}) {
+        SCOPED_TRACE(burn);
+        QTemporaryDir out;
+        QStringList arguments{"capture", "--type", "tif", "--calibration", "0.5um/px", "--out", out.path()};
+        if (burn) {
+            arguments << "--overlay"
+                      << "scale-bar,crosshair";
+        }
+        const auto result = RunCli(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const auto [length, width] = barIn(result.out.trimmed());
+        const double expected = measurelib::RoundLength(width / 5.0 * 0.5) / 0.5;
+        if (burn) {
+            EXPECT_NEAR(length, expected, 1.5) << width;
+        } else {
+            EXPECT_GT(std::abs(length - expected), 1.5) << "a bar without --overlay";
+        }
+    }
+    const auto wrong = RunCli({"capture", "--overlay", "scale-bar,ruler", "--out", Out()});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.contains("unknown overlay 'ruler'")) << wrong.err.toStdString();
+    EXPECT_TRUE(Files(Out()).isEmpty());
 }
 
 // The program ends with the GenICam camera still open, as it does with any other, and must end cleanly.

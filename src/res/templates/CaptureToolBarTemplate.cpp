@@ -11,7 +11,7 @@ DialogTemplate CaptureToolBarTemplate() {
     constexpr int kButton = 14;
     constexpr int kStep = 17;
     const auto at = [](int row) { return QRect(5, 15 + row * kStep, kButton, kButton); };
-    return Dialog(kDialog, 23, 15 + 11 * kStep,
+    return Dialog(kDialog, 23, 15 + 16 * kStep,
                   {
                       Label(kZoomCaption, QStringLiteral("100.0%"), {0, 1, 23, kLabelHeight},
                             platform::kStyleAlignCenter),
@@ -26,6 +26,11 @@ DialogTemplate CaptureToolBarTemplate() {
                       Button(kRestore, {}, at(8)),
                       CheckBox(kCompare, {}, at(9), platform::kStyleGroup),
                       CheckBox(kBlackBackground, {}, at(10), platform::kStyleGroup),
+                      CheckBox(kCrosshair, {}, at(11), platform::kStyleGroup),
+                      CheckBox(kGrid, {}, at(12), platform::kStyleGroup),
+                      CheckBox(kScaleBar, {}, at(13), platform::kStyleGroup),
+                      CheckBox(kReticle, {}, at(14), platform::kStyleGroup),
+                      CheckBox(kText, {}, at(15), platform::kStyleGroup),
                       Button(kMirrorHorizontalAlways, {}, {0, 0, 3, 3}, kHidden),
                       Button(kMirrorVerticalAlways, {}, {0, 0, 3, 3}, kHidden),
                   });

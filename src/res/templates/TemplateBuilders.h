@@ -104,6 +104,7 @@ DialogTemplate ChannelTemplate();
 DialogTemplate HdrTemplate();
 DialogTemplate FocusStackTemplate();
 DialogTemplate StitchTemplate();
+DialogTemplate OverlayTemplate();
 DialogTemplate ImageToolBarTemplate();
 DialogTemplate ThumbStripTemplate();
 DialogTemplate RegionPickerTemplate();

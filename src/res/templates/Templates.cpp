@@ -60,6 +60,7 @@ std::map<int, platform::DialogTemplate> BuildAll() {
         RegionPickerTemplate,  LevelsTemplate,
         VideoCompressTemplate, CompressorSettingsTemplate,
         FocusStackTemplate,    StitchTemplate,
+        OverlayTemplate,
     };
     std::map<int, platform::DialogTemplate> byId;
     for (Builder build : builders) {

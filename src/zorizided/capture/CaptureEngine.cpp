@@ -176,11 +176,22 @@ struct CaptureEngine::Impl {
     Ending WriteVideo();
     double VideoFrameRate();
     bool NextJob(Job* job);  // false once the queue is empty and no frames come any more
+    // What the settings burn in, drawn into a copy: the camera's buffer is never written.
+    void BurnIn(cv::Mat& pixels) const;
     int NewFileIndex();
     bool Commit(platform::AtomicFile& file, Clock::time_point taken, int fileIndex,
                 const std::string& marker = {});
     void Finish(const Ending& ending);
 };
+
+void CaptureEngine::Impl::BurnIn(cv::Mat& pixels) const {
+    if (!settings.burnIn || pixels.empty()) {
+        return;
+    }
+    cv::Mat drawn = pixels.clone();
+    settings.burnIn(drawn);
+    pixels = drawn;
+}
 
 bool CaptureEngine::Impl::StillWanted(double nowSec) const {
     if (!accepting) {
@@ -322,6 +333,9 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStills() {
             events.frameTaken(job.frameIndex);
         }
         const int fileIndex = NewFileIndex();
+        if (!Type().sensorFrame) {
+            BurnIn(job.picture.pixels);
+        }
         platform::AtomicFile file;
         const bool written = file.OpenIn(folder, kTemporaryLabel) && Type().writer(file, job.picture);
         job.picture.pixels.release();  // the camera's buffer goes back before the capture can end
@@ -369,6 +383,7 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStack() {
                                                : "The stack cannot be written: " + StillCodecsProblem());
             }
         }
+        BurnIn(job.picture.pixels);
         const bool added = stack->Add(job.picture);
         job.picture.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!added) {
@@ -434,6 +449,7 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
             fps = recorder->FramesPerSecond();
             start = job.picture.timestampSec;
         }
+        BurnIn(job.picture.pixels);
         const double elapsed = job.picture.timestampSec - start;
         const int64_t frameNumber = std::max<int64_t>(lastFrameNumber + 1, std::llround(elapsed * fps));
         const bool encoded = recorder->Write(job.picture.pixels, frameNumber);

@@ -45,6 +45,8 @@ struct CaptureSettings {
     bool stack = false;        // continuous stills as the pages of one file (the types that hold pages)
     kit::PictureScale scale;   // every still carries it (the types that have a place for it)
     kit::TiffCompression compression = kit::TiffCompression::None;  // TIFF stills
+    // Drawn into each processed still and video frame on the writing thread; empty = written as taken.
+    std::function<void(cv::Mat&)> burnIn;
 };
 
 // One frame as the processing chain delivers it. The engine keeps references to the pixel buffers instead of

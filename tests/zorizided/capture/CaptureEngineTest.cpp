@@ -338,6 +338,49 @@ TEST_F(CaptureEngineTest, StillsCarryTheScaleAndTheCameraSettings) {
     }
 }
 
+// Burn-in draws into a copy of each processed picture: the file carries the drawing, the camera's buffer
+// does not; without it the file holds the camera's pixels; raw sensor files never get it.
+TEST_F(CaptureEngineTest, BurnInDrawsIntoTheFileOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        int fileType;
+        bool burn;
+        bool burnt;  // the file carries the drawing
+    };
+    const Case cases[] = {{"tif burnt", kFileTif, true, true},
+                          {"tif as taken", kFileTif, false, false},
+                          {"raw never", kFileRaw, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder out;
+        CaptureSettings settings = Settings(c.fileType);
+        settings.folderPath = out.String();
+        if (c.burn) {
+            settings.burnIn = [](cv::Mat& pixels) { pixels.setTo(cv::Scalar(7, 8, 9)); };
+        }
+        ASSERT_TRUE(Start(settings));
+        const cv::Mat camera = Pattern(CV_8UC3, {61, 37}, 1);
+        const cv::Mat untouched = camera.clone();
+        ASSERT_TRUE(Run([&](int, double t) { return Frame(camera, t); }));
+        EXPECT_EQ(cv::norm(camera, untouched, cv::NORM_INF), 0) << "the camera's buffer was drawn into";
+        const std::vector<std::string> files = FilesIn(out.Path());
+        ASSERT_EQ(files.size(), 1u);
+        const std::string file = (out.Path() / files[0]).string();
+        if (c.fileType == kFileRaw) {
+            const std::vector<uint8_t> bytes = capturetest::ReadBytes(file);
+            ASSERT_EQ(bytes.size(), kRawHeaderSize + camera.total() * camera.elemSize());
+            EXPECT_EQ(
+                std::memcmp(bytes.data() + kRawHeaderSize, camera.data, camera.total() * camera.elemSize()),
+                0);
+            continue;
+        }
+        const cv::Mat read = cv::imread(file, cv::IMREAD_UNCHANGED);
+        ASSERT_EQ(read.type(), camera.type());
+        const cv::Mat drawn(camera.size(), camera.type(), cv::Scalar(7, 8, 9));
+        EXPECT_EQ(cv::norm(read, c.burnt ? drawn : camera, cv::NORM_INF), 0);
+    }
+}
+
 // Uncompressed by default; Deflate and Zstandard keep every sample.
 TEST_F(CaptureEngineTest, TiffStillsAreCompressedAsAsked) {
     for (const auto compression :

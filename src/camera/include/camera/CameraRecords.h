@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "camera/CaptureFileTypes.h"
 
+namespace cv {
+class Mat;
+}
 namespace platform {
 class Window;
 }
@@ -44,6 +48,10 @@ struct CameraCaptureConfig {
     double scaleUnitsPerPixel = 0;
     std::string scaleUnit;
     std::string scaleName;  // the calibration's name
+    // Drawn into every processed still and video frame before it is written (the live overlays, burnt in
+    // on request); empty for pictures that are the camera's own. Runs on the capture's writing thread; raw
+    // sensor files never get it. Not kept.
+    std::function<void(cv::Mat&)> burnIn;
 };
 
 // Manager state and the capture configuration.

@@ -64,7 +64,9 @@ int ZORIzidedGetParameterInfo(CameraParameterInfo* record, int);
 int ZORIzidedSetShowRect(const QRect* rect);
 int ZORIzidedGetShowRect(QRect* rect);
 int ZORIzidedGetImageSize(int* width, int* height);  // 1 = valid
-int ZORIzidedCropImage(const QRect* rect);           // rectangle in the image window's client coordinates
+// The pixels a captured still of the shown region has: the scale of the live image's measurements.
+int ZORIzidedGetCaptureImageSize(int* width, int* height);
+int ZORIzidedCropImage(const QRect* rect);  // rectangle in the image window's client coordinates
 int ZORIzidedRestoreImage();
 int ZORIzidedSetMirror(int axis, int on);  // axis 0 horizontal, 1 vertical
 

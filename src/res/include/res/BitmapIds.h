@@ -104,6 +104,12 @@ inline constexpr ButtonSkin kSkinFullScreen{764, 765, 766, 767};
 inline constexpr ButtonSkin kSkinRestoreCrop{768, 769, 770, 771};
 inline constexpr ButtonSkin kSkinCompare{772, 773, 774, 775};
 inline constexpr ButtonSkin kSkinBlackBackground{776, 777, 778, 779};
+// The live overlays' switches.
+inline constexpr ButtonSkin kSkinCrosshair{880, 881, 882, 883};
+inline constexpr ButtonSkin kSkinGrid{884, 885, 886, 887};
+inline constexpr ButtonSkin kSkinLiveScaleBar{888, 889, 890, 891};
+inline constexpr ButtonSkin kSkinReticle{892, 893, 894, 895};
+inline constexpr ButtonSkin kSkinOverlayText{896, 897, 898, 899};
 
 // Measurement tool bar (20 x 20, panel surface).
 inline constexpr ButtonSkin kSkinScaleBar{780, 781, 782, 783};

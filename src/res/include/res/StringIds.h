@@ -154,4 +154,14 @@ inline constexpr int kStrTakeSeries = 62408;
 inline constexpr int kStrStopAndFuse = 62409;
 inline constexpr int kStrSeriesTaken = 62410;  // %1: pictures the camera has taken so far
 
+// Live overlays.
+inline constexpr int kStrSectionOverlays = 62500;
+inline constexpr int kStrTipCrosshair = 62501;
+inline constexpr int kStrTipGrid = 62502;
+inline constexpr int kStrTipScaleBar = 62503;
+inline constexpr int kStrTipReticle = 62504;
+inline constexpr int kStrTipOverlayText = 62505;
+inline constexpr int kStrOverlayColour = 62506;  // %1: the overlay's name (accessible name, dialog title)
+inline constexpr int kStrOverlayWidth = 62507;   // %1: the overlay's name
+
 }  // namespace res

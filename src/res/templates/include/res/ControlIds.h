@@ -423,7 +423,52 @@ inline constexpr int kRestore = 1083;
 inline constexpr int kCompare = 1316;
 inline constexpr int kBlackBackground = 1317;
 inline constexpr int kZoomCaption = 1320;
+// The live overlays' switches.
+inline constexpr int kCrosshair = 1700;
+inline constexpr int kGrid = 1701;
+inline constexpr int kScaleBar = 1702;
+inline constexpr int kReticle = 1703;
+inline constexpr int kText = 1704;
 }  // namespace capturetools
+
+namespace overlays {  // dialog 613: the capture page's overlay section
+inline constexpr int kDialog = 613;
+// A row a overlay: its switch, its colour button and its line width.
+inline constexpr int kCrosshairShown = 1710;
+inline constexpr int kGridShown = 1711;
+inline constexpr int kScaleBarShown = 1712;
+inline constexpr int kReticleShown = 1713;
+inline constexpr int kTextShown = 1714;
+inline constexpr int kCrosshairColour = 1720;
+inline constexpr int kGridColour = 1721;
+inline constexpr int kScaleBarColour = 1722;
+inline constexpr int kReticleColour = 1723;
+inline constexpr int kTextColour = 1724;
+inline constexpr int kCrosshairWidth = 1730;
+inline constexpr int kGridWidth = 1731;
+inline constexpr int kScaleBarWidth = 1732;
+inline constexpr int kReticleWidth = 1733;
+inline constexpr int kTextWidth = 1734;
+inline constexpr int kCrosshairLabel = 1740;
+inline constexpr int kGridLabel = 1741;
+inline constexpr int kScaleBarLabel = 1742;
+inline constexpr int kReticleLabel = 1743;
+inline constexpr int kTextLabel = 1744;
+// What each overlay shows.
+inline constexpr int kGridRows = 1750;
+inline constexpr int kGridColumns = 1751;
+inline constexpr int kGridSpacing = 1752;
+inline constexpr int kGridRowsLabel = 1753;
+inline constexpr int kGridSpacingLabel = 1754;
+inline constexpr int kBarCorner = 1755;
+inline constexpr int kBarCornerLabel = 1756;
+inline constexpr int kRings = 1757;
+inline constexpr int kRingsLabel = 1758;
+inline constexpr int kText = 1759;
+inline constexpr int kBurnIn = 1760;
+inline constexpr int kBurnInLabel = 1761;
+inline constexpr int kCentre = 1762;  // the crosshair back to the centre
+}  // namespace overlays
 
 namespace compare {  // dialog 597
 inline constexpr int kDialog = 597;
