@@ -25,7 +25,7 @@ DialogTemplate OverlayTemplate() {
     const auto label = [](int top) { return QRect(5, top + 1, 58, kLabelHeight); };
     const auto field = [](int top) { return QRect(64, top - 1, 44, kRowHeight); };
     return Dialog(
-        kDialog, kPanelWidth, 172,
+        kDialog, kPanelWidth, 186,
         {
             LabelledBy(CheckBox(kCrosshairShown, {}, box(0), platform::kStyleGroup), kCrosshairLabel),
             Label(kCrosshairLabel, QT_TRANSLATE_NOOP("templates", "Crosshair"), name(0)),
@@ -51,14 +51,16 @@ DialogTemplate OverlayTemplate() {
             LabelledBy(NumberEdit(kGridColumns, {88, 84, 20, kRowHeight}), kGridRowsLabel),
             Label(kGridSpacingLabel, QT_TRANSLATE_NOOP("templates", "Grid spacing"), label(99)),
             LabelledBy(Edit(kGridSpacing, field(99)), kGridSpacingLabel),
-            Label(kBarCornerLabel, QT_TRANSLATE_NOOP("templates", "Scale bar corner"), label(113)),
-            LabelledBy(Combo(kBarCorner, field(113)), kBarCornerLabel),
-            Label(kRingsLabel, QT_TRANSLATE_NOOP("templates", "Reticle rings"), label(127)),
-            LabelledBy(NumberEdit(kRings, {64, 126, 20, kRowHeight}), kRingsLabel),
-            LabelledBy(CheckBox(kBurnIn, {}, {5, 141, 10, 10}, platform::kStyleGroup), kBurnInLabel),
+            // The corners' names are long in English: the list has a row of its own under its caption.
+            Label(kBarCornerLabel, QT_TRANSLATE_NOOP("templates", "Scale bar corner"),
+                  {5, 114, 103, kLabelHeight}),
+            LabelledBy(Combo(kBarCorner, {16, 125, 92, kRowHeight}), kBarCornerLabel),
+            Label(kRingsLabel, QT_TRANSLATE_NOOP("templates", "Reticle rings"), label(141)),
+            LabelledBy(NumberEdit(kRings, {64, 140, 20, kRowHeight}), kRingsLabel),
+            LabelledBy(CheckBox(kBurnIn, {}, {5, 155, 10, 10}, platform::kStyleGroup), kBurnInLabel),
             Label(kBurnInLabel, QT_TRANSLATE_NOOP("templates", "Burn into captures"),
-                  {16, 142, 92, kLabelHeight}),
-            Button(kCentre, QT_TRANSLATE_NOOP("templates", "Crosshair to centre"), {5, 155, 103, 13}),
+                  {16, 156, 92, kLabelHeight}),
+            Button(kCentre, QT_TRANSLATE_NOOP("templates", "Crosshair to centre"), {5, 169, 103, 13}),
         });
 }
 
