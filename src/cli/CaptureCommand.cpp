@@ -83,7 +83,7 @@ QString OverlayNames() {
 // that is not an overlay in *unknown.
 std::optional<measurelib::Overlays> OverlaysNamed(const QString& list, QString* unknown) {
     const std::unique_ptr<platform::Settings> store = app::OpenProgramSettings();
-    measurelib::Overlays overlays = live::OverlayState(store.get(), {}).Overlays();
+    measurelib::Overlays overlays = store ? live::StoredOverlays(*store) : measurelib::Overlays();
     for (measurelib::OverlayLook& look : overlays.looks) {
         look.shown = false;
     }

@@ -11,10 +11,14 @@ const QString kBurnInKey = QStringLiteral("LiveOverlays/burnIn");
 
 }  // namespace
 
+measurelib::Overlays StoredOverlays(const platform::Settings& store) {
+    return measurelib::Overlays::FromMap(store.Value(kOverlaysKey).toMap());
+}
+
 OverlayState::OverlayState(platform::Settings* store, CalibrationSource calibration)
     : store(store), calibration(std::move(calibration)) {
     if (store != nullptr) {
-        overlays = measurelib::Overlays::FromMap(store->Value(kOverlaysKey).toMap());
+        overlays = StoredOverlays(*store);
         burnIn = store->Value(kBurnInKey, false).toBool();
     }
 }

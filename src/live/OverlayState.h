@@ -13,6 +13,9 @@ class Settings;
 
 namespace live {
 
+// The overlays kept in `store`, the defaults where it holds none.
+measurelib::Overlays StoredOverlays(const platform::Settings& store);
+
 class OverlayState : public QObject {
     Q_OBJECT
 public:

@@ -117,9 +117,8 @@ void CSeriesPanel::StartTaking() {
         return;
     }
     takingFolder = folder;
-    taken = 0;
     SetItemText(kTakeSeries, res::LoadString(res::kStrStopAndFuse));
-    SetItemText(kStatus, res::LoadString(res::kStrSeriesTaken).arg(taken));
+    SetItemText(kStatus, res::LoadString(res::kStrSeriesTaken).arg(0));
     EnableItem(kStart, false);
 }
 
@@ -226,8 +225,7 @@ platform::LResult CSeriesPanel::OnMessage(unsigned msg, platform::WParam wParam,
         return 0;
     }
     if (msg == camera::kMsgCaptureFrame && !takingFolder.isEmpty()) {
-        taken = int(wParam) + 1;
-        SetItemText(kStatus, res::LoadString(res::kStrSeriesTaken).arg(taken));
+        SetItemText(kStatus, res::LoadString(res::kStrSeriesTaken).arg(int(wParam) + 1));
         return 0;
     }
     // The last picture (0) or the end of a failed capture (-1).

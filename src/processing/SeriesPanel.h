@@ -57,7 +57,6 @@ private:
     bool running = false;
     bool cancelRequested = false;
     QString takingFolder;  // the folder of the series being taken; empty when none is
-    int taken = 0;
 };
 
 }  // namespace processing

@@ -10,7 +10,7 @@ int KeepFirstError(TIFF*, void* userData, const char* module, const char* format
     auto* text = static_cast<std::string*>(userData);
     char buffer[512];
     std::vsnprintf(buffer, sizeof buffer, format, args);
-    if (text->empty()) {
+    if (text != nullptr && text->empty()) {
         *text = std::string(module != nullptr ? module : "TIFF") + ": " + buffer;
     }
     return 1;

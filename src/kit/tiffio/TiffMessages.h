@@ -8,7 +8,8 @@
 
 namespace kit::tiffio {
 
-// Sets `options` to keep libtiff's first error of the file in `firstError` and to drop its warnings.
+// Sets `options` to keep libtiff's first error of the file in `firstError` (dropped when null) and to drop
+// its warnings.
 void KeepFirstErrorOnly(TIFFOpenOptions* options, std::string* firstError);
 
 }  // namespace kit::tiffio
