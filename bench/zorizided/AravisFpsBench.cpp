@@ -119,7 +119,7 @@ int Network(QWidget& image, platform::Window& notify) {
     std::printf("figure gige_loopback_fps %.1f\n", Median(loopbacks));
     std::printf("figure gige_loopback_fps_vs_fake %.2f\n", Median(ratios));
     std::printf("figure gige_1pct_loss_fps %.1f\n", lossyFps);
-    // Frames lost are gaps between the frames that arrived whole: with no whole frame, none are counted.
+    // Frames that arrived incomplete and the gaps in the frames' numbers; the emulator does not resend.
     std::printf("figure gige_1pct_loss_frames_lost %llu\n", static_cast<unsigned long long>(lost));
     std::printf("figure gige_1pct_loss_packets_resent %llu\n", static_cast<unsigned long long>(resent));
     std::printf("figure gige_1pct_loss_packets_missing %llu\n", static_cast<unsigned long long>(missing));

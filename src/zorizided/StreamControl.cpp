@@ -46,24 +46,18 @@ bool StreamControl::StartLocked(int resolutionIndex) {
         state.streamRes = resolutionIndex;
         sensor = state.Sensor();
     }
-    lastSequence.reset();  // a device may number the frames of each stream afresh
+    numbers.Reset();  // a device may number the frames of each stream afresh
     return state.device->StartStream(
         resolutionIndex, sensor, [this](Frame&& frame) { Deliver(std::move(frame)); }, lost);
 }
 
-// A number at or below the last one starts a new count (a counter that wrapped round). A frame without data
-// arrived incomplete: it is lost too, and its number is taken as seen, so that it is not counted again in the
-// next gap.
+// A frame without data arrived incomplete: it is lost too.
 void StreamControl::Deliver(Frame&& frame) {
-    if (lastSequence && frame.sequence > *lastSequence) {
-        framesLost += frame.sequence - *lastSequence - 1;
+    const FrameNumbers::Seen seen = numbers.Next(frame.sequence, !frame.data.empty());
+    framesLost += seen.lost;
+    if (seen.take) {
+        frames(std::move(frame));
     }
-    lastSequence = frame.sequence;
-    if (frame.data.empty()) {
-        ++framesLost;
-        return;
-    }
-    frames(std::move(frame));
 }
 
 }  // namespace zorizided

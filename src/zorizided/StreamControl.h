@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <optional>
 
 #include "CameraState.h"
+#include "FrameNumbers.h"
 
 namespace zorizided {
 
@@ -51,8 +51,8 @@ private:
     std::atomic<bool> stopping{false};  // the preview is being stopped: no switch restarts the stream
     std::atomic<bool> deviceLost{false};
     std::atomic<std::uint64_t> framesLost{0};
-    // The last frame's number: the device's thread, or a caller holding deviceLock while none streams.
-    std::optional<std::uint64_t> lastSequence;
+    // The device's thread, or a caller holding deviceLock while none streams.
+    FrameNumbers numbers;
 };
 
 }  // namespace zorizided
