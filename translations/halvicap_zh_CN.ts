@@ -686,6 +686,190 @@
         <source>the number of calibrations is not a number</source>
         <translation>校准的数目不是数字</translation>
     </message>
+    <message>
+        <source>the name has no IPv4 address</source>
+        <translation>该名称没有 IPv4 地址</translation>
+    </message>
+    <message>
+        <source>no GigE Vision camera answers at %1</source>
+        <translation>%1 处没有 GigE Vision 相机应答</translation>
+    </message>
+    <message>
+        <source>stop the preview before changing the camera backend</source>
+        <translation>请先停止预览再更换相机接口</translation>
+    </message>
+    <message>
+        <source>stop the preview before adding a camera</source>
+        <translation>请先停止预览再添加相机</translation>
+    </message>
+    <message>
+        <source>no address given</source>
+        <translation>未给出地址</translation>
+    </message>
+    <message>
+        <source>no camera at %1</source>
+        <translation>%1 处没有相机</translation>
+    </message>
+    <message>
+        <source>the camera did not start</source>
+        <translation>相机未能启动</translation>
+    </message>
+    <message>
+        <source>no camera</source>
+        <translation>没有相机</translation>
+    </message>
+    <message>
+        <source>the camera is not connected</source>
+        <translation>相机未连接</translation>
+    </message>
+    <message>
+        <source>the camera did not start streaming</source>
+        <translation>相机未能开始传输图像</translation>
+    </message>
+    <message>
+        <source>the camera is busy</source>
+        <translation>相机正忙</translation>
+    </message>
+    <message>
+        <source>a capture is still finishing</source>
+        <translation>上一次拍摄尚未结束</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 无应答</translation>
+    </message>
+    <message>
+        <source>stop the preview before choosing another camera</source>
+        <translation>请先停止预览再选择其他相机</translation>
+    </message>
+    <message>
+        <source>the camera could not be opened</source>
+        <translation>无法打开相机</translation>
+    </message>
+    <message>
+        <source>stop the preview before removing the camera</source>
+        <translation>请先停止预览再移除相机</translation>
+    </message>
+    <message>
+        <source>the camera does not preview</source>
+        <translation>相机未在预览</translation>
+    </message>
+    <message>
+        <source>a capture is running</source>
+        <translation>正在拍摄</translation>
+    </message>
+    <message>
+        <source>gamma out of range</source>
+        <translation>伽马值超出范围</translation>
+    </message>
+    <message>
+        <source>contrast out of range</source>
+        <translation>对比度超出范围</translation>
+    </message>
+    <message>
+        <source>this camera has no colour</source>
+        <translation>此相机不是彩色相机</translation>
+    </message>
+    <message>
+        <source>saturation out of range</source>
+        <translation>饱和度超出范围</translation>
+    </message>
+    <message>
+        <source>this camera has no colour gains</source>
+        <translation>此相机没有颜色增益</translation>
+    </message>
+    <message>
+        <source>colour gain out of range</source>
+        <translation>颜色增益超出范围</translation>
+    </message>
+    <message>
+        <source>no flat-field calibration</source>
+        <translation>没有平场校正</translation>
+    </message>
+    <message>
+        <source>this camera has no white balance</source>
+        <translation>此相机没有白平衡</translation>
+    </message>
+    <message>
+        <source>white balance refused</source>
+        <translation>白平衡被拒绝</translation>
+    </message>
+    <message>
+        <source>no frame to measure yet</source>
+        <translation>尚无可测量的图像</translation>
+    </message>
+    <message>
+        <source>flat-field calibration refused</source>
+        <translation>平场校正被拒绝</translation>
+    </message>
+    <message>
+        <source>part of the image is over-exposed</source>
+        <translation>图像部分过曝</translation>
+    </message>
+    <message>
+        <source>the flat-field calibration could not be kept</source>
+        <translation>无法保存平场校正</translation>
+    </message>
+    <message>
+        <source>exposure time out of range</source>
+        <translation>曝光时间超出范围</translation>
+    </message>
+    <message>
+        <source>this camera has no long exposure</source>
+        <translation>此相机不支持长曝光</translation>
+    </message>
+    <message>
+        <source>long exposure is off</source>
+        <translation>长曝光未开启</translation>
+    </message>
+    <message>
+        <source>long-exposure value out of range</source>
+        <translation>长曝光值超出范围</translation>
+    </message>
+    <message>
+        <source>exposure target out of range</source>
+        <translation>曝光目标值超出范围</translation>
+    </message>
+    <message>
+        <source>gain out of range</source>
+        <translation>增益超出范围</translation>
+    </message>
+    <message>
+        <source>this camera has one frame speed</source>
+        <translation>此相机只有一种帧速</translation>
+    </message>
+    <message>
+        <source>this camera has no 16-bit data</source>
+        <translation>此相机不支持 16 位数据</translation>
+    </message>
+    <message>
+        <source>black level out of range</source>
+        <translation>黑电平超出范围</translation>
+    </message>
+    <message>
+        <source>levels out of range</source>
+        <translation>色阶超出范围</translation>
+    </message>
+    <message>
+        <source>a group needs a name</source>
+        <translation>参数组需要名称</translation>
+    </message>
+    <message>
+        <source>at most four parameter groups</source>
+        <translation>最多四个参数组</translation>
+    </message>
+    <message>
+        <source>a group of that name exists</source>
+        <translation>已有同名的参数组</translation>
+    </message>
+    <message>
+        <source>the region chosen is too small for a crop</source>
+        <translation>所选区域太小，无法裁剪</translation>
+    </message>
+    <message>
+        <source>this camera has no resolution lock</source>
+        <translation>此相机没有分辨率锁定</translation>
+    </message>
 </context>
 <context>
     <name>res</name>

@@ -10,6 +10,7 @@
 #include "Records.h"
 #include "UserFolders.h"
 #include "camera/CameraMessages.h"
+#include "platform/Reason.h"
 
 namespace zorizided {
 namespace {
@@ -70,7 +71,7 @@ bool CameraManager::SelectBackend(const std::string& name) {
         return Fail(error);
     }
     if (stream.Previewing()) {
-        return Fail("stop the preview before changing the camera backend");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "stop the preview before changing the camera backend"));
     }
     CloseCamera();
     cameras.clear();
@@ -94,10 +95,10 @@ std::unique_ptr<Backend> CameraManager::WithNetworkCameras(std::unique_ptr<Backe
 
 bool CameraManager::AddNetworkCamera(const std::string& address, int* index) {
     if (stream.Previewing()) {
-        return Fail("stop the preview before adding a camera");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "stop the preview before adding a camera"));
     }
     if (address.empty()) {
-        return Fail("no address given");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "no address given"));
     }
     std::string error;
     std::unique_ptr<Backend> named = MakeBackend(std::string(kNetworkBackend) + address, &error);
@@ -106,7 +107,9 @@ bool CameraManager::AddNetworkCamera(const std::string& address, int* index) {
     }
     const std::vector<DeviceEntry> entry = named->Enumerate();  // the address alone, without the network
     if (entry.empty() || !parameters.AddNetworkCamera(address)) {
-        return entry.empty() ? Fail("no camera at " + address) : false;
+        return entry.empty()
+                   ? Fail(platform::Reason(QT_TRANSLATE_NOOP("reasons", "no camera at %1"), address))
+                   : false;
     }
     backend = CombineBackends(std::move(backend), std::move(named));
     ReflashCamera();
@@ -119,13 +122,13 @@ bool CameraManager::AddNetworkCamera(const std::string& address, int* index) {
 bool CameraManager::Init(int previewResIndex, std::shared_ptr<LiveOutput> output, std::uint32_t reportWindow,
                          std::uint32_t mainWindow) {
     if (faults.failInit) {
-        return Fail("the camera did not start");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "the camera did not start"));
     }
     if (!state.HasCamera()) {
-        return Fail("no camera");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     if (stream.Lost() && !ReopenLostDevice()) {
-        return Fail("the camera is not connected");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "the camera is not connected"));
     }
     if (!InRange(previewResIndex, 0, int(state.Model().resolutions.size()) - 1)) {
         return Fail("resolution index out of range");
@@ -148,14 +151,14 @@ bool CameraManager::Init(int previewResIndex, std::shared_ptr<LiveOutput> output
     worker.Start();
     if (!stream.StartPreview(previewResIndex)) {
         StopPreview();
-        return Fail("the camera did not start streaming");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "the camera did not start streaming"));
     }
     return true;
 }
 
 bool CameraManager::ParameterInit() {
     if (!state.HasCamera()) {
-        return Fail("no camera");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     state.ApplySensor(false);
     return true;
@@ -164,13 +167,13 @@ bool CameraManager::ParameterInit() {
 bool CameraManager::UnInit() {
     if (faults.refuseUnInit > 0) {
         --faults.refuseUnInit;
-        return Fail("the camera is busy");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "the camera is busy"));
     }
     if (state.HasCamera() && state.device->Gone()) {
         DeviceLost();  // the removal was heard before the stream noticed: the capture ends as disconnected
     }
     if (!capture.FinishInBackground()) {
-        return Fail("a capture is still finishing");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "a capture is still finishing"));
     }
     StopPreview();
     return true;
@@ -270,7 +273,7 @@ void CameraManager::OpenCamera(int index) {
     std::unique_ptr<Device> opened = backend->Open(cameras[index].devicePath);
     std::function<bool()> probe = backend->ReturnProbe(cameras[index].devicePath);
     if (!opened) {
-        Fail(cameras[index].name + " does not answer");
+        Fail(platform::Reason(QT_TRANSLATE_NOOP("reasons", "%1 does not answer"), cameras[index].name));
         return;
     }
     const CameraModel& m = opened->Model();
@@ -309,7 +312,7 @@ void CameraManager::CloseCamera() {
 
 bool CameraManager::ChoiceCamera(int index) {
     if (stream.Previewing()) {
-        return Fail("stop the preview before choosing another camera");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "stop the preview before choosing another camera"));
     }
     if (!InRange(index, 0, int(cameras.size()) - 1)) {
         return Fail("camera index out of range");
@@ -320,12 +323,12 @@ bool CameraManager::ChoiceCamera(int index) {
         OpenCamera(index);
         return state.HasCamera();  // with the reason it did not open
     }
-    return state.HasCamera() || Fail("the camera could not be opened");
+    return state.HasCamera() || Fail(QT_TRANSLATE_NOOP("reasons", "the camera could not be opened"));
 }
 
 bool CameraManager::SetCamera(int cameraType) {
     if (stream.Previewing()) {
-        return Fail("stop the preview before choosing another camera");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "stop the preview before choosing another camera"));
     }
     if (cameraType == -1) {
         ForgetGoneCamera();  // released: when it comes back the user starts it
@@ -343,10 +346,10 @@ bool CameraManager::SetCamera(int cameraType) {
 
 bool CameraManager::RemoveCurrentCamera() {
     if (stream.Previewing()) {
-        return Fail("stop the preview before removing the camera");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "stop the preview before removing the camera"));
     }
     if (!state.HasCamera()) {
-        return Fail("no camera");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     const int index = currentIndex;
     ForgetGoneCamera();  // released: when it comes back the user starts it
@@ -466,7 +469,7 @@ void CameraManager::FillInfo(CameraParameterInfo& r) {
 
 bool CameraManager::PacketCounts(bool sinceCapture, zorizided::PacketCounts* counts) {
     if (!state.HasCamera()) {
-        return Fail("no camera");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     const bool counted =
         sinceCapture ? capture.PacketsSinceCaptureStart(counts) : state.device->CountsPackets(counts);
@@ -475,7 +478,7 @@ bool CameraManager::PacketCounts(bool sinceCapture, zorizided::PacketCounts* cou
 
 bool CameraManager::NextFrame(int timeoutMs, cv::Mat* display, cv::Mat* full, FrameStats* stats) {
     if (!stream.Previewing()) {
-        return Fail("the camera does not preview");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "the camera does not preview"));
     }
     return results.WaitForNext(timeoutMs, display, full, stats) || Fail("no frame arrived");
 }

@@ -7,6 +7,7 @@
 #include "CaptureConfig.h"
 #include "camera/CameraMessages.h"
 #include "capture/CaptureEngine.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 
@@ -68,10 +69,10 @@ void CaptureControl::Interrupt(const std::string& reason) {
 bool CaptureControl::Capture(const CameraCaptureConfig& configuration, const CameraCaptureConfig& request,
                              std::uint32_t notifyWindow) {
     if (!state.HasCamera() || !stream.Previewing() || stream.Lost()) {
-        return errors.Fail("the camera does not preview");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "the camera does not preview"));
     }
     if (Busy()) {
-        return errors.Fail("a capture is running");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "a capture is running"));
     }
     if (const std::string problem = CaptureConfigProblem(request); !problem.empty()) {
         return errors.Fail(problem);

@@ -3,64 +3,65 @@
 #include "Calibration.h"
 #include "ControlRanges.h"
 #include "LiveGeometry.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 
 bool ColourControl::SetGammaOn(bool on) {
     return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.processing.gammaOn = on; })
-                             : errors.Fail("no camera");
+                             : errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
 }
 
 bool ColourControl::SetGammaValue(int value) {
     return state.HasCamera() && InRange(value, kGammaMin, kGammaMax)
                ? state.Update([&](CameraSettings& s) { s.processing.gammaValue = value; })
-               : errors.Fail("gamma out of range");
+               : errors.Fail(QT_TRANSLATE_NOOP("reasons", "gamma out of range"));
 }
 
 bool ColourControl::SetContrastOn(bool on) {
     return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.processing.contrastOn = on; })
-                             : errors.Fail("no camera");
+                             : errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
 }
 
 bool ColourControl::SetContrastValue(int value) {
     return state.HasCamera() && InRange(value, kContrastMin, kContrastMax)
                ? state.Update([&](CameraSettings& s) { s.processing.contrastValue = value; })
-               : errors.Fail("contrast out of range");
+               : errors.Fail(QT_TRANSLATE_NOOP("reasons", "contrast out of range"));
 }
 
 bool ColourControl::SetSaturationOn(bool on) {
     return HasColour() ? state.Update([&](CameraSettings& s) { s.processing.saturationOn = on; })
-                       : errors.Fail("this camera has no colour");
+                       : errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no colour"));
 }
 
 bool ColourControl::SetSaturationValue(int value) {
     return HasColour() && InRange(value, kSaturationMin, kSaturationMax)
                ? state.Update([&](CameraSettings& s) { s.processing.saturationValue = value; })
-               : errors.Fail("saturation out of range");
+               : errors.Fail(QT_TRANSLATE_NOOP("reasons", "saturation out of range"));
 }
 
 bool ColourControl::SetColorEnhancement(bool on) {
     return HasColour() ? state.Update([&](CameraSettings& s) { s.processing.colorEnhancement = on; })
-                       : errors.Fail("this camera has no colour");
+                       : errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no colour"));
 }
 
 bool ColourControl::SetMonochrome(bool on) {
     return HasColour() ? state.Update([&](CameraSettings& s) { s.processing.monochrome = on; })
-                       : errors.Fail("this camera has no colour");
+                       : errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no colour"));
 }
 
 bool ColourControl::SetB2rgbMode(bool sharp) {
     return HasColour() ? state.Update([&](CameraSettings& s) { s.processing.sharpDemosaic = sharp; })
-                       : errors.Fail("this camera has no colour");
+                       : errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no colour"));
 }
 
 bool ColourControl::SetColourGains(int red, int green, int blue) {
     if (!HasColour()) {
-        return errors.Fail("this camera has no colour gains");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no colour gains"));
     }
     if (!InRange(red, kColourGainMin, kColourGainMax) || !InRange(green, kColourGainMin, kColourGainMax) ||
         !InRange(blue, kColourGainMin, kColourGainMax)) {
-        return errors.Fail("colour gain out of range");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "colour gain out of range"));
     }
     return state.Update([&](CameraSettings& s) { s.processing.gains = {blue, green, red}; });
 }
@@ -68,7 +69,7 @@ bool ColourControl::SetColourGains(int red, int green, int blue) {
 bool ColourControl::SetFlatFieldState(bool on) {
     return state.HasCamera() && (!on || state.flat != nullptr)
                ? state.Update([&](CameraSettings& s) { s.processing.flatField = on; })
-               : errors.Fail("no flat-field calibration");
+               : errors.Fail(QT_TRANSLATE_NOOP("reasons", "no flat-field calibration"));
 }
 
 bool ColourControl::HasColour() const {
@@ -88,15 +89,15 @@ cv::Mat ColourControl::LastScaled(FrameStats* stats) const {
 
 bool ColourControl::WhiteBalance(std::optional<cv::Rect> clientRect) {
     if (!HasColour()) {
-        return errors.Fail("this camera has no white balance");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no white balance"));
     }
     if (faults.refuseWhiteBalance) {
-        return errors.Fail("white balance refused");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "white balance refused"));
     }
     FrameStats stats;
     const cv::Mat scaled = LastScaled(&stats);
     if (scaled.channels() != 3) {
-        return errors.Fail("no frame to measure yet");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no frame to measure yet"));
     }
     std::optional<cv::Rect> area;
     ProcessingSettings settings;
@@ -118,12 +119,12 @@ bool ColourControl::WhiteBalance(std::optional<cv::Rect> clientRect) {
 
 bool ColourControl::BlackBalance() {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     FrameStats stats;
     const cv::Mat scaled = LastScaled(&stats);
     if (scaled.empty()) {
-        return errors.Fail("no frame to measure yet");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no frame to measure yet"));
     }
     const std::array<int, 3> extra = MeasureBlackBalance(scaled);
     return state.Update([&](CameraSettings& s) { s.processing.blackBalance = extra; });
@@ -131,17 +132,17 @@ bool ColourControl::BlackBalance() {
 
 bool ColourControl::CalcFlatField() {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     if (faults.refuseFlatField) {
-        return errors.Fail("flat-field calibration refused");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "flat-field calibration refused"));
     }
     const std::optional<FrameResults::Sample> last = results.Last();
     if (!last) {
-        return errors.Fail("no frame to measure yet");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no frame to measure yet"));
     }
     if (last->stats.saturatedFraction > kOverExposedFraction) {
-        return errors.Fail("part of the image is over-exposed");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "part of the image is over-exposed"));
     }
     const ProcessingSettings& p = state.settings.processing;
     const std::array<int, 3> black{p.blackLevel + p.blackBalance[0], p.blackLevel + p.blackBalance[1],
@@ -152,8 +153,9 @@ bool ColourControl::CalcFlatField() {
     }
     const int model = state.Model().code;
     if (std::string error; !flats.Save(model, gain, &error)) {
-        errors.Fail("the flat-field calibration could not be kept: " +
-                    error);  // used until the camera closes
+        errors.Fail(
+            std::string(QT_TRANSLATE_NOOP("reasons", "the flat-field calibration could not be kept")) + ": " +
+            error);  // used until the camera closes
     }
     const std::shared_ptr<const FlatField> calibration = flats.Make(gain);
     std::lock_guard<std::mutex> guard(state.lock);
@@ -164,7 +166,7 @@ bool ColourControl::CalcFlatField() {
 
 bool ColourControl::ParameterDefault(int which) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     if (which != 0 && which != 2) {
         return errors.Fail("unknown default set");

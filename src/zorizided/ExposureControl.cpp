@@ -5,6 +5,7 @@
 
 #include "ControlRanges.h"
 #include "ProcessingChain.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 namespace {
@@ -31,10 +32,10 @@ double MaxExposureMs(const CameraState& state) {
 
 bool ExposureControl::SetExposureMs(int ms, bool apply) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     if (ms < 1) {
-        return errors.Fail("exposure time out of range");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "exposure time out of range"));
     }
     bool changed = false;
     {
@@ -51,13 +52,13 @@ bool ExposureControl::SetExposureMs(int ms, bool apply) {
 
 bool ExposureControl::SetExposureValue(int value) {
     if (!state.HasCamera() || !state.Model().longExposure) {
-        return errors.Fail("this camera has no long exposure");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no long exposure"));
     }
     if (!state.settings.longExposure) {
-        return errors.Fail("long exposure is off");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "long exposure is off"));
     }
     if (!InRange(value, TimeToValue(kLongExposureMsMin), TimeToValue(kLongExposureMsMax))) {
-        return errors.Fail("long-exposure value out of range");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "long-exposure value out of range"));
     }
     state.Update([&](CameraSettings& s) { s.exposureMs = ValueToTime(value); });
     state.ApplySensor(true);
@@ -66,7 +67,7 @@ bool ExposureControl::SetExposureValue(int value) {
 
 bool ExposureControl::SetLongExposure(bool on) {
     if (!state.HasCamera() || !state.Model().longExposure) {
-        return errors.Fail("this camera has no long exposure");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no long exposure"));
     }
     ChangeExposureBound([&](CameraSettings& s) { s.longExposure = on; });
     state.ApplySensor(true);
@@ -75,7 +76,7 @@ bool ExposureControl::SetLongExposure(bool on) {
 
 bool ExposureControl::RestartExposure() {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     state.ApplySensor(true);
     return true;
@@ -83,21 +84,21 @@ bool ExposureControl::RestartExposure() {
 
 bool ExposureControl::SetAe(bool on) {
     return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.aeState = on; })
-                             : errors.Fail("no camera");
+                             : errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
 }
 
 bool ExposureControl::SetAeLock(bool on) {
     return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.aeLock = on; })
-                             : errors.Fail("no camera");
+                             : errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
 }
 
 bool ExposureControl::SetAeTarget(int target) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     return InRange(target, kAeTargetMin, kAeTargetMax)
                ? state.Update([&](CameraSettings& s) { s.aeTarget = target; })
-               : errors.Fail("exposure target out of range");
+               : errors.Fail(QT_TRANSLATE_NOOP("reasons", "exposure target out of range"));
 }
 
 bool ExposureControl::SetAnalogGain(int gain) {
@@ -117,7 +118,7 @@ bool ExposureControl::SetGain(int mode, int gain) {
     const CameraModel& m = state.Model();
     if (analog ? !InRange(gain, m.analogGainMin, m.analogGainMax)
                : !InRange(gain, m.gainValueMin, m.gainValueMax)) {
-        return errors.Fail("gain out of range");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "gain out of range"));
     }
     state.Update([&](CameraSettings& s) { (analog ? s.analogGain : s.gainValue) = gain; });
     state.ApplySensor(false);
@@ -126,7 +127,7 @@ bool ExposureControl::SetGain(int mode, int gain) {
 
 bool ExposureControl::SetFrameSpeed(int speed) {
     if (!state.HasCamera() || !state.Model().frameSpeed) {
-        return errors.Fail("this camera has one frame speed");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has one frame speed"));
     }
     if (speed != 1 && speed != 2) {
         return errors.Fail("frame speed must be 1 or 2");
@@ -138,7 +139,7 @@ bool ExposureControl::SetFrameSpeed(int speed) {
 
 bool ExposureControl::SetDataWide(bool wide16) {
     if (!state.HasCamera() || (wide16 && !state.Model().wide16)) {
-        return errors.Fail("this camera has no 16-bit data");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no 16-bit data"));
     }
     state.Update([&](CameraSettings& s) { s.dataWide16 = wide16; });
     state.ApplySensor(false);
@@ -161,7 +162,7 @@ int ExposureControl::ValueToTime(int value) {
 
 bool ExposureControl::RowTimeUs(float* rowTime) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     *rowTime = float(state.device->RowTimeUs(state.view.resPreview, state.settings.frameSpeed == 1));
     return true;

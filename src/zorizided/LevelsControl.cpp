@@ -5,23 +5,24 @@
 #include <cmath>
 
 #include "ControlRanges.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 
 bool LevelsControl::SetBlackLevel(int level) {
     return state.HasCamera() && state.Model().blackLevel && InRange(level, 0, 255)
                ? state.Update([&](CameraSettings& s) { s.processing.blackLevel = level; })
-               : errors.Fail("black level out of range");
+               : errors.Fail(QT_TRANSLATE_NOOP("reasons", "black level out of range"));
 }
 
 bool LevelsControl::SetAutoLevels(bool on) {
     return state.HasCamera() ? state.Update([&](CameraSettings& s) { s.autoLevels = on; })
-                             : errors.Fail("no camera");
+                             : errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
 }
 
 bool LevelsControl::LevelsValues(int* low, int* high) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     std::lock_guard<std::mutex> guard(state.lock);
     *low = state.settings.processing.levelsLow;
@@ -31,10 +32,10 @@ bool LevelsControl::LevelsValues(int* low, int* high) {
 
 bool LevelsControl::SetLevelsValues(int low, int high) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     if (!InRange(low, 0, 255) || !InRange(high, 0, 255) || low >= high) {
-        return errors.Fail("levels out of range");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "levels out of range"));
     }
     std::lock_guard<std::mutex> guard(state.lock);
     state.settings.processing.levelsLow = low;

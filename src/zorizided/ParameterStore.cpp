@@ -6,6 +6,7 @@
 #include "CaptureConfig.h"
 #include "ExposureControl.h"
 #include "NetworkAddress.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 namespace {
@@ -115,7 +116,7 @@ void ParameterStore::ReadStartup(int modelCode, CameraSettings* settings) const 
 
 bool ParameterStore::ParameterApply() {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     Contents before = Snapshot();
     {
@@ -157,13 +158,13 @@ bool ParameterStore::ValidGroup(int index) {
 
 bool ParameterStore::AddGroup(const std::string& name) {
     if (name.empty()) {
-        return errors.Fail("a group needs a name");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "a group needs a name"));
     }
     if (int(groups.size()) >= kMaxGroups) {
-        return errors.Fail("at most four parameter groups");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "at most four parameter groups"));
     }
     if (std::any_of(groups.begin(), groups.end(), [&](const Group& g) { return g.name == name; })) {
-        return errors.Fail("a group of that name exists");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "a group of that name exists"));
     }
     Contents before = Snapshot();
     Group group;
@@ -184,7 +185,8 @@ bool ParameterStore::AddGroup(const std::string& name) {
 }
 
 bool ParameterStore::SaveGroup(int index) {
-    if (!ValidGroup(index) || !(state.HasCamera() || errors.Fail("no camera"))) {
+    if (!ValidGroup(index) ||
+        !(state.HasCamera() || errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera")))) {
         return false;
     }
     Contents before = Snapshot();
@@ -198,7 +200,8 @@ bool ParameterStore::SaveGroup(int index) {
 }
 
 bool ParameterStore::ReadGroup(int index) {
-    if (!ValidGroup(index) || !(state.HasCamera() || errors.Fail("no camera"))) {
+    if (!ValidGroup(index) ||
+        !(state.HasCamera() || errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera")))) {
         return false;
     }
     {
@@ -233,7 +236,7 @@ bool ParameterStore::RenameGroup(int index, const std::string& name) {
         return false;
     }
     if (name.empty()) {
-        return errors.Fail("a group needs a name");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "a group needs a name"));
     }
     Contents before = Snapshot();
     groups[index].name = name;

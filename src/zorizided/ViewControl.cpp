@@ -2,6 +2,7 @@
 
 #include "ControlRanges.h"
 #include "LiveGeometry.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 namespace {
@@ -21,7 +22,7 @@ bool ViewControl::SetShowSize(cv::Size size) {
 
 bool ViewControl::ShownRegion(cv::Rect* region) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     std::lock_guard<std::mutex> guard(state.lock);
     *region = zorizided::ShownRegion(state.Model(), state.view);
@@ -39,7 +40,7 @@ bool ViewControl::ImageSize(cv::Size* size) {
 
 bool ViewControl::CaptureImageSize(cv::Size* size) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     std::lock_guard<std::mutex> guard(state.lock);
     const Resolution& capture = state.Model().resolutions[state.view.resCapture];
@@ -49,16 +50,17 @@ bool ViewControl::CaptureImageSize(cv::Size* size) {
 
 bool ViewControl::Crop(cv::Rect clientRect) {
     if (!state.HasCamera() || !stream.Previewing()) {
-        return errors.Fail("the camera does not preview");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "the camera does not preview"));
     }
     std::lock_guard<std::mutex> guard(state.lock);
     const ProcessingSettings& p = state.settings.processing;
     const cv::Rect region =
         ClientToRegion(state.Model(), state.view, p.mirrorHorizontal, p.mirrorVertical, clientRect);
     if (region.width < kMinCropSize || region.height < kMinCropSize) {
-        return errors.Fail("the region chosen covers " + std::to_string(region.width) + " × " +
-                           std::to_string(region.height) + " sensor pixels; a crop needs at least " +
-                           std::to_string(kMinCropSize) + " × " + std::to_string(kMinCropSize));
+        return errors.Fail(
+            std::string(QT_TRANSLATE_NOOP("reasons", "the region chosen is too small for a crop")) + ": " +
+            std::to_string(region.width) + " × " + std::to_string(region.height) + " < " +
+            std::to_string(kMinCropSize) + " × " + std::to_string(kMinCropSize));
     }
     state.view.crop = region;
     return true;
@@ -66,7 +68,7 @@ bool ViewControl::Crop(cv::Rect clientRect) {
 
 bool ViewControl::Restore() {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     std::lock_guard<std::mutex> guard(state.lock);
     state.view.crop.reset();
@@ -75,7 +77,7 @@ bool ViewControl::Restore() {
 
 bool ViewControl::SetMirror(int axis, bool on) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     if (axis != 0 && axis != 1) {
         return errors.Fail("mirror axis must be 0 or 1");
@@ -100,7 +102,7 @@ std::vector<std::string> ViewControl::ResolutionNames(bool preview, int* selecte
 
 bool ViewControl::ChooseResolution(bool preview, int index) {
     if (!state.HasCamera()) {
-        return errors.Fail("no camera");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "no camera"));
     }
     if (!InRange(index, 0, int(state.Model().resolutions.size()) - 1)) {
         return errors.Fail("resolution index out of range");
@@ -112,7 +114,7 @@ bool ViewControl::ChooseResolution(bool preview, int index) {
 
 bool ViewControl::SetResLock(bool on) {
     if (!state.HasCamera() || !state.Model().resLock) {
-        return errors.Fail("this camera has no resolution lock");
+        return errors.Fail(QT_TRANSLATE_NOOP("reasons", "this camera has no resolution lock"));
     }
     std::lock_guard<std::mutex> guard(state.lock);
     state.view.resLock = on;

@@ -174,8 +174,7 @@ TEST_F(NetworkCameraTest, ANamedCameraThatDoesNotAnswerIsToldByItsAddress) {
     NameNetworkCamera(QStringLiteral("127.0.0.1"));
     ASSERT_EQ(MessageBoxes().size(), 1u);
     const QString told = MessageBoxes().front().text;
-    EXPECT_TRUE(told.contains(QStringLiteral("network camera 127.0.0.1 does not answer")))
-        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\"network camera 127.0.0.1\""))) << told.toStdString();
     EXPECT_EQ(CameraList().GetCount(), 2);
 }
 

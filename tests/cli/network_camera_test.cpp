@@ -83,7 +83,7 @@ TEST_F(NetworkCamera, ACameraThatDoesNotAnswerIsNamed) {
     emulator.Stop();
     const auto result = RunCli({"capture", kCamera, "--out", out.path()});
     EXPECT_EQ(result.exitCode, cli::kExitFailed);
-    EXPECT_TRUE(result.err.contains(QStringLiteral("network camera 127.0.0.1 does not answer")))
+    EXPECT_TRUE(result.err.contains(QStringLiteral("\"network camera 127.0.0.1\" does not answer")))
         << result.err.toStdString();
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }

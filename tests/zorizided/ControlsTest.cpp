@@ -190,8 +190,7 @@ TEST_F(Controls, CropShowsAndCapturesThePartChosen) {
     EXPECT_EQ(width, croppedWidth);
     const QRect tiny(0, 0, 2, 2);
     EXPECT_EQ(0, ZORIzidedCropImage(&tiny));
-    EXPECT_EQ(ZORIzidedGetLastError(),
-              "the region chosen covers 8 × 8 sensor pixels; a crop needs at least 16 × 16");
+    EXPECT_EQ(ZORIzidedGetLastError(), "the region chosen is too small for a crop: 8 × 8 < 16 × 16");
 }
 
 TEST_F(Controls, ZoomedInTheDisplayImageStopsAtTheSensorsPixels) {

@@ -13,6 +13,7 @@
 #include "backends/aravis/AravisCamera.h"
 #include "backends/aravis/AravisPlugin.h"
 #include "platform/PluginModule.h"
+#include "platform/Reason.h"
 
 namespace zorizided {
 namespace {
@@ -27,7 +28,8 @@ std::string ResolveIpv4(const std::string& address, std::string* error) {
     addrinfo* found = nullptr;
     const int failure = getaddrinfo(address.c_str(), nullptr, &hints, &found);
     if (failure != 0 || found == nullptr) {
-        *error = std::string("the name has no IPv4 address: ") + gai_strerror(failure);
+        *error = std::string(QT_TRANSLATE_NOOP("reasons", "the name has no IPv4 address")) + ": " +
+                 gai_strerror(failure);
         return {};
     }
     char text[INET_ADDRSTRLEN] = {};
@@ -44,7 +46,9 @@ std::unique_ptr<AravisCamera> OpenAtAddress(const std::string& address, std::str
         camera = AravisCamera::Open(ipv4, kPathPrefix + address, error);
     }
     if (!camera) {
-        *error = "no GigE Vision camera answers at " + address + " (" + *error + ")";
+        *error =
+            platform::Reason(QT_TRANSLATE_NOOP("reasons", "no GigE Vision camera answers at %1"), address) +
+            ": " + *error;
     }
     return camera;
 }
