@@ -870,6 +870,238 @@
         <source>this camera has no resolution lock</source>
         <translation>此相机没有分辨率锁定</translation>
     </message>
+    <message>
+        <source>Pixels must be 8- or 16-bit grey or colour samples</source>
+        <translation>像素必须是 8 位或 16 位的灰度或彩色样本</translation>
+    </message>
+    <message>
+        <source>The alpha plane must be 8-bit and of the picture&apos;s size</source>
+        <translation>透明通道必须是 8 位且与图片大小相同</translation>
+    </message>
+    <message>
+        <source>There is no picture to encode</source>
+        <translation>没有可编码的图片</translation>
+    </message>
+    <message>
+        <source>The selection lies outside the picture</source>
+        <translation>选区在图片之外</translation>
+    </message>
+    <message>
+        <source>Cannot resample without a picture or to an empty size</source>
+        <translation>没有图片或目标尺寸为空，无法重采样</translation>
+    </message>
+    <message>
+        <source>There is no picture to rotate</source>
+        <translation>没有可旋转的图片</translation>
+    </message>
+    <message>
+        <source>There is no picture to mirror</source>
+        <translation>没有可镜像的图片</translation>
+    </message>
+    <message>
+        <source>There is no picture to flip</source>
+        <translation>没有可翻转的图片</translation>
+    </message>
+    <message>
+        <source>The crop rectangle lies outside the picture</source>
+        <translation>裁剪矩形在图片之外</translation>
+    </message>
+    <message>
+        <source>There is no selection to crop to</source>
+        <translation>没有可用于裁剪的选区</translation>
+    </message>
+    <message>
+        <source>There is no picture to adjust</source>
+        <translation>没有可调整的图片</translation>
+    </message>
+    <message>
+        <source>Gamma must be positive</source>
+        <translation>伽马值必须为正数</translation>
+    </message>
+    <message>
+        <source>There is no picture to convert</source>
+        <translation>没有可转换的图片</translation>
+    </message>
+    <message>
+        <source>Cannot split without a picture or into a channel it lacks</source>
+        <translation>没有图片或图片没有该通道，无法拆分</translation>
+    </message>
+    <message>
+        <source>Cannot combine the channels, one of them is empty</source>
+        <translation>有一个通道为空，无法合并通道</translation>
+    </message>
+    <message>
+        <source>The file holds no picture</source>
+        <translation>文件中没有图片</translation>
+    </message>
+    <message>
+        <source>The file is damaged</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>The file could not be read as %1</source>
+        <translation>无法按 %1 格式读取文件</translation>
+    </message>
+    <message>
+        <source>%1 pictures cannot be written on this system</source>
+        <translation>本系统无法写入 %1 图片</translation>
+    </message>
+    <message>
+        <source>%1 pictures can be at most 256 × 256 pixels</source>
+        <translation>%1 图片最大为 256 × 256 像素</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as %1</source>
+        <translation>无法将图片编码为 %1</translation>
+    </message>
+    <message>
+        <source>ImageMagick did not produce a %1 file</source>
+        <translation>ImageMagick 未生成 %1 文件</translation>
+    </message>
+    <message>
+        <source>it wrote %1</source>
+        <translation>它写出的是 %1</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s samples are neither 8 nor 16 bits wide</source>
+        <translation>图片的样本既不是 8 位也不是 16 位</translation>
+    </message>
+    <message>
+        <source>The file could not be decoded</source>
+        <translation>无法解码文件</translation>
+    </message>
+    <message>
+        <source>The file is not a PGX picture</source>
+        <translation>文件不是 PGX 图片</translation>
+    </message>
+    <message>
+        <source>Signed PGX pictures are not supported</source>
+        <translation>不支持有符号的 PGX 图片</translation>
+    </message>
+    <message>
+        <source>The PGX header is damaged</source>
+        <translation>PGX 文件头已损坏</translation>
+    </message>
+    <message>
+        <source>The PGX file is cut short</source>
+        <translation>PGX 文件不完整</translation>
+    </message>
+    <message>
+        <source>The image is empty</source>
+        <translation>图像为空</translation>
+    </message>
+    <message>
+        <source>The file is not a camera raw file LibRaw knows</source>
+        <translation>文件不是 LibRaw 能识别的相机原始文件</translation>
+    </message>
+    <message>
+        <source>The raw picture is too large</source>
+        <translation>原始图片太大</translation>
+    </message>
+    <message>
+        <source>The raw file could not be developed</source>
+        <translation>无法处理原始文件</translation>
+    </message>
+    <message>
+        <source>This system&apos;s libtiff cannot write %1 compression</source>
+        <translation>本系统的 libtiff 无法写入 %1 压缩</translation>
+    </message>
+    <message>
+        <source>Cannot start the TIFF file</source>
+        <translation>无法创建 TIFF 文件</translation>
+    </message>
+    <message>
+        <source>The TIFF file is not open</source>
+        <translation>TIFF 文件未打开</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s description is longer than the room kept for it</source>
+        <translation>图片说明超出了预留的空间</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture&apos;s tags</source>
+        <translation>无法写入图片的标签</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture&apos;s rows</source>
+        <translation>无法写入图片的像素行</translation>
+    </message>
+    <message>
+        <source>Cannot finish the TIFF file</source>
+        <translation>无法完成 TIFF 文件</translation>
+    </message>
+    <message>
+        <source>Cannot read back the TIFF header</source>
+        <translation>无法读回 TIFF 文件头</translation>
+    </message>
+    <message>
+        <source>Cannot read back the first page&apos;s tags</source>
+        <translation>无法读回第一页的标签</translation>
+    </message>
+    <message>
+        <source>Cannot write the first page&apos;s description</source>
+        <translation>无法写入第一页的说明</translation>
+    </message>
+    <message>
+        <source>The first page&apos;s description is not where it was written</source>
+        <translation>第一页的说明不在写入的位置</translation>
+    </message>
+    <message>
+        <source>The colour series&apos; pages differ in size or depth</source>
+        <translation>彩色序列各页的尺寸或位深不同</translation>
+    </message>
+    <message>
+        <source>the network camera support cannot be loaded</source>
+        <translation>无法加载网络相机支持</translation>
+    </message>
+    <message>
+        <source>the format was refused</source>
+        <translation>格式被拒绝</translation>
+    </message>
+    <message>
+        <source>the device changed the format</source>
+        <translation>设备更改了格式</translation>
+    </message>
+    <message>
+        <source>no stream buffers</source>
+        <translation>没有图像流缓冲区</translation>
+    </message>
+    <message>
+        <source>the stream buffers cannot be queried</source>
+        <translation>无法查询图像流缓冲区</translation>
+    </message>
+    <message>
+        <source>the stream buffers cannot be mapped</source>
+        <translation>无法映射图像流缓冲区</translation>
+    </message>
+    <message>
+        <source>the stream buffers cannot be queued</source>
+        <translation>无法排队图像流缓冲区</translation>
+    </message>
+    <message>
+        <source>The video compressor %1 is not available</source>
+        <translation>视频压缩器 %1 不可用</translation>
+    </message>
+    <message>
+        <source>The frames are too small to record</source>
+        <translation>帧太小，无法录制</translation>
+    </message>
+    <message>
+        <source>The AVI writer is not available</source>
+        <translation>AVI 写入器不可用</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Cannot start the video encoder</source>
+        <translation>无法启动视频编码器</translation>
+    </message>
+    <message>
+        <source>Cannot write the video header</source>
+        <translation>无法写入视频文件头</translation>
+    </message>
 </context>
 <context>
     <name>res</name>

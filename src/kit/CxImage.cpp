@@ -77,7 +77,7 @@ int CxImage::GetBpp() const {
 
 bool CxImage::SetPixels(cv::Mat newPixels) {
     if (!IsKitType(newPixels)) {
-        return Fail("Pixels must be 8- or 16-bit grey or colour samples");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Pixels must be 8- or 16-bit grey or colour samples"));
     }
     if (newPixels.size() != pixels.size()) {
         alpha.release();
@@ -90,7 +90,7 @@ bool CxImage::SetPixels(cv::Mat newPixels) {
 
 bool CxImage::SetAlpha(cv::Mat plane) {
     if (plane.type() != CV_8UC1 || plane.size() != pixels.size()) {
-        return Fail("The alpha plane must be 8-bit and of the picture's size");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "The alpha plane must be 8-bit and of the picture's size"));
     }
     alpha = std::move(plane);
     Changed();
@@ -232,7 +232,7 @@ bool CxImage::Save(const std::string& path, int code) {
 bool CxImage::EncodeBmp(std::vector<std::uint8_t>& out) {
     lastError.clear();
     if (!IsValid()) {
-        return Fail("There is no picture to encode");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to encode"));
     }
     std::string error;
     if (!detail::Encode(*detail::FindCodec(kFormatBmp, {}), pixels, alpha, out, error)) {
@@ -256,7 +256,7 @@ bool CxImage::SelectionAddRect(int x1, int y1, int x2, int y2) {
                            cv::Point(std::max(x1, x2) + 1, std::max(y1, y2) + 1));
     const cv::Rect inside = spanned & cv::Rect(0, 0, pixels.cols, pixels.rows);
     if (inside.area() <= 0) {
-        return Fail("The selection lies outside the picture");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "The selection lies outside the picture"));
     }
     selection = inside;
     return true;

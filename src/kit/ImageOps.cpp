@@ -7,6 +7,7 @@
 
 #include "Samples.h"
 #include "kit/CxImage.h"
+#include "platform/TextMarker.h"
 
 namespace kit {
 namespace {
@@ -189,7 +190,7 @@ void CxImage::PrepareInPlaceChange() {
 
 bool CxImage::Resample(int width, int height) {
     if (!IsValid() || width <= 0 || height <= 0) {
-        return Fail("Cannot resample: no picture or an empty size");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot resample without a picture or to an empty size"));
     }
     cv::resize(pixels, pixels, cv::Size(width, height), 0, 0, cv::INTER_NEAREST);
     if (HasAlpha()) {
@@ -213,7 +214,7 @@ void CxImage::Rotate(int rotation) {
 
 bool CxImage::RotateLeft() {
     if (!IsValid()) {
-        return Fail("There is no picture to rotate");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to rotate"));
     }
     Rotate(cv::ROTATE_90_COUNTERCLOCKWISE);
     selection = cv::Rect();
@@ -223,7 +224,7 @@ bool CxImage::RotateLeft() {
 
 bool CxImage::RotateRight() {
     if (!IsValid()) {
-        return Fail("There is no picture to rotate");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to rotate"));
     }
     Rotate(cv::ROTATE_90_CLOCKWISE);
     selection = cv::Rect();
@@ -233,7 +234,7 @@ bool CxImage::RotateRight() {
 
 bool CxImage::Mirror() {
     if (!IsValid()) {
-        return Fail("There is no picture to mirror");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to mirror"));
     }
     PrepareInPlaceChange();
     cv::flip(pixels, pixels, 1);
@@ -246,7 +247,7 @@ bool CxImage::Mirror() {
 
 bool CxImage::Flip() {
     if (!IsValid()) {
-        return Fail("There is no picture to flip");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to flip"));
     }
     PrepareInPlaceChange();
     cv::flip(pixels, pixels, 0);
@@ -260,7 +261,7 @@ bool CxImage::Flip() {
 bool CxImage::Crop(const cv::Rect& rect) {
     const cv::Rect inside = rect & cv::Rect(0, 0, pixels.cols, pixels.rows);
     if (inside.area() <= 0) {
-        return Fail("The crop rectangle lies outside the picture");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "The crop rectangle lies outside the picture"));
     }
     pixels = pixels(inside).clone();
     if (HasAlpha()) {
@@ -273,14 +274,14 @@ bool CxImage::Crop(const cv::Rect& rect) {
 
 bool CxImage::CropToSelection() {
     if (!SelectionIsValid()) {
-        return Fail("There is no selection to crop to");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no selection to crop to"));
     }
     return Crop(selection);
 }
 
 bool CxImage::ApplyLut(const std::array<std::uint8_t, 256>& table) {
     if (!IsValid()) {
-        return Fail("There is no picture to adjust");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to adjust"));
     }
     PrepareInPlaceChange();
     if (!IsDeep()) {
@@ -310,7 +311,7 @@ bool CxImage::ApplyLut(const std::array<std::uint8_t, 256>& table) {
 
 bool CxImage::CopyMapped(const CxImage& source, const std::array<std::uint8_t, 256>& table) {
     if (!source.IsValid()) {
-        return Fail("There is no picture to adjust");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to adjust"));
     }
     if (source.IsDeep() || &source == this) {
         Copy(source);
@@ -337,14 +338,14 @@ bool CxImage::Light(int brightness, int contrast) {
 
 bool CxImage::Gamma(float gamma) {
     if (gamma <= 0.0f) {
-        return Fail("Gamma must be positive");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Gamma must be positive"));
     }
     return ApplyLut(GammaTable(gamma));
 }
 
 bool CxImage::Saturate(int delta) {
     if (!IsValid()) {
-        return Fail("There is no picture to adjust");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to adjust"));
     }
     if (pixels.channels() == 1) {
         return true;  // a grey picture has no colour to saturate and stays grey
@@ -367,7 +368,7 @@ bool CxImage::Saturate(int delta) {
 
 bool CxImage::GrayScale() {
     if (!IsValid()) {
-        return Fail("There is no picture to convert");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to convert"));
     }
     pixels = GreyOf(pixels);
     Changed();
@@ -376,7 +377,7 @@ bool CxImage::GrayScale() {
 
 bool CxImage::ConvertTo8Bit() {
     if (!IsValid()) {
-        return Fail("There is no picture to convert");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to convert"));
     }
     pixels = EightBit(pixels);
     Changed();
@@ -385,7 +386,8 @@ bool CxImage::ConvertTo8Bit() {
 
 bool CxImage::SplitChannel(int channel, CxImage& out) {
     if (!IsValid() || channel < 0 || channel > 2) {
-        return Fail("Cannot split: no picture or no such channel");
+        return Fail(
+            QT_TRANSLATE_NOOP("reasons", "Cannot split without a picture or into a channel it lacks"));
     }
     cv::Mat plane;
     if (pixels.channels() == 1) {
@@ -404,7 +406,7 @@ bool CxImage::Combine(const CxImage& red, const CxImage& green, const CxImage& b
                       const CxImage* alphaSource) {
     if (!red.IsValid() || !green.IsValid() || !blue.IsValid() ||
         (alphaSource != nullptr && !alphaSource->IsValid())) {
-        return Fail("Cannot combine: a channel picture is empty");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot combine the channels, one of them is empty"));
     }
     const cv::Size size = red.pixels.size();
     auto channelOf = [&size](const CxImage& source) {

@@ -12,6 +12,7 @@
 #include <opencv2/core.hpp>
 
 #include "Codecs.h"
+#include "platform/Reason.h"
 
 namespace kit::detail {
 namespace {
@@ -116,7 +117,7 @@ bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, De
         const int width = static_cast<int>(image.columns());
         const int height = static_cast<int>(image.rows());
         if (width <= 0 || height <= 0) {
-            error = "The file holds no picture";
+            error = QT_TRANSLATE_NOOP("reasons", "The file holds no picture");
             return false;
         }
         const bool deep = image.depth() > 8 && CanBeDeep(coder);
@@ -134,9 +135,10 @@ bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, De
     } catch (const std::exception& e) {
         const bool damaged = dynamic_cast<const Magick::WarningCorruptImage*>(&e) != nullptr ||
                              dynamic_cast<const Magick::ErrorCorruptImage*>(&e) != nullptr;
-        error = (damaged ? std::string("The file is damaged: ")
-                         : std::string("The file could not be read as ") + coder + ": ") +
-                CleanMessage(e);
+        error = (damaged ? std::string(QT_TRANSLATE_NOOP("reasons", "The file is damaged"))
+                         : platform::Reason(QT_TRANSLATE_NOOP("reasons", "The file could not be read as %1"),
+                                            coder)) +
+                ": " + CleanMessage(e);
     }
     return false;
 }
@@ -145,12 +147,14 @@ bool EncodeWithMagick(const char* coder, int code, const cv::Mat& pixels, const 
                       std::vector<std::uint8_t>& out, std::string& error) {
     EnsureMagick();
     if (!MagickCoderAvailable(coder, true)) {
-        error = std::string(coder) + " pictures cannot be written on this system";
+        error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "%1 pictures cannot be written on this system"),
+                                 coder);
         return false;
     }
     const std::string_view name(coder);
     if ((name == "ICO" || name == "CUR") && (pixels.cols > 256 || pixels.rows > 256)) {
-        error = std::string(coder) + " pictures can be at most 256 × 256 pixels";
+        error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "%1 pictures can be at most 256 × 256 pixels"),
+                                 coder);
         return false;
     }
     try {
@@ -187,15 +191,20 @@ bool EncodeWithMagick(const char* coder, int code, const cv::Mat& pixels, const 
         const auto* data = static_cast<const std::uint8_t*>(blob.data());
         out.assign(data, data + blob.length());
     } catch (const std::exception& e) {
-        error = std::string("The picture could not be encoded as ") + coder + ": " + CleanMessage(e);
+        error =
+            platform::Reason(QT_TRANSLATE_NOOP("reasons", "The picture could not be encoded as %1"), coder) +
+            ": " + CleanMessage(e);
         return false;
     }
     // ImageMagick falls back to another format when an encoder is missing: check the result.
     const char* written = SniffFormat(out, true);
     const Codec* writtenCodec = written != nullptr ? FindCodecByName(written) : nullptr;
     if (out.empty() || (writtenCodec != nullptr && writtenCodec->code != code)) {
-        error = std::string("ImageMagick did not produce a ") + coder + " file" +
-                (written != nullptr ? std::string(" (it wrote ") + written + ")" : std::string());
+        error =
+            platform::Reason(QT_TRANSLATE_NOOP("reasons", "ImageMagick did not produce a %1 file"), coder) +
+            (written != nullptr
+                 ? ": " + platform::Reason(QT_TRANSLATE_NOOP("reasons", "it wrote %1"), written)
+                 : std::string());
         out.clear();
         return false;
     }

@@ -3,6 +3,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "Codecs.h"
+#include "platform/Reason.h"
 
 namespace kit::detail {
 namespace {
@@ -24,7 +25,7 @@ int ReducedFlag(int reduce) {
 // Brings what the decoder gave into the kit's layouts: 1 or 3 samples, 8 or 16 bits, alpha apart.
 bool Normalise(cv::Mat decoded, Decoded& out, std::string& error) {
     if (decoded.depth() != CV_8U && decoded.depth() != CV_16U) {
-        error = "The picture's samples are neither 8 nor 16 bits wide";
+        error = QT_TRANSLATE_NOOP("reasons", "The picture's samples are neither 8 nor 16 bits wide");
         return false;
     }
     const bool deep = decoded.depth() == CV_16U;
@@ -56,7 +57,7 @@ bool DecodeWithOpenCv(std::span<const std::uint8_t> bytes, int reduce, Decoded& 
         }
         return Normalise(decoded, out, error);
     } catch (const cv::Exception& e) {
-        error = "The file could not be decoded: " + e.msg;
+        error = std::string(QT_TRANSLATE_NOOP("reasons", "The file could not be decoded")) + ": " + e.msg;
         return false;
     }
 }
@@ -98,12 +99,15 @@ bool EncodeWithOpenCv(const char* coder, const cv::Mat& pixels, const cv::Mat& a
             cv::merge(planes, image);
         }
         if (!cv::imencode(extension, image, out, params) || out.empty()) {
-            error = "The picture could not be encoded as " + extension.substr(1);
+            error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "The picture could not be encoded as %1"),
+                                     extension.substr(1));
             return false;
         }
         return true;
     } catch (const cv::Exception& e) {
-        error = "The picture could not be encoded as " + extension.substr(1) + ": " + e.msg;
+        error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "The picture could not be encoded as %1"),
+                                 extension.substr(1)) +
+                ": " + e.msg;
         return false;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "Codecs.h"
 #include "Samples.h"
+#include "platform/Reason.h"
 
 namespace kit::detail {
 namespace {
@@ -35,7 +36,7 @@ bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& e
     // "PG ML + 8 640 480\n": byte order (ML big-endian, LM little-endian), sign, depth, size.
     Reader r{bytes};
     if (bytes.size() < 6 || std::memcmp(bytes.data(), "PG", 2) != 0) {
-        error = "The file is not a PGX picture";
+        error = QT_TRANSLATE_NOOP("reasons", "The file is not a PGX picture");
         return false;
     }
     r.at = 2;
@@ -45,7 +46,7 @@ bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& e
     r.SkipBlanks();
     if (r.at < bytes.size() && (bytes[r.at] == '+' || bytes[r.at] == '-')) {
         if (bytes[r.at] == '-') {
-            error = "Signed PGX pictures are not supported";
+            error = QT_TRANSLATE_NOOP("reasons", "Signed PGX pictures are not supported");
             return false;
         }
         ++r.at;
@@ -55,7 +56,7 @@ bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& e
     long height = 0;
     if (!r.Number(depth) || !r.Number(width) || !r.Number(height) || depth < 1 || depth > 16 || width < 1 ||
         height < 1) {
-        error = "The PGX header is damaged";
+        error = QT_TRANSLATE_NOOP("reasons", "The PGX header is damaged");
         return false;
     }
     while (r.at < bytes.size() && bytes[r.at] != '\n') {
@@ -64,7 +65,7 @@ bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& e
     ++r.at;
     const size_t sampleBytes = depth > 8 ? 2 : 1;
     if (r.at > bytes.size() || (bytes.size() - r.at) / sampleBytes / width < static_cast<size_t>(height)) {
-        error = "The PGX file is cut short";
+        error = QT_TRANSLATE_NOOP("reasons", "The PGX file is cut short");
         return false;
     }
     // Samples are stretched to the full 8- or 16-bit range.
@@ -87,7 +88,7 @@ bool DecodePgx(std::span<const std::uint8_t> bytes, Decoded& out, std::string& e
 
 bool EncodePgx(const cv::Mat& pixels, std::vector<std::uint8_t>& out, std::string& error) {
     if (pixels.empty()) {
-        error = "There is no picture to encode";
+        error = QT_TRANSLATE_NOOP("reasons", "There is no picture to encode");
         return false;
     }
     const cv::Mat grey = GreyOf(pixels);  // the format holds one component

@@ -6,6 +6,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "kit/CxImage.h"
+#include "platform/TextMarker.h"
 
 namespace kit {
 
@@ -107,7 +108,7 @@ QImage CxImage::ToQImage() const {
 
 bool CxImage::FromQImage(const QImage& image) {
     if (image.isNull()) {
-        return Fail("The image is empty");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "The image is empty"));
     }
     // Only grey formats become grey pictures: a rendering that happens to hold grey pixels stays colour.
     const bool grey =

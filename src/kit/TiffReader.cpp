@@ -11,6 +11,7 @@
 #include "Codecs.h"
 #include "TiffOptions.h"
 #include "kit/PictureMetadata.h"
+#include "platform/Reason.h"
 
 namespace kit::detail {
 namespace {
@@ -287,7 +288,7 @@ bool ReadComposite(TIFF* tif, const Layout& first, const std::string& messages, 
         const Layout l = ReadLayout(tif);
         if (l.width != first.width || l.height != first.height || l.bits != first.bits || l.samples != 1 ||
             l.sampleFormat != first.sampleFormat || l.planar != PLANARCONFIG_CONTIG) {
-            error = "The colour series' pages differ in size or depth";
+            error = QT_TRANSLATE_NOOP("reasons", "The colour series' pages differ in size or depth");
             return false;
         }
         planes[channel].create(int(l.height), int(l.width), depth);

@@ -13,6 +13,7 @@
 #include "TiffMessages.h"
 #include "kit/TiffPages.h"
 #include "platform/AtomicFile.h"
+#include "platform/Reason.h"
 
 namespace kit {
 namespace {
@@ -156,8 +157,9 @@ bool TiffWriter::Fail(const std::string& why) {
 bool TiffWriter::Open(const TiffWriteOptions& chosen) {
     options = chosen;
     if (!TiffCompressionAvailable(options.compression)) {
-        return Fail(std::string("This system's libtiff cannot write ") +
-                    TiffCompressionName(options.compression) + " compression");
+        return Fail(platform::Reason(
+            QT_TRANSLATE_NOOP("reasons", "This system's libtiff cannot write %1 compression"),
+            TiffCompressionName(options.compression)));
     }
     tiff = std::make_unique<Tiff>();
     TIFFOpenOptions* openOptions = TIFFOpenOptionsAlloc();
@@ -165,20 +167,20 @@ bool TiffWriter::Open(const TiffWriteOptions& chosen) {
     tiff->handle = TIFFClientOpenExt("picture", options.bigTiff ? "w8" : "w", &file, FileRead, FileWrite,
                                      FileSeek, FileClose, FileSize, NoMap, NoUnmap, openOptions);
     TIFFOpenOptionsFree(openOptions);
-    return tiff->handle != nullptr || Fail("Cannot start the TIFF file");
+    return tiff->handle != nullptr || Fail(QT_TRANSLATE_NOOP("reasons", "Cannot start the TIFF file"));
 }
 
 bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, const cv::Mat& alpha,
                            size_t reserve) {
     if (tiff == nullptr || tiff->handle == nullptr) {
-        return Fail("The TIFF file is not open");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "The TIFF file is not open"));
     }
     const int depth = pixels.depth();
     const int channels = pixels.channels();
     if (pixels.empty() || (depth != CV_8U && depth != CV_16U) || (channels != 1 && channels != 3) ||
         (!alpha.empty() &&
          (channels != 3 || alpha.type() != CV_MAKETYPE(depth, 1) || alpha.size() != pixels.size()))) {
-        return Fail("There is no picture to write");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to write"));
     }
     TIFF* tif = tiff->handle;
     const int samples = channels + (alpha.empty() ? 0 : 1);
@@ -213,7 +215,8 @@ bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, cons
     std::string description = tags.description;
     if (pages == 0 && reserve > 0) {
         if (description.size() > reserve) {
-            return Fail("The picture's description is longer than the room kept for it");
+            return Fail(QT_TRANSLATE_NOOP("reasons",
+                                          "The picture's description is longer than the room kept for it"));
         }
         reserved = reserve;
         description.resize(reserve, ' ');
@@ -225,7 +228,7 @@ bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, cons
     // The page's tags go before its pixels, as ImageJ lays out a series: tifffile takes the pixels of an
     // uncompressed ImageJ series for one block when the next page's tags lie past that block's end.
     if (TIFFCheckpointDirectory(tif) != 1) {
-        return Fail("Cannot write the picture's tags");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot write the picture's tags"));
     }
     // Uncompressed grey rows go to the file straight from the picture; everything else through one strip's
     // worth of packed rows (libtiff's encoders may change the buffer they are given).
@@ -245,11 +248,11 @@ bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, cons
                                      ? TIFFWriteRawStrip(tif, std::uint32_t(strip), buffer, bytes)
                                      : TIFFWriteEncodedStrip(tif, std::uint32_t(strip), buffer, bytes);
         if (written < 0) {
-            return Fail("Cannot write the picture's rows");
+            return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot write the picture's rows"));
         }
     }
     if (TIFFWriteDirectory(tif) != 1) {
-        return Fail("Cannot write the picture's tags");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot write the picture's tags"));
     }
     ++pages;
     return true;
@@ -257,13 +260,13 @@ bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, cons
 
 bool TiffWriter::Finish(std::string_view firstDescription) {
     if (tiff == nullptr || tiff->handle == nullptr) {
-        return Fail("The TIFF file is not open");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "The TIFF file is not open"));
     }
     const bool flushed = TIFFFlush(tiff->handle) == 1;
     TIFFClose(tiff->handle);
     tiff->handle = nullptr;
     if (!flushed || file.Failed()) {
-        return Fail("Cannot finish the TIFF file");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot finish the TIFF file"));
     }
     return reserved == 0 || PatchFirstDescription(firstDescription);
 }
@@ -271,25 +274,26 @@ bool TiffWriter::Finish(std::string_view firstDescription) {
 // The first page's description sits where libtiff put it: the first directory's entry says where.
 bool TiffWriter::PatchFirstDescription(std::string_view text) {
     if (text.size() > reserved) {
-        return Fail("The picture's description is longer than the room kept for it");
+        return Fail(
+            QT_TRANSLATE_NOOP("reasons", "The picture's description is longer than the room kept for it"));
     }
     const bool big = options.bigTiff;
     std::uint8_t head[16] = {};
     if (!file.ReadAt(0, head, big ? 16 : 8) || head[0] != 'I' || head[1] != 'I') {
-        return Fail("Cannot read back the TIFF header");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot read back the TIFF header"));
     }
     const std::uint64_t directory =
         big ? LittleEndian<std::uint64_t>(head + 8) : LittleEndian<std::uint32_t>(head + 4);
     std::uint8_t countBytes[8] = {};
     if (!file.ReadAt(int64_t(directory), countBytes, big ? 8 : 2)) {
-        return Fail("Cannot read back the first page's tags");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot read back the first page's tags"));
     }
     const std::uint64_t entries =
         big ? LittleEndian<std::uint64_t>(countBytes) : LittleEndian<std::uint16_t>(countBytes);
     const size_t entrySize = big ? 20 : 12;
     std::vector<std::uint8_t> table(size_t(std::min<std::uint64_t>(entries, 4096)) * entrySize);
     if (!file.ReadAt(int64_t(directory + (big ? 8 : 2)), table.data(), table.size())) {
-        return Fail("Cannot read back the first page's tags");
+        return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot read back the first page's tags"));
     }
     for (size_t at = 0; at < table.size(); at += entrySize) {
         const std::uint8_t* entry = table.data() + at;
@@ -307,11 +311,11 @@ bool TiffWriter::PatchFirstDescription(std::string_view text) {
         padded.resize(reserved, ' ');
         if (!file.Seek(int64_t(offset)) || !file.Write(padded.data(), padded.size()) ||
             !file.Seek(file.Size())) {
-            return Fail("Cannot write the first page's description");
+            return Fail(QT_TRANSLATE_NOOP("reasons", "Cannot write the first page's description"));
         }
         return true;
     }
-    return Fail("The first page's description is not where it was written");
+    return Fail(QT_TRANSLATE_NOOP("reasons", "The first page's description is not where it was written"));
 }
 
 }  // namespace kit

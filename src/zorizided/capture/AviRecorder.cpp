@@ -11,6 +11,7 @@ extern "C" {
 #include <opencv2/imgproc.hpp>
 
 #include "platform/AtomicFile.h"
+#include "platform/Reason.h"
 
 namespace zorizided {
 
@@ -172,26 +173,27 @@ bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, int quality,
     Codec& c = *codec;
     c.choice = ChoiceFor(fourcc);
     if (c.choice == nullptr) {
-        return fail("The video compressor " + FourccText(fourcc) + " is not available");
+        return fail(platform::Reason(QT_TRANSLATE_NOOP("reasons", "The video compressor %1 is not available"),
+                                     FourccText(fourcc)));
     }
     // The YUV encoders need even sizes; an odd last row or column is left out.
     c.size = c.choice->pixelFormat == AV_PIX_FMT_BGR24 ? size : cv::Size(size.width & ~1, size.height & ~1);
     if (c.size.width < 2 || c.size.height < 2) {
-        return fail("The frames are too small to record");
+        return fail(QT_TRANSLATE_NOOP("reasons", "The frames are too small to record"));
     }
     // MPEG-4 allows no time base denominator above 65535; the rate's nearest fraction within that is exact
     // to far better than a frame an hour.
     const AVRational rate = av_d2q(std::clamp(framesPerSecond, 0.1, 1000.0), 65535);
 
     if (avformat_alloc_output_context2(&c.format, nullptr, "avi", nullptr) < 0) {
-        return fail("The AVI writer is not available");
+        return fail(QT_TRANSLATE_NOOP("reasons", "The AVI writer is not available"));
     }
     constexpr int kIoBufferSize = 1 << 20;
     auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
     c.io = avio_alloc_context(buffer, kIoBufferSize, 1, &file, nullptr, WritePacket, SeekPacket);
     if (c.io == nullptr) {
         av_free(buffer);
-        return fail("Out of memory");
+        return fail(QT_TRANSLATE_NOOP("reasons", "Out of memory"));
     }
     c.format->pb = c.io;
     c.format->flags |= AVFMT_FLAG_CUSTOM_IO;
@@ -210,7 +212,8 @@ bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, int quality,
     c.encoder->flags |= AV_CODEC_FLAG_QSCALE;
     c.encoder->global_quality = FF_QP2LAMBDA * QuantiserOf(quality);
     if (int opened = avcodec_open2(c.encoder, encoderCodec, nullptr); opened < 0) {
-        return fail("Cannot start the video encoder: " + AvError(opened));
+        return fail(std::string(QT_TRANSLATE_NOOP("reasons", "Cannot start the video encoder")) + ": " +
+                    AvError(opened));
     }
     c.stream = avformat_new_stream(c.format, nullptr);
     avcodec_parameters_from_context(c.stream->codecpar, c.encoder);
@@ -223,7 +226,8 @@ bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, int quality,
     const int header = avformat_write_header(c.format, &options);
     av_dict_free(&options);
     if (header < 0) {
-        return fail("Cannot write the video header: " + AvError(header));
+        return fail(std::string(QT_TRANSLATE_NOOP("reasons", "Cannot write the video header")) + ": " +
+                    AvError(header));
     }
     c.frame = av_frame_alloc();
     c.packet = av_packet_alloc();
@@ -232,7 +236,7 @@ bool AviRecorder::Open(platform::AtomicFile& file, uint32_t fourcc, int quality,
     c.frame->height = c.size.height;
     if (c.choice->pixelFormat != AV_PIX_FMT_BGR24) {
         if (av_frame_get_buffer(c.frame, 0) < 0) {
-            return fail("Out of memory");
+            return fail(QT_TRANSLATE_NOOP("reasons", "Out of memory"));
         }
         c.scaler = sws_getContext(c.size.width, c.size.height, AV_PIX_FMT_BGR24, c.size.width, c.size.height,
                                   c.choice->pixelFormat, SWS_POINT, nullptr, nullptr, nullptr);

@@ -1,12 +1,14 @@
 #include "backends/aravis/AravisPlugin.h"
 #include "platform/PluginModule.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 
 std::unique_ptr<Backend> LoadAravisBackend(bool fake, const std::string& address, std::string* error) {
     void* entry = platform::LoadModuleEntry("libhalvicap_aravis.so", "HalvicapMakeAravisBackend", error);
     if (entry == nullptr) {
-        *error = "the Aravis backend cannot be loaded: " + *error;
+        *error = std::string(QT_TRANSLATE_NOOP("reasons", "the network camera support cannot be loaded")) +
+                 ": " + *error;
         return nullptr;
     }
     char reason[256] = {};

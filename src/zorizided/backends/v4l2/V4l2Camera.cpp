@@ -11,6 +11,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "capture/StillWriter.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 namespace {
@@ -249,11 +250,11 @@ bool V4l2Camera::StartLocked(int resolutionIndex, const SensorSettings& settings
     format.fmt.pix.pixelformat = chosen->fourcc;
     format.fmt.pix.field = V4L2_FIELD_NONE;
     if (io->Ioctl(fd, VIDIOC_S_FMT, &format) < 0) {
-        return FailStream("the format was refused");
+        return FailStream(QT_TRANSLATE_NOOP("reasons", "the format was refused"));
     }
     if (format.fmt.pix.pixelformat != chosen->fourcc) {
         errno = EINVAL;
-        return FailStream("the device changed the format");
+        return FailStream(QT_TRANSLATE_NOOP("reasons", "the device changed the format"));
     }
     streaming = {chosen->fourcc, {int(format.fmt.pix.width), int(format.fmt.pix.height)}};
     ApplyLocked(settings);
@@ -262,7 +263,7 @@ bool V4l2Camera::StartLocked(int resolutionIndex, const SensorSettings& settings
     request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     request.memory = V4L2_MEMORY_MMAP;
     if (io->Ioctl(fd, VIDIOC_REQBUFS, &request) < 0 || request.count == 0) {
-        return FailStream("no stream buffers");
+        return FailStream(QT_TRANSLATE_NOOP("reasons", "no stream buffers"));
     }
     for (unsigned i = 0; i < request.count; ++i) {
         v4l2_buffer buffer{};
@@ -270,15 +271,15 @@ bool V4l2Camera::StartLocked(int resolutionIndex, const SensorSettings& settings
         buffer.memory = V4L2_MEMORY_MMAP;
         buffer.index = i;
         if (io->Ioctl(fd, VIDIOC_QUERYBUF, &buffer) < 0) {
-            return FailStream("stream buffer query");
+            return FailStream(QT_TRANSLATE_NOOP("reasons", "the stream buffers cannot be queried"));
         }
         void* start = io->Map(fd, buffer.length, long(buffer.m.offset));
         if (start == nullptr) {
-            return FailStream("stream buffer mapping");
+            return FailStream(QT_TRANSLATE_NOOP("reasons", "the stream buffers cannot be mapped"));
         }
         buffers.push_back({start, buffer.length});
         if (io->Ioctl(fd, VIDIOC_QBUF, &buffer) < 0) {
-            return FailStream("stream buffer queueing");
+            return FailStream(QT_TRANSLATE_NOOP("reasons", "the stream buffers cannot be queued"));
         }
     }
     v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
