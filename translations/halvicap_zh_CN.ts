@@ -1102,6 +1102,86 @@
         <source>Cannot write the video header</source>
         <translation>无法写入视频文件头</translation>
     </message>
+    <message>
+        <source>the calibration %1 cannot be used</source>
+        <translation>无法使用校准 %1</translation>
+    </message>
+    <message>
+        <source>write it as a length per pixel, for example 0.25um/px</source>
+        <translation>请写成每像素的长度，例如 0.25um/px</translation>
+    </message>
+    <message>
+        <source>unknown unit (use nm, um, mm, cm, m, in, mil or px)</source>
+        <translation>未知单位（可用 nm、um、mm、cm、m、in、mil 或 px）</translation>
+    </message>
+    <message>
+        <source>unknown unit %1</source>
+        <translation>未知单位 %1</translation>
+    </message>
+    <message>
+        <source>a calibration named %1 exists already</source>
+        <translation>已有名为 %1 的校准</translation>
+    </message>
+    <message>
+        <source>some calibrations cannot be read</source>
+        <translation>部分校准无法读取</translation>
+    </message>
+    <message>
+        <source>The video length must be at least 1</source>
+        <translation>视频长度至少为 1</translation>
+    </message>
+    <message>
+        <source>The chosen video compressor is not available</source>
+        <translation>所选的视频压缩器不可用</translation>
+    </message>
+    <message>
+        <source>Videos cannot be recorded</source>
+        <translation>无法录制视频</translation>
+    </message>
+    <message>
+        <source>The video quality must be between 1 and 100</source>
+        <translation>视频质量必须在 1 到 100 之间</translation>
+    </message>
+    <message>
+        <source>Pictures of this type cannot be written</source>
+        <translation>无法写入此类型的图片</translation>
+    </message>
+    <message>
+        <source>The pictures cannot be compressed</source>
+        <translation>无法压缩图片</translation>
+    </message>
+    <message>
+        <source>Only continuous captures of a type with pages can go into one file, not %1</source>
+        <translation>只有支持多页的文件类型的连续拍摄才能存为一个文件，%1 不行</translation>
+    </message>
+    <message>
+        <source>The number of pictures must be at least 1</source>
+        <translation>图片数量至少为 1</translation>
+    </message>
+    <message>
+        <source>The interval must not be negative</source>
+        <translation>间隔不能为负数</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded</source>
+        <translation>无法编码图片</translation>
+    </message>
+    <message>
+        <source>The stack cannot be written</source>
+        <translation>无法写入图片序列</translation>
+    </message>
+    <message>
+        <source>The stack could not be finished</source>
+        <translation>无法完成图片序列</translation>
+    </message>
+    <message>
+        <source>The video encoder failed</source>
+        <translation>视频编码器出错</translation>
+    </message>
+    <message>
+        <source>The video could not be finished</source>
+        <translation>无法完成视频</translation>
+    </message>
 </context>
 <context>
     <name>res</name>

@@ -95,14 +95,16 @@ std::optional<double> Convert(double value, std::string_view from, std::string_v
 std::optional<Calibration> ParseCalibration(std::string_view text, std::string* error) {
     const auto fail = [&](const std::string& reason) -> std::optional<Calibration> {
         if (error) {
-            *error = "calibration '" + std::string(text) + "': " + reason;
+            *error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "the calibration %1 cannot be used"),
+                                      std::string(text)) +
+                     ": " + reason;
         }
         return std::nullopt;
     };
     std::string_view rest = Trimmed(text);
     const size_t slash = rest.rfind('/');
     if (slash == std::string_view::npos || NormalUnit(rest.substr(slash + 1)) != "px") {
-        return fail("write it as a length per pixel, for example 0.25um/px");
+        return fail(QT_TRANSLATE_NOOP("reasons", "write it as a length per pixel, for example 0.25um/px"));
     }
     rest = Trimmed(rest.substr(0, slash));
     double number = 0;
@@ -112,7 +114,7 @@ std::optional<Calibration> ParseCalibration(std::string_view text, std::string* 
     }
     const std::string unit = NormalUnit(std::string_view(end, rest.data() + rest.size() - end));
     if (unit.empty()) {
-        return fail("unknown unit (use nm, um, mm, cm, m, in, mil or px)");
+        return fail(QT_TRANSLATE_NOOP("reasons", "unknown unit (use nm, um, mm, cm, m, in, mil or px)"));
     }
     return Calibration{std::string(Trimmed(text)), number, unit};
 }
@@ -126,7 +128,7 @@ std::optional<Calibration> FromKnownLength(const std::string& name, double pixel
     } else if (!(length > 0) || !std::isfinite(length)) {
         reason = QT_TRANSLATE_NOOP("reasons", "the known length must be a positive number");
     } else if (normal.empty()) {
-        reason = "unknown unit '" + std::string(unit) + "'";
+        reason = platform::Reason(QT_TRANSLATE_NOOP("reasons", "unknown unit %1"), std::string(unit));
     }
     if (!reason.empty()) {
         if (error) {
@@ -193,7 +195,8 @@ bool CalibrationTable::Rename(size_t index, const std::string& name, std::string
     } else if (Trimmed(name).empty()) {
         reason = QT_TRANSLATE_NOOP("reasons", "a calibration needs a name");
     } else if (const auto other = Find(name); other && *other != index) {
-        reason = "a calibration named '" + name + "' exists already";
+        reason =
+            platform::Reason(QT_TRANSLATE_NOOP("reasons", "a calibration named %1 exists already"), name);
     }
     if (!reason.empty()) {
         if (error) {
@@ -257,8 +260,8 @@ bool CalibrationTable::Load(const std::filesystem::path& path, std::string* erro
         if (!counted) {
             *damage = QT_TRANSLATE_NOOP("reasons", "the number of calibrations is not a number");
         } else if (leftOut > 0) {
-            *damage =
-                std::to_string(leftOut) + " of " + std::to_string(count) + " calibrations cannot be read";
+            *damage = std::string(QT_TRANSLATE_NOOP("reasons", "some calibrations cannot be read")) + ": " +
+                      std::to_string(leftOut) + "/" + std::to_string(count);
         }
     }
     return true;

@@ -135,7 +135,7 @@ TEST_F(ShellTest, AMeasurementFileThatCannotBeUsedWholeIsReportedOnceTheWindowIs
         bool kept;
     };
     const Case cases[] = {
-        {"damaged", [&] { std::ofstream(file) << damaged; }, "1 of 2 calibrations cannot be read", true},
+        {"damaged", [&] { std::ofstream(file) << damaged; }, "1/2", true},
         {"a folder", [&] { std::filesystem::create_directory(file); }, "Is a directory", false},
     };
     for (const Case& c : cases) {

@@ -103,7 +103,7 @@ TEST_F(MetadataCommands, RefusesOptionsThatCannotBe) {
     const Case cases[] = {
         {{"capture", "--type", "bmp", "--stack", "--out", Out()}, "--stack needs"},
         {{"capture", "--compress", "lzma", "--out", Out()}, "--compress takes"},
-        {{"capture", "--calibration", "fast", "--out", Out()}, "calibration 'fast'"},
+        {{"capture", "--calibration", "fast", "--out", Out()}, "the calibration \"fast\" cannot be used"},
         {{"process", Path("x.png"), "-o", Path("y.tif"), "--calibration", "0um/px"}, "positive"},
     };
     for (const Case& c : cases) {

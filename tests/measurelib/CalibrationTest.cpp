@@ -113,7 +113,7 @@ TEST(CalibrationTable, SaysWhatIsDamaged) {
         {"[Calibrations]\nCount=1\nName0=good\nUnitsPerPixel0=0.5\nUnit0=um\nCurrent=good\n", ""},
         {"[Calibrations]\nCount=3\nName0=good\nUnitsPerPixel0=0.5\nUnit0=um\nName1=zero\nUnitsPerPixel1=0\n"
          "Unit1=um\n",
-         "2 of 3 calibrations cannot be read"},
+         "some calibrations cannot be read: 2/3"},
         {"[Calibrations]\nCount=many\nName0=good\nUnitsPerPixel0=0.5\nUnit0=um\n",
          "the number of calibrations is not a number"},
         {"[Measure]\nPrecision=3\n", ""},

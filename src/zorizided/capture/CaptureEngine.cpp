@@ -84,36 +84,42 @@ std::string SettingsProblem(const CaptureSettings& settings) {
     }
     if (type->video) {
         if (settings.captureCount < 1) {
-            return "The video length must be at least 1";
+            return QT_TRANSLATE_NOOP("reasons", "The video length must be at least 1");
         }
         if (std::string why; !HasVideoEncoder(settings.compressorFourcc, &why)) {
-            return why.empty() ? "The chosen video compressor is not available"
-                               : "Videos cannot be recorded: " + why;
+            return why.empty()
+                       ? std::string(
+                             QT_TRANSLATE_NOOP("reasons", "The chosen video compressor is not available"))
+                       : std::string(QT_TRANSLATE_NOOP("reasons", "Videos cannot be recorded")) + ": " + why;
         }
         if (settings.compressorQuality < 1 || settings.compressorQuality > 100) {
-            return "The video quality must be between 1 and 100";
+            return QT_TRANSLATE_NOOP("reasons", "The video quality must be between 1 and 100");
         }
         return {};
     }
     if (type->codecModule) {
         if (std::string why = StillCodecsProblem(); !why.empty()) {
-            return "Pictures of this type cannot be written: " + why;
+            return std::string(QT_TRANSLATE_NOOP("reasons", "Pictures of this type cannot be written")) +
+                   ": " + why;
         }
     }
     if (type->compresses && settings.compression != kit::TiffCompression::None) {
         if (std::string why = TiffCompressionProblem(settings.compression); !why.empty()) {
-            return "The pictures cannot be compressed: " + why;
+            return std::string(QT_TRANSLATE_NOOP("reasons", "The pictures cannot be compressed")) + ": " +
+                   why;
         }
     }
     if (settings.stack && (type->stack == nullptr || !settings.continuousCapture)) {
-        return std::string("Only continuous captures of a type with pages can go into one file, not ") +
-               type->extension;
+        return platform::Reason(
+            QT_TRANSLATE_NOOP("reasons",
+                              "Only continuous captures of a type with pages can go into one file, not %1"),
+            type->extension);
     }
     if (settings.continuousCapture && settings.frameCount < 1) {
-        return "The number of pictures must be at least 1";
+        return QT_TRANSLATE_NOOP("reasons", "The number of pictures must be at least 1");
     }
     if (settings.intervalMs < 0) {
-        return "The interval must not be negative";
+        return QT_TRANSLATE_NOOP("reasons", "The interval must not be negative");
     }
     if (settings.captureMode < kCaptureCurrent || settings.captureMode > kCaptureBest) {
         return "Unknown capture mode " + std::to_string(settings.captureMode);
@@ -341,7 +347,8 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStills() {
         job.picture.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!written || !Commit(file, job.picture.taken, fileIndex)) {
             return {fileIndex, kCaptureFailed,
-                    file.Failed() ? file.Error() : "The picture could not be encoded"};
+                    file.Failed() ? file.Error()
+                                  : QT_TRANSLATE_NOOP("reasons", "The picture could not be encoded")};
         }
         bool last;
         {
@@ -379,8 +386,10 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStack() {
             firstTaken = job.picture.taken;
             if (stack == nullptr || !file.OpenIn(settings.folderPath, kTemporaryLabel) ||
                 !stack->Open(file, job.picture, picturesPlanned, settings.intervalMs / 1000.0)) {
-                return failed(stack != nullptr ? stack->Error()
-                                               : "The stack cannot be written: " + StillCodecsProblem());
+                return failed(stack != nullptr
+                                  ? stack->Error()
+                                  : std::string(QT_TRANSLATE_NOOP("reasons", "The stack cannot be written")) +
+                                        ": " + StillCodecsProblem());
             }
         }
         BurnIn(job.picture.pixels);
@@ -396,7 +405,8 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteStack() {
     const int pages = stack->Pages();
     const bool whole = pages == picturesPlanned;
     if (!stack->Finish() || !Commit(file, firstTaken, fileIndex, whole ? "" : std::string(kPartialMarker))) {
-        return failed(stack->Error().empty() ? "The stack could not be finished" : stack->Error());
+        return failed(stack->Error().empty() ? QT_TRANSLATE_NOOP("reasons", "The stack could not be finished")
+                                             : stack->Error());
     }
     std::string note;
     {
@@ -455,7 +465,8 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
         const bool encoded = recorder->Write(job.picture.pixels, frameNumber);
         job.picture.pixels.release();  // the camera's buffer goes back before the capture can end
         if (!encoded) {
-            return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video encoder failed"};
+            return {fileIndex, kCaptureFailed,
+                    file.Failed() ? file.Error() : QT_TRANSLATE_NOOP("reasons", "The video encoder failed")};
         }
         lastFrameNumber = frameNumber;
         if (events.frameTaken) {
@@ -466,7 +477,9 @@ CaptureEngine::Impl::Ending CaptureEngine::Impl::WriteVideo() {
         return {fileIndex, kCaptureFailed, {}};
     }
     if (!recorder->Finish() || !Commit(file, firstTaken, fileIndex)) {
-        return {fileIndex, kCaptureFailed, file.Failed() ? file.Error() : "The video could not be finished"};
+        return {
+            fileIndex, kCaptureFailed,
+            file.Failed() ? file.Error() : QT_TRANSLATE_NOOP("reasons", "The video could not be finished")};
     }
     return {fileIndex, kVideoDone, {}};
 }
