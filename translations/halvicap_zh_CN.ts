@@ -1182,6 +1182,14 @@
         <source>The video could not be finished</source>
         <translation>无法完成视频</translation>
     </message>
+    <message>
+        <source>not a host name or IPv4 address</source>
+        <translation>不是主机名或 IPv4 地址</translation>
+    </message>
+    <message>
+        <source>unknown camera backend</source>
+        <translation>未知的相机接口</translation>
+    </message>
 </context>
 <context>
     <name>res</name>

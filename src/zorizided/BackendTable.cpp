@@ -12,6 +12,7 @@
 #include "backends/sim/SimBackend.h"
 #include "backends/v4l2/V4l2Backend.h"
 #include "camera/CameraBackends.h"
+#include "platform/TextMarker.h"
 
 namespace zorizided {
 namespace {
@@ -104,7 +105,8 @@ std::unique_ptr<Backend> MakeAravisFake(const std::string&, std::string* error) 
 
 std::unique_ptr<Backend> MakeAravisAddress(const std::string& address, std::string* error) {
     if (!IsNetworkAddress(address)) {
-        *error = "not a host name or IPv4 address: \"" + address + "\"";
+        *error = std::string(QT_TRANSLATE_NOOP("reasons", "not a host name or IPv4 address")) + ": \"" +
+                 address + "\"";
         return nullptr;
     }
     return LoadAravisBackend(false, address, error);
@@ -169,7 +171,7 @@ std::string Spelling(const camera::BackendInfo& backend) {
 std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error) {
     const std::optional<Chosen> chosen = Find(name);
     if (!chosen) {
-        *error = "unknown camera backend: " + name;
+        *error = std::string(QT_TRANSLATE_NOOP("reasons", "unknown camera backend")) + ": " + name;
         return nullptr;
     }
     return chosen->row->make(chosen->argument, error);

@@ -4,6 +4,7 @@
 // it answers again.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <opencv2/core.hpp>
 #include <optional>
@@ -161,7 +162,8 @@ TEST_F(NetworkCameraTest, AnAddressThatIsNotOneIsToldAndNothingIsKept) {
     ASSERT_EQ(MessageBoxes().size(), 1u);
     const QString told = MessageBoxes().front().text;
     EXPECT_TRUE(told.contains(QStringLiteral("camera one; reboot"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("not a host name or IPv4 address"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QCoreApplication::translate("reasons", "not a host name or IPv4 address")))
+        << told.toStdString();
     EXPECT_EQ(CameraList().GetCount(), 1);
     EXPECT_EQ(SettingsText().find("camera one"), std::string::npos);
 }
