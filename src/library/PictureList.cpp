@@ -6,6 +6,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "kit/FormatCodes.h"
 
@@ -63,9 +64,17 @@ bool PictureList::ListFolder(const QString& folder) {
             isFile = fstatat(dirfd(dir), name, &status, 0) == 0 && S_ISREG(status.st_mode);
         }
         if (isFile) {
+            const std::string_view bytes(name);
             QString path;
-            path.reserve(prefix.size() + static_cast<qsizetype>(std::strlen(name)));
-            path.append(prefix).append(QString::fromUtf8(name));
+            path.reserve(prefix.size() + static_cast<qsizetype>(bytes.size()));
+            path.append(prefix);
+            // Most names are ASCII: appended as they are, without a converted copy to allocate and free.
+            if (std::all_of(bytes.begin(), bytes.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                path.append(QLatin1StringView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            } else {
+                path.append(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            }
             paths.push_back(std::move(path));
         }
     }

@@ -130,8 +130,9 @@ TEST(PictureList, ListsPicturesOnlyAndKeepsTheirCase) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path() + QLatin1Char('/');
-    for (const char* name : {"a.BMP", "b.wbmp", "raw", "notes.txt", "movie.avi"}) {
-        QFile file(folder + QLatin1String(name));
+    // A name outside ASCII takes the list's other way of making a path.
+    for (const char* name : {"a.BMP", "b.wbmp", "raw", "notes.txt", "movie.avi", "细胞 µm.png"}) {
+        QFile file(folder + QString::fromUtf8(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("x.bmp")));
@@ -142,8 +143,8 @@ TEST(PictureList, ListsPicturesOnlyAndKeepsTheirCase) {
         listed << path;
     }
     listed.sort();
-    EXPECT_EQ(listed,
-              QStringList({folder + "a.BMP", folder + "b.wbmp", folder + "movie.avi", folder + "raw"}));
+    EXPECT_EQ(listed, QStringList({folder + "a.BMP", folder + "b.wbmp", folder + "movie.avi", folder + "raw",
+                                   folder + QString::fromUtf8("细胞 µm.png")}));
     EXPECT_EQ(library::GetPictureKind(folder + "a.BMP"), 1);
     EXPECT_EQ(library::GetPictureKind(folder + "b.wbmp"), 9);
     EXPECT_EQ(library::GetPictureKind(folder + "raw"), 22);
