@@ -103,15 +103,6 @@ std::unique_ptr<Backend> MakeAravisFake(const std::string&, std::string* error) 
     return LoadAravisBackend(true, "", error);
 }
 
-std::unique_ptr<Backend> MakeAravisAddress(const std::string& address, std::string* error) {
-    if (!IsNetworkAddress(address)) {
-        *error = std::string(QT_TRANSLATE_NOOP("reasons", "not a host name or IPv4 address")) + ": \"" +
-                 address + "\"";
-        return nullptr;
-    }
-    return LoadAravisBackend(false, address, error);
-}
-
 std::unique_ptr<Backend> MakeNone(const std::string&, std::string*) {
     return std::make_unique<NoBackend>();
 }
@@ -134,7 +125,7 @@ const Row kRows[] = {
     {"aravis", "", "GenICam cameras only (GigE Vision, USB3 Vision)", false, MakeAravis},
     {"aravis:fake", "", "GenICam cameras and Aravis's fake camera", true, MakeAravisFake},
     {"aravis", "ADDRESS", "the GigE Vision camera at this IPv4 address or host name", false,
-     MakeAravisAddress},
+     MakeNetworkCameraBackend},
     {"none", "", "no camera", false, MakeNone},
 };
 
@@ -167,6 +158,15 @@ std::string Spelling(const camera::BackendInfo& backend) {
 }
 
 }  // namespace
+
+std::unique_ptr<Backend> MakeNetworkCameraBackend(const std::string& address, std::string* error) {
+    if (!IsNetworkAddress(address)) {
+        *error = std::string(QT_TRANSLATE_NOOP("reasons", "not a host name or IPv4 address")) + ": \"" +
+                 address + "\"";
+        return nullptr;
+    }
+    return LoadAravisBackend(false, address, error);
+}
 
 std::unique_ptr<Backend> MakeBackend(const std::string& name, std::string* error) {
     const std::optional<Chosen> chosen = Find(name);

@@ -22,9 +22,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The back end of a GigE Vision camera named by its address: this followed by the address.
-constexpr const char* kNetworkBackend = "aravis:";
-
 }  // namespace
 
 CameraManager& CameraManager::Instance() {
@@ -84,7 +81,7 @@ bool CameraManager::SelectBackend(const std::string& name) {
 std::unique_ptr<Backend> CameraManager::WithNetworkCameras(std::unique_ptr<Backend> chosen) {
     for (const std::string& address : parameters.NetworkCameras()) {
         std::string error;
-        if (std::unique_ptr<Backend> named = MakeBackend(std::string(kNetworkBackend) + address, &error)) {
+        if (std::unique_ptr<Backend> named = MakeNetworkCameraBackend(address, &error)) {
             chosen = CombineBackends(std::move(chosen), std::move(named));
         } else {
             std::fprintf(stderr, "%s\n", error.c_str());  // the GenICam library is missing here
@@ -101,7 +98,7 @@ bool CameraManager::AddNetworkCamera(const std::string& address, int* index) {
         return Fail(QT_TRANSLATE_NOOP("reasons", "no address given"));
     }
     std::string error;
-    std::unique_ptr<Backend> named = MakeBackend(std::string(kNetworkBackend) + address, &error);
+    std::unique_ptr<Backend> named = MakeNetworkCameraBackend(address, &error);
     if (!named) {
         return Fail(error);
     }
