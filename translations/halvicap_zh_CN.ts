@@ -1190,6 +1190,22 @@
         <source>unknown camera backend</source>
         <translation>未知的相机接口</translation>
     </message>
+    <message>
+        <source>SKA pictures cannot be read or written on this system</source>
+        <translation>本系统无法读写 SKA 图片</translation>
+    </message>
+    <message>
+        <source>Camera raw files can only be read</source>
+        <translation>相机原始文件只能读取</translation>
+    </message>
+    <message>
+        <source>The TIFF file is damaged</source>
+        <translation>TIFF 文件已损坏</translation>
+    </message>
+    <message>
+        <source>Floating-point TIFF files are read when their pixels are grey or red-green-blue, with 32- or 64-bit samples side by side</source>
+        <translation>只能读取像素为灰度或红绿蓝、样本为 32 位或 64 位且交错排列的浮点 TIFF 文件</translation>
+    </message>
 </context>
 <context>
     <name>res</name>

@@ -6,6 +6,7 @@
 #include "Codecs.h"
 
 #include "kit/FormatCodes.h"
+#include "platform/TextMarker.h"
 
 namespace kit::detail {
 namespace {
@@ -53,8 +54,18 @@ constexpr Codec kCodecs[] = {
     {kFormatJbig, "JBIG", nullptr, {Magick("JBIG")}, Magick("JBIG"), nullptr},
     {kFormatMng, "MNG", nullptr, {Magick("MNG")}, Magick("MNG"), nullptr},
     {kFormatMng, "JNG", "jng", {Magick("JNG")}, Magick("JNG"), nullptr},
-    {kFormatSka, "SKA", nullptr, {}, kNone, "SKA pictures cannot be read or written on this system"},
-    {kFormatRaw, "RAW", nullptr, {kLibRaw}, kNone, "Camera raw files can only be read"},
+    {kFormatSka,
+     "SKA",
+     nullptr,
+     {},
+     kNone,
+     QT_TRANSLATE_NOOP("reasons", "SKA pictures cannot be read or written on this system")},
+    {kFormatRaw,
+     "RAW",
+     nullptr,
+     {kLibRaw},
+     kNone,
+     QT_TRANSLATE_NOOP("reasons", "Camera raw files can only be read")},
     {kFormatPsd, "PSD", nullptr, {Magick("PSD")}, Magick("PSD"), nullptr},
 };
 

@@ -180,7 +180,8 @@ int CompositeChannels(TIFF* tif, const Layout& l) {
 }
 
 std::string Damaged(const std::string& messages) {
-    return "The TIFF file is damaged" + (messages.empty() ? std::string() : " (" + messages + ")");
+    return QT_TRANSLATE_NOOP("reasons", "The TIFF file is damaged") +
+           (messages.empty() ? std::string() : ": " + messages);
 }
 
 // libtiff reading from memory; it maps the bytes, so uncompressed strips are read in place.
@@ -325,10 +326,11 @@ bool DecodeWithLibTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::s
     const int depth = SampleDepth(l);
     if (depth < 0 || !PlainPixels(l)) {
         error =
-            "Floating-point TIFF files are read when their pixels are grey or red-green-blue, with "
-            "32- or 64-bit samples side by side; not " +
-            std::to_string(l.samples) + " samples of " + std::to_string(l.bits) + " bits" +
-            (l.planar == PLANARCONFIG_CONTIG ? "" : " in separate planes");
+            std::string(QT_TRANSLATE_NOOP("reasons",
+                                          "Floating-point TIFF files are read when their pixels are grey or "
+                                          "red-green-blue, with 32- or 64-bit samples side by side")) +
+            ": " + std::to_string(l.samples) + " × " + std::to_string(l.bits) + " bit" +
+            (l.planar == PLANARCONFIG_CONTIG ? "" : ", planar");
         return false;
     }
     if (l.width == 0 || l.height == 0) {

@@ -233,7 +233,7 @@ TEST(FloatTiffEdges, UnreadableFilesSayWhyAndNeverThatTheyAreMissing) {
         {"cut short", CV_64FC3, Storage::Strips, cutShort, "damaged"},
         {"scrambled samples", CV_64FC3, Storage::Compressed, scrambled, "damaged"},
         {"16-bit samples", CV_16FC1, Storage::Strips, nullptr, "32- or 64-bit"},
-        {"transparency", CV_32FC4, Storage::Strips, nullptr, "not 4 samples"},
+        {"transparency", CV_32FC4, Storage::Strips, nullptr, ": 4 × 32 bit"},
     };
     ScratchFolder folder;
     const std::string path = folder.Path("unreadable.tif");
