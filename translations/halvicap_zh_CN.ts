@@ -1206,6 +1206,30 @@
         <source>Floating-point TIFF files are read when their pixels are grey or red-green-blue, with 32- or 64-bit samples side by side</source>
         <translation>只能读取像素为灰度或红绿蓝、样本为 32 位或 64 位且交错排列的浮点 TIFF 文件</translation>
     </message>
+    <message>
+        <source>Cannot open the video %1</source>
+        <translation>无法打开视频 %1</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>不是文件</translation>
+    </message>
+    <message>
+        <source>no video stream</source>
+        <translation>没有视频流</translation>
+    </message>
+    <message>
+        <source>the video stream has no picture size</source>
+        <translation>视频流没有画面尺寸</translation>
+    </message>
+    <message>
+        <source>The module %1 cannot be loaded</source>
+        <translation>无法加载模块 %1</translation>
+    </message>
+    <message>
+        <source>The module %1 lacks its entry point</source>
+        <translation>模块 %1 缺少入口</translation>
+    </message>
 </context>
 <context>
     <name>res</name>

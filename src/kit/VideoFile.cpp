@@ -11,13 +11,16 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "platform/Reason.h"
+
 namespace kit {
 
 namespace {
 
 bool Fail(std::string* error, const std::string& path, const std::string& reason) {
     if (error != nullptr) {
-        *error = "cannot open the video " + path + ": " + reason;
+        *error =
+            platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot open the video %1"), path) + ": " + reason;
     }
     return false;
 }
@@ -43,7 +46,7 @@ bool ReadVideoInfo(const std::string& path, VideoInfo* info, std::string* error)
         return Fail(error, path, std::strerror(errno));
     }
     if (!S_ISREG(status.st_mode)) {
-        return Fail(error, path, "not a file");
+        return Fail(error, path, QT_TRANSLATE_NOOP("reasons", "not a file"));
     }
     // Only the AVI demuxer on the plain file: probing by content would let a playlist or stream description
     // inside the file open other files or the network.
@@ -61,11 +64,11 @@ bool ReadVideoInfo(const std::string& path, VideoInfo* info, std::string* error)
     }
     const int index = av_find_best_stream(context.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (index < 0) {
-        return Fail(error, path, "no video stream");
+        return Fail(error, path, QT_TRANSLATE_NOOP("reasons", "no video stream"));
     }
     const AVStream* stream = context->streams[index];
     if (stream->codecpar->width <= 0 || stream->codecpar->height <= 0) {
-        return Fail(error, path, "the video stream has no picture size");
+        return Fail(error, path, QT_TRANSLATE_NOOP("reasons", "the video stream has no picture size"));
     }
     if (info != nullptr) {
         info->width = stream->codecpar->width;

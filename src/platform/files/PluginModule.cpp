@@ -6,6 +6,8 @@
 #include <climits>
 #include <filesystem>
 
+#include "platform/Reason.h"
+
 namespace platform {
 namespace {
 
@@ -36,12 +38,14 @@ void* LoadModuleEntry(const std::string& fileName, const char* entry, std::strin
     // Never unloaded: threads a module started may outlive the objects it handed out by a little.
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        *error = "the module " + fileName + " cannot be loaded: " + dlerror();
+        *error = Reason(QT_TRANSLATE_NOOP("reasons", "The module %1 cannot be loaded"), fileName) + ": " +
+                 dlerror();
         return nullptr;
     }
     void* found = dlsym(handle, entry);
     if (found == nullptr) {
-        *error = "the module " + module + " has no " + entry;
+        *error = Reason(QT_TRANSLATE_NOOP("reasons", "The module %1 lacks its entry point"), module) + ": " +
+                 entry;
     }
     return found;
 }
