@@ -26,7 +26,8 @@ TEST(PluginModule, FailuresNameTheModuleAndTheReason) {
     const Case cases[] = {
         {"MissingFile", "libhalvicap_no_such_module.so", "HalvicapSampleModule",
          "cannot open shared object file"},
-        {"MissingEntry", "libhalvicap_sample_module.so", "HalvicapNoSuchEntry", "has no HalvicapNoSuchEntry"},
+        {"MissingEntry", "libhalvicap_sample_module.so", "HalvicapNoSuchEntry",
+         "lacks its entry point: HalvicapNoSuchEntry"},
     };
     for (const Case& c : cases) {
         platform::PluginModule<SampleModuleApi> module(c.file, c.entry);
