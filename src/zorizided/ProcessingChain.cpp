@@ -260,13 +260,15 @@ void CellsToDisplay(const cv::Mat& even, const cv::Mat& odd, const std::array<co
     for (int x = 0; x < width; ++x) {
         columns[x] = 2 * std::min(even.cols - 1, int((x + 0.5) * even.cols / width));
     }
+    // The mirror as where the row starts and which way it runs, so that the pixel loop has no branch.
+    const int step = mirrorH ? -3 : 3;
     for (int y = 0; y < height; ++y) {
         const int row = std::min(even.rows - 1, int((y + 0.5) * even.rows / height));
         const Sample* e = even.ptr<Sample>(row);
         const Sample* o = odd.ptr<Sample>(row);
-        std::uint8_t* dst = out.ptr<std::uint8_t>(mirrorV ? height - 1 - y : y);
-        const bool counted = (y & 1) == 0;
-        for (int x = 0; x < width; ++x) {
+        std::uint8_t* px =
+            out.ptr<std::uint8_t>(mirrorV ? height - 1 - y : y) + (mirrorH ? 3 * (width - 1) : 0);
+        for (int x = 0; x < width; ++x, px += step) {
             const int c = columns[x];
             const std::uint8_t r = To8(e[c]);
             const std::uint8_t g = std::uint8_t((To8(e[c + 1]) + To8(o[c])) >> 1);
@@ -278,14 +280,17 @@ void CellsToDisplay(const cv::Mat& even, const cv::Mat& odd, const std::array<co
                 og = Blend(og, grey, saturation256);
                 orr = Blend(orr, grey, saturation256);
             }
-            std::uint8_t* px = dst + 3 * (mirrorH ? width - 1 - x : x);
             px[0] = ob;
             px[1] = og;
             px[2] = orr;
-            if (counted && (x & 1) == 0) {
-                ++raw[0][b];
-                ++raw[1][g];
-                ++raw[2][r];
+        }
+        // The histogram from every other row and column, in a loop of its own.
+        if ((y & 1) == 0) {
+            for (int x = 0; x < width; x += 2) {
+                const int c = columns[x];
+                ++raw[0][To8(o[c + 1])];
+                ++raw[1][std::uint8_t((To8(e[c + 1]) + To8(o[c])) >> 1)];
+                ++raw[2][To8(e[c])];
                 n += 1;
             }
         }

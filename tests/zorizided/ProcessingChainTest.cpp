@@ -62,6 +62,39 @@ TEST(ProcessingChain, StatisticsSeeTheSensorSignal) {
     EXPECT_GT(stats.saturatedFraction, 0.9) << "the red channel is at the top";
 }
 
+// The cell-per-pixel road mirrors in place: the mirrored image is the plain one flipped, pixel for pixel,
+// and the statistics do not change with the mirror.
+TEST(ProcessingChain, MirroredCellsAreThePlainImageFlipped) {
+    Frame frame = Mosaic({64, 48}, cv::Vec3b(30, 90, 200));
+    for (int y = 0; y < frame.data.rows; ++y) {
+        for (int x = 0; x < frame.data.cols; ++x) {
+            frame.data.at<std::uint8_t>(y, x) += std::uint8_t(x + 2 * y);  // no two cells alike
+        }
+    }
+    ProcessingSettings settings;
+    settings.saturationValue = 150;
+    const auto display = [&](bool h, bool v, FrameStats* stats) {
+        settings.mirrorHorizontal = h;
+        settings.mirrorVertical = v;
+        ProcessingChain chain;
+        chain.Configure(settings);
+        return chain.Display(frame, cv::Rect(0, 0, 64, 48), {32, 24}, nullptr, stats);
+    };
+    FrameStats plainStats;
+    const cv::Mat plain = display(false, false, &plainStats);
+    const struct {
+        bool h, v;
+        int flipCode;
+    } mirrors[] = {{true, false, 1}, {false, true, 0}, {true, true, -1}};
+    for (const auto& m : mirrors) {
+        FrameStats stats;
+        cv::Mat flipped;
+        cv::flip(plain, flipped, m.flipCode);
+        EXPECT_EQ(cv::norm(display(m.h, m.v, &stats), flipped, cv::NORM_INF), 0) << m.flipCode;
+        EXPECT_EQ(stats.histogram, plainStats.histogram) << m.flipCode;
+    }
+}
+
 TEST(ProcessingChain, GainsLevelsAndGammaShapeTheCurve) {
     Frame frame;
     frame.format = PixelFormat::Mono8;
