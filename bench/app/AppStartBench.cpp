@@ -1,16 +1,15 @@
 // Start-up cost: from starting the program to its first live frame on the screen, against the time a
-// minimal Qt program takes to show an empty window, both started as fresh processes in the same run.
-#include <benchmark/benchmark.h>
-
-#include "FigureReporter.h"
-
+// minimal Qt program takes to show an empty window, both started as fresh processes in turns; the ratio of
+// the medians, with the least and the most of the rounds' ratios.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -58,47 +57,51 @@ double TimeToMarker(const QString& program, const QStringList& arguments, const 
     return elapsed;
 }
 
-void StartEmptyWindow(benchmark::State& state) {
-    for (auto _ : state) {
-        const double ms = TimeToMarker(EMPTY_WINDOW_EXE, {}, "empty window painted");
-        if (ms < 0) {
-            state.SkipWithError("the empty window never painted");
-            return;
-        }
-        state.SetIterationTime(ms / 1000);
-    }
-}
-BENCHMARK(StartEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// The same start measured in turns with the baseline, so that the machine's load falls on both alike.
+constexpr int kRounds = 7;
 
-// Shared objects mapped in the program when its first live frame showed, as it reports them.
-int sharedObjects = 0;
+struct Spread {
+    double median, least, most;
+};
 
-void StartHalvicapToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        QByteArray said;
-        const double ms = TimeToMarker(HALVICAP_EXE, {"--camera=sim", "--report-first-frame"},
-                                       "first live frame painted", &said);
-        const QRegularExpressionMatch count =
-            QRegularExpression(QStringLiteral("(\\d+) shared objects mapped")).match(QString::fromUtf8(said));
-        sharedObjects = count.hasMatch() ? count.captured(1).toInt() : 0;
-        if (ms < 0) {
-            state.SkipWithError("halvicap never painted a live frame");
-            return;
-        }
-        state.SetIterationTime(ms / 1000);
-    }
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
 }
-BENCHMARK(StartHalvicapToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    bench::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("figure first_frame_vs_empty_window %.3f\n",
-                reporter.Ratio("StartHalvicapToFirstFrame", "StartEmptyWindow"));
+    std::vector<double> empty, halvicap, ratios;
+    int sharedObjects = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const double window = TimeToMarker(EMPTY_WINDOW_EXE, {}, "empty window painted");
+        QByteArray said;
+        const double frame = TimeToMarker(HALVICAP_EXE, {"--camera=sim", "--report-first-frame"},
+                                          "first live frame painted", &said);
+        if (window < 0 || frame < 0) {
+            std::fprintf(
+                stderr, "%s\n",
+                window < 0 ? "the empty window never painted" : "halvicap never painted a live frame");
+            return 1;
+        }
+        // Shared objects mapped in the program when its first live frame showed, as it reports them.
+        const QRegularExpressionMatch count =
+            QRegularExpression(QStringLiteral("(\\d+) shared objects mapped")).match(QString::fromUtf8(said));
+        sharedObjects = count.hasMatch() ? count.captured(1).toInt() : 0;
+        empty.push_back(window);
+        halvicap.push_back(frame);
+        ratios.push_back(frame / window);
+        std::fprintf(stderr, "round %d: empty window %.0f ms, first live frame %.0f ms\n", round + 1, window,
+                     frame);
+    }
+    const Spread windows = SpreadOf(empty), frames = SpreadOf(halvicap), spread = SpreadOf(ratios);
+    std::printf("figure empty_window_ms %.0f\n", windows.median);
+    std::printf("figure first_frame_ms %.0f\n", frames.median);
+    std::printf("figure first_frame_vs_empty_window %.3f\n", frames.median / windows.median);
+    std::printf("figure first_frame_vs_empty_window_least %.3f\n", spread.least);
+    std::printf("figure first_frame_vs_empty_window_most %.3f\n", spread.most);
     std::printf("figure startup_shared_objects %d\n", sharedObjects);
     return 0;
 }
