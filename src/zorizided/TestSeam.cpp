@@ -1,7 +1,9 @@
 #include "zorizided/TestSeam.h"
 
 #include "CameraManager.h"
+#include "UserFolders.h"
 #include "backends/sim/SimCamera.h"
+#include "platform/IniFile.h"
 #include "platform/PluginModule.h"
 
 namespace zorizided::testseam {
@@ -63,6 +65,14 @@ bool NextFrame(cv::Mat* display, cv::Mat* full, int timeoutMs) {
 
 void ReloadSettings() {
     CameraManager::Instance().Parameters().Load();
+}
+
+void ForgetNetworkCameras() {
+    platform::IniFile file;
+    file.Load(SettingsFilePath());
+    file.RemoveSection("network");
+    file.Save(SettingsFilePath());
+    ReloadSettings();
 }
 
 }  // namespace zorizided::testseam

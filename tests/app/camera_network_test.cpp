@@ -21,7 +21,6 @@
 #include "camera/ZORIzided.h"
 #include "frame_fixture.h"
 #include "panels/BasicControlDlg.h"
-#include "platform/IniFile.h"
 #include "platform/ListControl.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -47,16 +46,8 @@ protected:
     }
     void TearDown() override {
         FrameTest::TearDown();
-        ForgetNetworkCameras();
+        zorizided::testseam::ForgetNetworkCameras();
         ZORIzidedSelectBackend("sim");
-    }
-    // The camera library keeps the cameras named by address; the next test in this process starts without.
-    static void ForgetNetworkCameras() {
-        platform::IniFile file;
-        file.Load(SettingsFile());
-        file.RemoveSection("network");
-        file.Save(SettingsFile());
-        zorizided::testseam::ReloadSettings();
     }
     static std::filesystem::path SettingsFile() {
         return std::filesystem::path(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString()) / "halvicap" /

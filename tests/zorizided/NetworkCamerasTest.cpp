@@ -10,7 +10,6 @@
 
 #include "CameraFixture.h"
 #include "UserFolders.h"
-#include "platform/IniFile.h"
 #include "zorizided/TestSeam.h"
 
 namespace {
@@ -25,12 +24,7 @@ std::string SettingsText() {
 class NetworkCameras : public zoritest::CameraFixture {
 protected:
     void TearDown() override {
-        // The next test in this process starts without them.
-        platform::IniFile file;
-        file.Load(zorizided::SettingsFilePath());
-        file.RemoveSection("network");
-        file.Save(zorizided::SettingsFilePath());
-        zorizided::testseam::ReloadSettings();
+        zorizided::testseam::ForgetNetworkCameras();
         ZORIzidedSelectBackend("sim");
         CameraFixture::TearDown();
     }

@@ -38,5 +38,7 @@ bool NextFrame(cv::Mat* display, cv::Mat* full = nullptr, int timeoutMs = 10000)
 std::uint64_t FramesLost();
 // Reads the settings file again, as a fresh start of the library would.
 void ReloadSettings();
+// Forgets the cameras named by address, in the settings file too: the next test starts without them.
+void ForgetNetworkCameras();
 
 }  // namespace zorizided::testseam
