@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
 
 #include "OverlayPixels.h"
 #include "WaitFor.h"
@@ -57,6 +58,11 @@ class LiveMeasureTest : public frametest::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        // Calibrations made here are saved to the user's file, which outlives the test: it is put back.
+        QFile settings(SettingsFile());
+        if (settings.open(QIODevice::ReadOnly)) {
+            keptSettings = settings.readAll();
+        }
         shots = Folder() + QStringLiteral("shots/");
         ASSERT_TRUE(QDir().mkpath(shots));
         CameraCaptureConfig capture;
@@ -77,6 +83,16 @@ protected:
             frame->LiveMeasurement().SetCarrying(live::LiveMeasure::Carry::None);
         }
         FrameTest::TearDown();
+        QFile settings(SettingsFile());
+        if (!keptSettings) {
+            settings.remove();
+        } else if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            settings.write(*keptSettings);
+        }
+    }
+
+    static QString SettingsFile() {
+        return QString::fromStdString(measurelib::CQVMeasure::DefaultSettingsFile().string());
     }
 
     live::CLiveMeasurePanel& Section() const { return *CapturePage().LiveMeasurePanel(); }
@@ -135,6 +151,7 @@ protected:
         return taken;
     }
 
+    std::optional<QByteArray> keptSettings;
     QString shots;
     int captureWidth = 0;
     int captureHeight = 0;
