@@ -278,4 +278,21 @@ TEST_F(LiveMeasureTest, ACaptureCarriesTheUnitsAsTheUserChose) {
     Processor().measure->Calibrations().Remove(1, nullptr);
 }
 
+// A table that cannot be written beside the picture (a folder stands where it goes): the picture is kept,
+// and the user learns which file failed once the capture has ended.
+TEST_F(LiveMeasureTest, ATableThatCannotBeWrittenIsToldAndThePictureKept) {
+    DrawLine({captureWidth * 0.2, captureHeight * 0.2}, {captureWidth * 0.4, captureHeight * 0.2});
+    Choose(section::kCarry, int(live::LiveMeasure::Carry::Csv));
+    // The picture's name from the save dialog, so that the folder can stand where its table goes.
+    QTest::mouseClick(CapturePage().FileSavePanel()->Item(res::ids::filesave::kAskName), Qt::LeftButton);
+    const QString named = shots + QStringLiteral("named.tif");
+    ASSERT_TRUE(QDir().mkpath(named + QStringLiteral(".csv")));
+    prompts->QueuePath(platform::PromptKind::SaveFile, named);
+    ASSERT_EQ(CaptureOne(), named);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !MessageBoxes().empty(); }));
+    EXPECT_TRUE(MessageBoxes()[0].text.contains(named + QStringLiteral(".csv")))
+        << MessageBoxes()[0].text.toStdString();
+    EXPECT_FALSE(QImage(named).isNull());
+}
+
 }  // namespace
