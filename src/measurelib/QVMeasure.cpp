@@ -243,17 +243,15 @@ void CQVMeasure::DrawAllUnit(QPainter& painter, const QRect& picture) {
                            unitsView};
         // Only where the picture shows: units are not drawn beyond it.
         const QRect shown = picture.intersected(QRect(QPoint(0, 0), key.device));
-        if (!shown.isEmpty() && (layer.isNull() || !(key == layerKey))) {
-            layer = QImage(shown.size() * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-            layer.setDevicePixelRatio(key.pixelRatio);
-            layer.fill(Qt::transparent);
-            QPainter onLayer(&layer);
-            onLayer.translate(-shown.topLeft());
-            PaintUnits(onLayer, frame, editor, CurrentCalibration(), Precision());
+        if (!shown.isEmpty() && !(layerKey == key)) {
+            layer.Render(shown.size(), key.pixelRatio, [&](QPainter& onLayer) {
+                onLayer.translate(-shown.topLeft());
+                PaintUnits(onLayer, frame, editor, CurrentCalibration(), Precision());
+            });
             layerKey = key;
         }
         if (!shown.isEmpty()) {
-            painter.drawImage(shown.topLeft(), layer);
+            layer.Paint(painter, shown.topLeft());
         }
     } else {
         PaintUnits(painter, frame, editor, CurrentCalibration(), Precision());

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QCursor>
-#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "measurelib/Calibration.h"
 #include "measurelib/Editor.h"
+#include "measurelib/SparseLayer.h"
 
 class QPainter;
 class QWidget;
@@ -144,7 +144,7 @@ private:
     float paperScale = 0.0f;  // 0 on screen
 
     // The finished units drawn once for the screen and reused until they, the view or the scale change:
-    // repainting the view then costs one blend, however many units there are.
+    // repainting the view then costs the blending of the few tiles they cover, however many units there are.
     struct LayerKey {
         unsigned long revision = 0;
         QRect picture;
@@ -156,8 +156,8 @@ private:
         UnitsView shown;
         bool operator==(const LayerKey&) const = default;
     };
-    LayerKey layerKey;
-    QImage layer;
+    std::optional<LayerKey> layerKey;
+    SparseLayer layer;
 };
 
 }  // namespace measurelib
