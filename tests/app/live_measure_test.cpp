@@ -20,12 +20,14 @@
 #include "WaitFor.h"
 #include "appcore/CameraState.h"
 #include "frame_fixture.h"
+#include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
 #include "kit/MetadataReader.h"
 #include "live/LiveMeasure.h"
 #include "live/LiveMeasurePanel.h"
 #include "live/LiveOverlayLayer.h"
 #include "live/LivePreviewDlg.h"
+#include "live/OverlayState.h"
 #include "measurelib/Dialogs.h"
 #include "measurelib/QVMeasure.h"
 #include "platform/ListControl.h"
@@ -293,6 +295,31 @@ TEST_F(LiveMeasureTest, ATableThatCannotBeWrittenIsToldAndThePictureKept) {
     EXPECT_TRUE(MessageBoxes()[0].text.contains(named + QStringLiteral(".csv")))
         << MessageBoxes()[0].text.toStdString();
     EXPECT_FALSE(QImage(named).isNull());
+}
+
+// A picture opened with a scale of its own is measured in it; the live image keeps the table's calibration,
+// which its overlays and units use and captures carry.
+TEST_F(LiveMeasureTest, AnOpenPicturesOwnScaleStaysWithThePicture) {
+    ASSERT_TRUE(Processor().measure->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
+    kit::CxImage scaled(cv::Mat(40, 60, CV_8UC1, cv::Scalar(100)));
+    kit::PictureMetadata metadata;
+    metadata.scale = {0.325, "µm", "20x"};
+    scaled.SetMetadata(metadata);
+    const QString path = Folder() + QStringLiteral("scaled/scaled.tif");
+    ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("scaled")));
+    ASSERT_TRUE(scaled.Save(path.toStdString(), kit::kFormatTiff)) << scaled.GetLastError();
+    Strip().ShowFolderAndOpenFirst(Folder() + QStringLiteral("scaled/"));
+    ASSERT_EQ(Processor().filePath, path);
+    EXPECT_DOUBLE_EQ(Processor().measure->CurrentCalibration().unitsPerPixel, 0.325);
+
+    const measurelib::Calibration table{"40x", 0.25, "µm"};
+    EXPECT_EQ(frame->Overlays().Calibration(), table) << "the overlays' scale bar and grid spacing";
+    EXPECT_EQ(Units().CurrentCalibration(), table);
+    DrawLine({captureWidth * 0.2, captureHeight * 0.3}, {captureWidth * 0.5, captureHeight * 0.3});
+    const measurelib::Unit& line = Units().Units().Units()[0];
+    EXPECT_NEAR(TableShown().second.toDouble(), measurelib::Distance(line.points[0], line.points[1]) * 0.25,
+                0.01);
+    Processor().measure->Calibrations().Remove(1, nullptr);
 }
 
 }  // namespace
