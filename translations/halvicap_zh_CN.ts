@@ -159,6 +159,26 @@
         <source>Upper left</source>
         <translation>左上</translation>
     </message>
+    <message>
+        <source>The measurements were not written beside the picture: </source>
+        <translation>测量数据未能写在图像旁：</translation>
+    </message>
+    <message>
+        <source>None (drag the image)</source>
+        <translation>无（拖动图像）</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Burnt in</source>
+        <translation>写入图像</translation>
+    </message>
+    <message>
+        <source>As a CSV table beside</source>
+        <translation>图像旁的 CSV 表</translation>
+    </message>
 </context>
 <context>
     <name>measure</name>
@@ -1769,6 +1789,10 @@ VIRozo 可以读取，但许多其他程序不能。
         <source>%1 taken: turn the focus</source>
         <translation>已拍 %1 张：请转动调焦</translation>
     </message>
+    <message>
+        <source>Live measurement</source>
+        <translation>实时测量</translation>
+    </message>
 </context>
 <context>
     <name>saving</name>
@@ -2322,6 +2346,18 @@ VIRozo 可以读取，但许多其他程序不能。
     <message>
         <source>Crosshair to centre</source>
         <translation>十字线回到中心</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Captures carry the units</source>
+        <translation>拍摄时附带测量</translation>
     </message>
 </context>
 </TS>

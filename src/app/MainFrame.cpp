@@ -15,6 +15,7 @@
 #include "library/PictureInfoDlg.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
+#include "live/LiveMeasure.h"
 #include "live/LivePreviewDlg.h"
 #include "live/OverlayState.h"
 #include "live/QVCaptureDoc.h"
@@ -80,7 +81,9 @@ CMainFrame::CMainFrame()
       overlayStore(OpenProgramSettings()),
       overlays(std::make_unique<live::OverlayState>(overlayStore.get(), [] {
           const picture::CImageProcessor& processor = picture::CImageProcessor::Main();
-          return processor.measure ? processor.measure->CurrentCalibration() : measurelib::PixelCalibration();
+          // The table's calibration, as captures carry it: not a scale the open picture brought.
+          return processor.measure ? processor.measure->Calibrations().Current()
+                                   : measurelib::PixelCalibration();
       })) {
     setWindowTitle(res::LoadString(res::kStrAppTitle));
     topBar = new CTopBar(*this, this);
@@ -113,8 +116,11 @@ void CMainFrame::CreateClient() {
     rightSplitter->SetPane(0, 0, viewSplitter);
     pictureView = new live::CQVCaptureView(*document, viewSplitter);
     viewSplitter->SetPane(0, 0, pictureView, {900, 100});
+    // The picture view made the pictures' measurement, whose calibrations the live image's shares.
+    liveMeasure =
+        std::make_unique<live::LiveMeasure>(overlayStore.get(), *picture::CImageProcessor::Main().measure);
     // Laid over the picture area, above the splitters.
-    livePreview = new live::CLivePreviewDlg(*this, *overlays, this);
+    livePreview = new live::CLivePreviewDlg(*this, *overlays, *liveMeasure, this);
     compareWindow = new processing::CPicturePane(this);
     compareWindow->hide();
     splitWindow = new processing::CSplitWindow(kSplitLayoutFourPanes, this);
@@ -123,7 +129,7 @@ void CMainFrame::CreateClient() {
     manageView = new pages::CManageView(
         {preview, *livePreview, *document, *Strip(),
          [this](const QRect& allowed) { return panels::PickScreenRegion(allowed, this); }, *pictureView,
-         *splitWindow, *this, *overlays},
+         *splitWindow, *this, *overlays, *liveMeasure},
         mainSplitter);
     manageView->stackUnder(rightSplitter);
     connect(manageView, &pages::CManageView::TabChanged, this, &CMainFrame::OnTabChanged);

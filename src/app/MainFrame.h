@@ -22,6 +22,7 @@ namespace live {
 class CLivePreviewDlg;
 class CQVCaptureDoc;
 class CQVCaptureView;
+class LiveMeasure;
 class OverlayState;
 }  // namespace live
 namespace platform {
@@ -112,6 +113,7 @@ public:
     processing::CFillerPanel* HorizontalStrip() const { return horizontalStrip; }
     live::CQVCaptureDoc& Document() const { return *document; }
     live::OverlayState& Overlays() const { return *overlays; }
+    live::LiveMeasure& LiveMeasurement() const { return *liveMeasure; }
     live::CQVCaptureView* PictureView() const { return pictureView; }
     library::CThumbStripDlg* Strip() const;
     library::CImageListView* ThumbnailRow() const { return imageListView; }
@@ -153,6 +155,8 @@ private:
     std::unique_ptr<platform::Settings> overlayStore;
     std::unique_ptr<live::OverlayState>
         overlays;  // drawn over the live image, burnt into captures on request
+    std::unique_ptr<live::LiveMeasure>
+        liveMeasure;  // units on the live image, sharing the pictures' calibrations
     pages::CManageView* manageView = nullptr;
     live::CQVCaptureView* pictureView = nullptr;
     processing::CImageToolView* imageToolView = nullptr;

@@ -1,28 +1,36 @@
 #include "live/LiveOverlayLayer.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "camera/ZORIzided.h"
+#include "live/LiveMeasure.h"
 #include "live/OverlayState.h"
 
 namespace live {
 
-LiveOverlayLayer::LiveOverlayLayer(QWidget* imageControl, const OverlayState& state)
-    : QWidget(imageControl), state(state) {
+LiveOverlayLayer::LiveOverlayLayer(QWidget* imageControl, const OverlayState& state, LiveMeasure& measure)
+    : QWidget(imageControl), state(state), measure(measure) {
     setObjectName(QStringLiteral("liveOverlays"));
-    // The mouse belongs to the live panel underneath; nothing is filled, the camera's picture shows through.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Nothing is filled: the camera's picture shows through.
     setAttribute(Qt::WA_NoSystemBackground);
     imageControl->installEventFilter(this);
+    measure.SetView(this);
     connect(&state, &OverlayState::Changed, this, &LiveOverlayLayer::Follow);
+    connect(&measure, &LiveMeasure::Changed, this, &LiveOverlayLayer::Follow);
     Follow();
 }
 
-// Hidden while no overlay is on, so that the live image costs nothing more.
+// Hidden while there is nothing to draw, so that the live image costs nothing more. The mouse belongs to
+// the live panel underneath unless a measurement tool is chosen.
 void LiveOverlayLayer::Follow() {
     setGeometry(parentWidget()->rect());
-    setVisible(state.Overlays().AnyShown());
+    setAttribute(Qt::WA_TransparentForMouseEvents, !measure.Measuring());
+    setFocusPolicy(measure.Measuring() ? Qt::ClickFocus : Qt::NoFocus);
+    setCursor(measure.Measuring() ? measure.Measure().Cursor() : QCursor());
+    setVisible(state.Overlays().AnyShown() || measure.Measuring() || measure.Shown());
     update();
 }
 
@@ -54,7 +62,47 @@ measurelib::OverlayFrame LiveOverlayLayer::Frame() const {
 
 void LiveOverlayLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    cache.Paint(painter, state.Overlays(), Frame(), state.Calibration());
+    const measurelib::OverlayFrame frame = Frame();
+    if (state.Overlays().AnyShown()) {
+        cache.Paint(painter, state.Overlays(), frame, state.Calibration());
+    }
+    if (measure.Measuring() || measure.Shown()) {
+        measure.Paint(painter, rect(), frame.scale);
+    }
+}
+
+void LiveOverlayLayer::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+        measure.CancelUnit();
+    } else if (e->button() == Qt::LeftButton) {
+        measure.OnMouse(LiveMeasure::Mouse::Down, e->position().toPoint());
+    }
+}
+
+void LiveOverlayLayer::mouseMoveEvent(QMouseEvent* e) {
+    measure.OnMouse(LiveMeasure::Mouse::Move, e->position().toPoint());
+}
+
+void LiveOverlayLayer::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        measure.OnMouse(LiveMeasure::Mouse::Up, e->position().toPoint());
+    }
+}
+
+void LiveOverlayLayer::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        measure.OnMouse(LiveMeasure::Mouse::DoubleClick, e->position().toPoint());
+    }
+}
+
+void LiveOverlayLayer::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        measure.CancelUnit();
+    } else if (e->key() == Qt::Key_Delete) {
+        measure.DeleteSelected();
+    } else {
+        QWidget::keyPressEvent(e);
+    }
 }
 
 }  // namespace live

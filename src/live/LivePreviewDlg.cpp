@@ -61,7 +61,8 @@ ScrollRequest RequestOf(int sliderAction) {
 
 }  // namespace
 
-CLivePreviewDlg::CLivePreviewDlg(FullScreenHost& host, OverlayState& overlays, QWidget* parent)
+CLivePreviewDlg::CLivePreviewDlg(FullScreenHost& host, OverlayState& overlays, LiveMeasure& measure,
+                                 QWidget* parent)
     : platform::Panel(res::DialogTemplateById(res::ids::live::kDialog), parent),
       fullScreenHost(host),
       overlays(overlays) {
@@ -75,7 +76,7 @@ CLivePreviewDlg::CLivePreviewDlg(FullScreenHost& host, OverlayState& overlays, Q
     imageControl->setAttribute(Qt::WA_OpaquePaintEvent);
     imageControl->setAttribute(Qt::WA_NoSystemBackground);
     imageControl->setGeometry(0, 0, 0, 0);
-    overlayLayer = new LiveOverlayLayer(imageControl, overlays);
+    overlayLayer = new LiveOverlayLayer(imageControl, overlays, measure);
 
     // Created after the image control so that they stay above it when it scrolls under them.
     horizontalBar = new QScrollBar(Qt::Horizontal, this);

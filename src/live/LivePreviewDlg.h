@@ -15,6 +15,7 @@ class QScrollBar;
 namespace live {
 
 class FullScreenHost;
+class LiveMeasure;
 class LiveOverlayLayer;
 class OverlayState;
 
@@ -22,8 +23,10 @@ class CLivePreviewDlg : public platform::Panel {
     Q_OBJECT
 public:
     // `host` is the window that goes full screen with the live image; `overlays` are drawn over it (a
-    // Shift+click puts the crosshair there).
-    CLivePreviewDlg(FullScreenHost& host, OverlayState& overlays, QWidget* parent = nullptr);
+    // Shift+click puts the crosshair there), and so are the units of `measure`, which takes the mouse while
+    // one of its tools is chosen.
+    CLivePreviewDlg(FullScreenHost& host, OverlayState& overlays, LiveMeasure& measure,
+                    QWidget* parent = nullptr);
     ~CLivePreviewDlg() override;
 
     // The window the camera library draws into and the one it reports frames to (ZORIzidedInit).

@@ -227,77 +227,20 @@ void PaintOverlays(QPainter& painter, const Overlays& overlays, const OverlayFra
     painter.restore();
 }
 
-// Joined to the tile left of it in the same row, then to a rectangle of the same columns just above.
-void OverlayCache::AddTile(const QRect& tile) {
-    QRect span = tile;
-    if (!spans.empty() && spans.back().top() == tile.top() && spans.back().right() + 1 == tile.left()) {
-        span = spans.back().united(tile);
-        spans.pop_back();
-    }
-    for (auto above = spans.rbegin(); above != spans.rend() && above->bottom() >= span.top() - tile.height();
-         ++above) {
-        if (above->left() == span.left() && above->right() == span.right() &&
-            above->bottom() + 1 == span.top()) {
-            above->setBottom(span.bottom());
-            return;
-        }
-    }
-    spans.push_back(span);
-}
-
 void OverlayCache::Paint(QPainter& painter, const Overlays& now, const OverlayFrame& where,
                          const Calibration& scale) {
     if (!valid || !(now == overlays) || !(where == frame) || !(scale == calibration)) {
         overlays = now;
         frame = where;
         calibration = scale;
-        Render();
+        valid = true;
+        const QRect area = frame.picture.toAlignedRect();
+        drawing.Render(overlays.AnyShown() ? area.size() : QSize(), 1.0, [&](QPainter& onDrawing) {
+            onDrawing.translate(-area.topLeft());
+            PaintOverlays(onDrawing, overlays, frame, calibration);
+        });
     }
-    const QPoint origin = frame.picture.toAlignedRect().topLeft();
-    for (const QRect& span : spans) {
-        painter.drawImage(origin + span.topLeft(), drawing, span);
-    }
-}
-
-// The tiles of 16 pixels that hold anything, joined into as few rectangles as rows and columns allow (each
-// costs a call of its own).
-void OverlayCache::Render() {
-    constexpr int kTile = 16;
-    valid = true;
-    spans.clear();
-    const QRect area = frame.picture.toAlignedRect();
-    if (area.isEmpty() || !overlays.AnyShown()) {
-        drawing = QImage();
-        return;
-    }
-    drawing = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-    drawing.fill(Qt::transparent);
-    {
-        QPainter painter(&drawing);
-        painter.translate(-area.topLeft());
-        PaintOverlays(painter, overlays, frame, calibration);
-    }
-    const auto holds = [&](int left, int top) {
-        const int right = std::min(left + kTile, drawing.width());
-        const int bottom = std::min(top + kTile, drawing.height());
-        for (int y = top; y < bottom; ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
-            for (int x = left; x < right; ++x) {
-                if (qAlpha(row[x]) != 0) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    for (int top = 0; top < drawing.height(); top += kTile) {
-        const int height = std::min(kTile, drawing.height() - top);
-        for (int left = 0; left < drawing.width(); left += kTile) {
-            if (holds(left, top)) {
-                AddTile(QRect(left, top, std::min(kTile, drawing.width() - left), height));
-            }
-        }
-    }
+    drawing.Paint(painter, frame.picture.toAlignedRect().topLeft());
 }
 
 double BurnInDecoration(int width, int height) {

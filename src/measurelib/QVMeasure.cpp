@@ -40,25 +40,39 @@ const Unit* CalibrationLine(const Editor& editor) {
 
 }  // namespace
 
+void PaintUnitsOnPicture(QPainter& painter, const Editor& units, const QRect& picture, double scale,
+                         const UnitsView& view, double decoration, const Calibration& calibration,
+                         int precision) {
+    const PaintFrame frame{
+        picture, scale, decoration, view.origin, view.mirrorHorizontal, view.mirrorVertical};
+    PaintUnits(painter, frame, units, calibration, precision);
+}
+
 CQVMeasure::CQVMeasure(QWidget* view, std::filesystem::path settingsFile)
-    : view(view), settingsFile(settingsFile.empty() ? DefaultSettingsFile() : std::move(settingsFile)) {
+    : view(view), settings(std::make_shared<Settings>()) {
+    settings->file = settingsFile.empty() ? DefaultSettingsFile() : std::move(settingsFile);
     newest = this;
     LoadSettings();
 }
 
+CQVMeasure::CQVMeasure(QWidget* view, const CQVMeasure& sharesSettingsOf)
+    : view(view), settings(sharesSettingsOf.settings) {}
+
 void CQVMeasure::LoadSettings() {
+    const std::filesystem::path& settingsFile = settings->file;
     const QString shown = QString::fromStdString(settingsFile.string());
     std::string error;
     std::string damage;
-    if (!calibrations.Load(settingsFile, &error, &damage)) {
-        settingsProblem = QCoreApplication::translate(
-                              "measure", "The calibrations cannot be read: %1. Measuring goes on in pixels.")
-                              .arg(platform::ReasonText(error));
+    if (!settings->calibrations.Load(settingsFile, &error, &damage)) {
+        settings->problem =
+            QCoreApplication::translate("measure",
+                                        "The calibrations cannot be read: %1. Measuring goes on in pixels.")
+                .arg(platform::ReasonText(error));
         return;
     }
     platform::IniFile file;
     if (file.Load(settingsFile)) {
-        SetPrecision(file.GetInt(kSection, "Precision", precision));
+        SetPrecision(file.GetInt(kSection, "Precision", settings->precision));
     }
     if (damage.empty()) {
         return;
@@ -69,6 +83,7 @@ void CQVMeasure::LoadSettings() {
     std::error_code copyError;
     std::filesystem::copy_file(settingsFile, copy, std::filesystem::copy_options::overwrite_existing,
                                copyError);
+    QString& settingsProblem = settings->problem;
     settingsProblem =
         QCoreApplication::translate(
             "measure", "\"%1\" is damaged: %2. Measuring goes on with the calibrations that could be read. ")
@@ -148,7 +163,9 @@ int CQVMeasure::MenuItemEvent(int code, CQVMeasure* measure) {
 }
 
 Point CQVMeasure::ToPicture(const QPoint& point) const {
-    return {point.x() / static_cast<double>(viewScale), point.y() / static_cast<double>(viewScale)};
+    const double x = unitsView.mirrorHorizontal ? viewPicture.width() - point.x() : point.x();
+    const double y = unitsView.mirrorVertical ? viewPicture.height() - point.y() : point.y();
+    return unitsView.origin + Point{x, y} * (1.0 / static_cast<double>(viewScale));
 }
 
 void CQVMeasure::Changed(bool changed) {
@@ -183,6 +200,14 @@ void CQVMeasure::DeleteSelectedUnit() {
     Changed(editor.DeleteSelected());
 }
 
+void CQVMeasure::SetView(QWidget* window) {
+    view = window;
+}
+
+void CQVMeasure::SetUnitsView(const UnitsView& shown) {
+    unitsView = shown;
+}
+
 void CQVMeasure::SetScale(float value) {
     scale = value > 0 ? value : 1.0f;
 }
@@ -195,9 +220,14 @@ void CQVMeasure::DrawAllUnit(QPainter& painter, const QRect& picture) {
     // Paper is drawn at its own scale; the mouse keeps following the screen's.
     if (paperScale == 0) {
         viewScale = scale;
+        viewPicture = picture.size();
     }
-    const PaintFrame frame{picture, scale,
-                           paperScale > 0 ? std::max(1.0, static_cast<double>(paperScale)) : 1.0};
+    const PaintFrame frame{picture,
+                           scale,
+                           paperScale > 0 ? std::max(1.0, static_cast<double>(paperScale)) : 1.0,
+                           unitsView.origin,
+                           unitsView.mirrorHorizontal,
+                           unitsView.mirrorVertical};
     const QPaintDevice* device = painter.device();
     // Screens only: paper and full-size saved pictures are drawn once.
     const bool cached = paperScale == 0 && device && painter.transform().isIdentity() &&
@@ -209,25 +239,24 @@ void CQVMeasure::DrawAllUnit(QPainter& painter, const QRect& picture) {
                            QSize(device->width(), device->height()),
                            device->devicePixelRatioF(),
                            CurrentCalibration(),
-                           precision};
+                           Precision(),
+                           unitsView};
         // Only where the picture shows: units are not drawn beyond it.
         const QRect shown = picture.intersected(QRect(QPoint(0, 0), key.device));
-        if (!shown.isEmpty() && (layer.isNull() || !(key == layerKey))) {
-            layer = QImage(shown.size() * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-            layer.setDevicePixelRatio(key.pixelRatio);
-            layer.fill(Qt::transparent);
-            QPainter onLayer(&layer);
-            onLayer.translate(-shown.topLeft());
-            PaintUnits(onLayer, frame, editor, CurrentCalibration(), precision);
+        if (!shown.isEmpty() && !(layerKey == key)) {
+            layer.Render(shown.size(), key.pixelRatio, [&](QPainter& onLayer) {
+                onLayer.translate(-shown.topLeft());
+                PaintUnits(onLayer, frame, editor, CurrentCalibration(), Precision());
+            });
             layerKey = key;
         }
         if (!shown.isEmpty()) {
-            painter.drawImage(shown.topLeft(), layer);
+            layer.Paint(painter, shown.topLeft());
         }
     } else {
-        PaintUnits(painter, frame, editor, CurrentCalibration(), precision);
+        PaintUnits(painter, frame, editor, CurrentCalibration(), Precision());
     }
-    PaintPending(painter, frame, editor, CurrentCalibration(), precision);
+    PaintPending(painter, frame, editor, CurrentCalibration(), Precision());
     if (scaleLine) {
         PaintScaleBar(painter, frame, CurrentCalibration());
     }
@@ -244,16 +273,16 @@ void CQVMeasure::DeleteAllUnit() {
 }
 
 void CQVMeasure::SetPrecision(int digits) {
-    precision = std::clamp(digits, 0, kMaxPrecision);
+    settings->precision = std::clamp(digits, 0, kMaxPrecision);
 }
 
 bool CQVMeasure::SaveSettings(std::string* error) const {
-    if (!calibrations.Save(settingsFile, error)) {
+    if (!settings->calibrations.Save(settings->file, error)) {
         return false;
     }
     platform::IniFile file;
-    return file.Load(settingsFile, error) && file.SetInt(kSection, "Precision", precision) &&
-           file.Save(settingsFile, error);
+    return file.Load(settings->file, error) && file.SetInt(kSection, "Precision", settings->precision) &&
+           file.Save(settings->file, error);
 }
 
 void CQVMeasure::SaveOrWarn() {
@@ -281,7 +310,7 @@ void CQVMeasure::RunCalibrate() {
             platform::MB_OK | platform::MB_ICONINFORMATION, view);
         return;
     }
-    if (RunCalibrateDialog(view, Distance(line->points[0], line->points[1]), calibrations)) {
+    if (RunCalibrateDialog(view, Distance(line->points[0], line->points[1]), settings->calibrations)) {
         pictureCalibration.reset();
         SaveOrWarn();
         Changed(true);
@@ -289,7 +318,7 @@ void CQVMeasure::RunCalibrate() {
 }
 
 void CQVMeasure::RunCalibrationTable() {
-    if (RunCalibrationTableDialog(view, calibrations)) {
+    if (RunCalibrationTableDialog(view, settings->calibrations)) {
         pictureCalibration.reset();
         SaveOrWarn();
         Changed(true);
@@ -297,7 +326,7 @@ void CQVMeasure::RunCalibrationTable() {
 }
 
 void CQVMeasure::RunPrecision() {
-    int digits = precision;
+    int digits = Precision();
     if (RunPrecisionDialog(view, digits)) {
         SetPrecision(digits);
         SaveOrWarn();
@@ -307,7 +336,7 @@ void CQVMeasure::RunPrecision() {
 
 void CQVMeasure::RunMeasureTable() {
     const std::vector<TableRow> rows = TableRows(editor.Units(), CurrentCalibration());
-    RunMeasureTableDialog(view, rows, CurrentCalibration(), precision);
+    RunMeasureTableDialog(view, rows, CurrentCalibration(), Precision());
 }
 
 }  // namespace measurelib

@@ -27,7 +27,12 @@ public:
     Canvas(QPainter& painter, const PaintFrame& frame) : painter(painter), frame(frame) {}
 
     QPointF Map(Point p) const {
-        return {frame.picture.left() + p.x * frame.scale, frame.picture.top() + p.y * frame.scale};
+        const double x = (p.x - frame.origin.x) * frame.scale;
+        const double y = (p.y - frame.origin.y) * frame.scale;
+        return {frame.mirrorHorizontal ? frame.picture.left() + frame.picture.width() - x
+                                       : frame.picture.left() + x,
+                frame.mirrorVertical ? frame.picture.top() + frame.picture.height() - y
+                                     : frame.picture.top() + y};
     }
     double Size(double screenPixels) const { return screenPixels * frame.decoration; }
 
@@ -97,8 +102,10 @@ public:
     QPainterPath AngleMark(Point vertex, Point a, Point b) const {
         const QPointF centre = Map(vertex);
         const double radius = Size(18);
+        // On the device, so that a mirrored picture turns the mark with it.
         const auto degrees = [&](Point p) {
-            return std::atan2(-(p.y - vertex.y), p.x - vertex.x) * 180.0 / kPi;  // Qt counts upward
+            const QPointF arm = Map(p) - centre;
+            return std::atan2(-arm.y(), arm.x()) * 180.0 / kPi;  // Qt counts upward
         };
         double start = degrees(a);
         double sweep = degrees(b) - start;

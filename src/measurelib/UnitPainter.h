@@ -17,6 +17,11 @@ struct PaintFrame {
     QRect picture;      // where the picture lies on the device
     double scale;       // device pixels per picture pixel
     double decoration;  // how much thicker lines and larger labels are than on screen (paper)
+    // The units' point that lands on the picture's top-left corner (a cropped live image shows a part of
+    // the sensor), and whether the picture is shown mirrored about its middle.
+    Point origin{};
+    bool mirrorHorizontal = false;
+    bool mirrorVertical = false;
 };
 
 // The finished units, the selected one with its handles.

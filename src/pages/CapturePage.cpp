@@ -9,6 +9,8 @@
 #include "camera/ZORIzided.h"
 #include "library/ThumbListCtrl.h"
 #include "library/ThumbStripDlg.h"
+#include "live/LiveMeasure.h"
+#include "live/LiveMeasurePanel.h"
 #include "live/LivePreviewDlg.h"
 #include "live/OverlayPanel.h"
 #include "live/OverlayState.h"
@@ -39,7 +41,7 @@ using camera::kFileRaw;
 }  // namespace
 
 CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent)
-    : CPanelPage(parent), strip(peers.strip), overlays(peers.overlays) {
+    : CPanelPage(parent), strip(peers.strip), overlays(peers.overlays), liveMeasure(peers.liveMeasure) {
     fileSave = new saving::CFileSaveDlg(peers.preview, *this, peers.document.Processor(), this);
     record = new saving::CRecordDlg(peers.preview, *fileSave, this);
     record->move(kMargin, kFirstTop);
@@ -54,6 +56,10 @@ CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent)
     fluorescence = new panels::CFluorescenceDlg({*record, *basic, *color, *this, peers.background}, this);
     groups = new panels::CParamGroupDlg(*this, this);
     overlayPanel = new live::COverlayPanel(peers.overlays, this);
+    liveMeasurePanel = new live::CLiveMeasurePanel(peers.liveMeasure, this);
+    // A calibration made on the live image is offered for captures at once.
+    connect(&peers.liveMeasure, &live::LiveMeasure::CalibrationsChanged, this,
+            [this] { fileSave->LoadScaleList(); });
     // The camera's frame reports reach the record panel (frame rate) and the fluorescence panel (levels).
     connect(&peers.livePanel, &live::CLivePreviewDlg::FrameReported, this, [this](qintptr report) {
         record->PostMessage(appcore::kMsgRecordFrameRate, 1, report);
@@ -66,6 +72,7 @@ CCapturePage::CCapturePage(const PagePeers& peers, QWidget* parent)
     AddSection(res::kStrSectionFluorescence, fluorescence);
     AddSection(res::kStrSectionParameters, groups);
     AddSection(res::kStrSectionOverlays, overlayPanel);
+    AddSection(res::kStrSectionLiveMeasure, liveMeasurePanel);
     OpenQuietly({kBasic, kGroups});
 }
 
@@ -108,12 +115,13 @@ void CCapturePage::EnableCaptureButtons(bool enable) {
 }
 
 std::function<void(cv::Mat&)> CCapturePage::OverlayBurnIn() {
-    if (!overlays.BurnIn()) {
-        return {};
+    std::function<void(cv::Mat&)> overlaysBurner;
+    if (overlays.BurnIn()) {
+        const CameraCurParameter current = appcore::ReadCur();
+        overlaysBurner = picture::OverlayBurner(overlays.Overlays(), overlays.Calibration(),
+                                                current.mirrorHorizontal != 0, current.mirrorVertical != 0);
     }
-    const CameraCurParameter current = appcore::ReadCur();
-    return picture::OverlayBurner(overlays.Overlays(), overlays.Calibration(), current.mirrorHorizontal != 0,
-                                  current.mirrorVertical != 0);
+    return picture::BothBurners(std::move(overlaysBurner), liveMeasure.Burner());
 }
 
 void CCapturePage::ShowRecordPanel() {
@@ -215,6 +223,10 @@ void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
         if (saved && mgr.fileType != kFileRaw) {
             QueueForStrip(QString::fromStdString(name));
         }
+        if (QString problem; saved && !liveMeasure.WriteTableBeside(QString::fromStdString(name), &problem) &&
+                             tableProblem.isEmpty()) {
+            tableProblem = problem;
+        }
         progress->PostMessage(appcore::kMsgProgressStep);
     }
     if (step == 0 || step == -1) {
@@ -230,6 +242,10 @@ void CCapturePage::OnFileSaved(int fileIndex, platform::LParam step) {
 // The controls are back to idle before the user reads why the capture ended early, or what a capture that
 // completed missed.
 void CCapturePage::ReportCaptureEnd() {
+    if (!tableProblem.isEmpty()) {
+        platform::Prompts().MessageBox(tableProblem, platform::MB_OK | platform::MB_ICONWARNING, window());
+        tableProblem.clear();
+    }
     if (const std::string reason = ZORIzidedGetCaptureError(); !reason.empty()) {
         platform::Prompts().MessageBox(
             res::LoadString(res::kStrCaptureFailed).arg(platform::ReasonText(reason)),

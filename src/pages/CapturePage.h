@@ -22,8 +22,9 @@ namespace library {
 class CThumbStripDlg;
 }
 namespace live {
+class CLiveMeasurePanel;
 class COverlayPanel;
-}
+}  // namespace live
 namespace saving {
 class CFileSaveDlg;
 class CProgressDlg;
@@ -35,7 +36,7 @@ namespace pages {
 class CCapturePage : public CPanelPage, public panels::CameraPanelsPage, public saving::CaptureDisplay {
     Q_OBJECT
 public:
-    enum Section { kBasic, kFileSave, kExposure, kColor, kFluorescence, kGroups, kOverlays };
+    enum Section { kBasic, kFileSave, kExposure, kColor, kFluorescence, kGroups, kOverlays, kLiveMeasure };
 
     CCapturePage(const PagePeers& peers, QWidget* parent);
 
@@ -48,6 +49,7 @@ public:
     panels::CFluorescenceDlg* FluorescencePanel() const { return fluorescence; }
     panels::CParamGroupDlg* GroupsPanel() const { return groups; }
     live::COverlayPanel* OverlayPanel() const { return overlayPanel; }
+    live::CLiveMeasurePanel* LiveMeasurePanel() const { return liveMeasurePanel; }
 
     // Where saved captures are listed.
     library::CThumbStripDlg& Strip() const { return strip; }
@@ -89,8 +91,11 @@ private:
     panels::CFluorescenceDlg* fluorescence = nullptr;
     panels::CParamGroupDlg* groups = nullptr;
     live::COverlayPanel* overlayPanel = nullptr;
+    live::CLiveMeasurePanel* liveMeasurePanel = nullptr;
     library::CThumbStripDlg& strip;
     live::OverlayState& overlays;
+    live::LiveMeasure& liveMeasure;
+    QString tableProblem;  // why a capture's measurement table could not be written, told at its end
     QStringList savedForStrip;
 };
 

@@ -9,6 +9,7 @@ class PreviewControl;
 }
 namespace live {
 class CLivePreviewDlg;
+class LiveMeasure;
 class OverlayState;
 class CQVCaptureDoc;
 class CQVCaptureView;
@@ -32,6 +33,7 @@ struct PagePeers {
     processing::CSplitWindow& splitWindow;  // the channel split shows its channels there
     panels::BackgroundSwitch& background;   // the fluorescence panel's black background
     live::OverlayState& overlays;           // drawn over the live image, burnt into captures on request
+    live::LiveMeasure& liveMeasure;         // units on the live image, carried by captures on request
 };
 
 }  // namespace pages

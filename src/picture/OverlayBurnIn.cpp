@@ -37,9 +37,8 @@ void Blend(cv::Mat& pixels, const QImage& drawing, double full) {
 
 }  // namespace
 
-void BurnOverlays(cv::Mat& pixels, const measurelib::Overlays& overlays,
-                  const measurelib::Calibration& calibration, bool mirrorHorizontal, bool mirrorVertical) {
-    if (pixels.empty() || !overlays.AnyShown() || (pixels.channels() != 1 && pixels.channels() < 3) ||
+void BurnDrawing(cv::Mat& pixels, const std::function<void(QPainter&, const QRect&)>& paint) {
+    if (pixels.empty() || (pixels.channels() != 1 && pixels.channels() < 3) ||
         (pixels.depth() != CV_8U && pixels.depth() != CV_16U)) {
         return;
     }
@@ -47,18 +46,28 @@ void BurnOverlays(cv::Mat& pixels, const measurelib::Overlays& overlays,
     drawing.fill(Qt::transparent);
     {
         QPainter painter(&drawing);
-        measurelib::OverlayFrame frame;
-        frame.picture = QRectF(0, 0, pixels.cols, pixels.rows);
-        frame.mirrorHorizontal = mirrorHorizontal;
-        frame.mirrorVertical = mirrorVertical;
-        frame.decoration = measurelib::BurnInDecoration(pixels.cols, pixels.rows);
-        measurelib::PaintOverlays(painter, overlays, frame, calibration);
+        paint(painter, drawing.rect());
     }
     if (pixels.depth() == CV_8U) {
         Blend<std::uint8_t>(pixels, drawing, 255.0);
     } else {
         Blend<std::uint16_t>(pixels, drawing, 65535.0);
     }
+}
+
+void BurnOverlays(cv::Mat& pixels, const measurelib::Overlays& overlays,
+                  const measurelib::Calibration& calibration, bool mirrorHorizontal, bool mirrorVertical) {
+    if (!overlays.AnyShown()) {
+        return;
+    }
+    BurnDrawing(pixels, [&](QPainter& painter, const QRect& picture) {
+        measurelib::OverlayFrame frame;
+        frame.picture = QRectF(picture);
+        frame.mirrorHorizontal = mirrorHorizontal;
+        frame.mirrorVertical = mirrorVertical;
+        frame.decoration = measurelib::BurnInDecoration(picture.width(), picture.height());
+        measurelib::PaintOverlays(painter, overlays, frame, calibration);
+    });
 }
 
 std::function<void(cv::Mat&)> OverlayBurner(const measurelib::Overlays& overlays,
@@ -69,6 +78,36 @@ std::function<void(cv::Mat&)> OverlayBurner(const measurelib::Overlays& overlays
     }
     return [overlays, calibration, mirrorHorizontal, mirrorVertical](cv::Mat& pixels) {
         BurnOverlays(pixels, overlays, calibration, mirrorHorizontal, mirrorVertical);
+    };
+}
+
+std::function<void(cv::Mat&)> UnitsBurner(const measurelib::Editor& units, const measurelib::UnitsView& view,
+                                          const measurelib::Calibration& calibration, int precision) {
+    if (units.Units().empty()) {
+        return {};
+    }
+    // A copy without the selection: the picture shows the units, not the editing.
+    measurelib::Editor finished;
+    for (const measurelib::Unit& unit : units.Units()) {
+        finished.Add(unit, nullptr);
+    }
+    return [finished, view, calibration, precision](cv::Mat& pixels) {
+        BurnDrawing(pixels, [&](QPainter& painter, const QRect& picture) {
+            measurelib::PaintUnitsOnPicture(painter, finished, picture, 1.0, view,
+                                            measurelib::BurnInDecoration(picture.width(), picture.height()),
+                                            calibration, precision);
+        });
+    };
+}
+
+std::function<void(cv::Mat&)> BothBurners(std::function<void(cv::Mat&)> first,
+                                          std::function<void(cv::Mat&)> second) {
+    if (!first || !second) {
+        return first ? first : second;
+    }
+    return [first = std::move(first), second = std::move(second)](cv::Mat& pixels) {
+        first(pixels);
+        second(pixels);
     };
 }
 

@@ -178,6 +178,7 @@ constexpr StringRow kStrings[] = {
     {kStrTipOverlayText, QT_TRANSLATE_NOOP("res", "Text")},
     {kStrOverlayColour, QT_TRANSLATE_NOOP("res", "%1 colour")},
     {kStrOverlayWidth, QT_TRANSLATE_NOOP("res", "%1 line width")},
+    {kStrSectionLiveMeasure, QT_TRANSLATE_NOOP("res", "Live measurement")},
 };
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
                              [](const StringRow& a, const StringRow& b) { return a.id < b.id; }),

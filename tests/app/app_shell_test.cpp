@@ -417,7 +417,7 @@ TEST_F(ShellTest, PagesOpenTheirFirstSectionsAndStackThemBelowTheirFixedWindows)
     SetUpFrame("none");
     const pages::CManageView& view = *frame->ManageView();
     EXPECT_EQ(OpenStates(*view.CapturePage()),
-              (std::vector<bool>{true, false, false, false, false, true, false}));
+              (std::vector<bool>{true, false, false, false, false, true, false, false}));
     EXPECT_EQ(OpenStates(*view.ManagePage()), (std::vector<bool>{true, true}));
     EXPECT_EQ(OpenStates(*view.ProcessPage()),
               (std::vector<bool>{true, true, false, false, false, false, false}));

@@ -37,6 +37,51 @@ TEST_F(Drawing, UnitsFollowTheOffsetAndTheScale) {
     EXPECT_FALSE(Changed(image, 60, 120));
 }
 
+// A cropped, mirrored live image: the units' point at the origin lands on the picture's corner, and the
+// picture is shown mirrored about its middle. The mouse maps back to the same units' pixels.
+TEST_F(Drawing, UnitsFollowThePartShownAndTheMirrors) {
+    struct Case {
+        bool horizontal;
+        bool vertical;
+        QPoint lineMiddle;  // on the device
+    };
+    // Picture at (100, 20), 200 × 200 device pixels at scale 2: units' pixels (50, 40) to (150, 140). The
+    // line from (60, 50) to (110, 50) is 10 … 60 right of the origin and 10 down.
+    const Case cases[] = {{false, false, {170, 40}}, {true, false, {230, 40}}, {false, true, {170, 200}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.horizontal).arg(c.vertical).toStdString());
+        measure.Units().DeleteAll();
+        measure.Units().Add({Kind::Line, {{60, 50}, {110, 50}}}, nullptr);
+        measure.SetUnitsView({{50, 40}, c.horizontal, c.vertical});
+        const QImage image = Draw(2.0f, QRect(100, 20, 200, 200));
+        EXPECT_TRUE(Changed(image, c.lineMiddle.x(), c.lineMiddle.y()));
+        EXPECT_FALSE(Changed(image, c.lineMiddle.x(), c.lineMiddle.y() + 30));
+
+        measure.Units().DeleteAll();
+        CQVMeasure::MenuItemEvent(2, &measure);
+        const QPoint middle = c.lineMiddle - QPoint(100, 20);
+        measure.OnLButtonDown(middle);
+        measure.OnLButtonUp(middle + QPoint(c.horizontal ? -20 : 20, 0));
+        ASSERT_EQ(measure.Units().Units().size(), 1u);
+        EXPECT_EQ(measure.Units().Units()[0].points[0], (Point{85, 50}));
+        EXPECT_EQ(measure.Units().Units()[0].points[1], (Point{95, 50}));
+        CQVMeasure::MenuItemEvent(CQVMeasure::kSelect, &measure);
+    }
+}
+
+// A measurement sharing another's settings measures with the same calibrations, whichever makes one.
+TEST_F(Drawing, SharedSettingsAreOneTable) {
+    CQVMeasure live(nullptr, measure);
+    ASSERT_TRUE(live.Calibrations().Add({"live", 0.5, "µm"}, nullptr));
+    EXPECT_EQ(measure.CurrentCalibration().name, "live");
+    measure.SetPrecision(3);
+    EXPECT_EQ(live.Precision(), 3);
+    // Its own units and tool: the tool bar still reports the picture's.
+    CQVMeasure::MenuItemEvent(2, &measure);
+    CQVMeasure::MenuItemEvent(23, &live);
+    EXPECT_EQ(CQVMeasure::GetCurSelItem(), 1);
+}
+
 TEST_F(Drawing, TheScaleBarShowsOnlyWhenAsked) {
     const QRect picture(0, 0, 400, 300);
     EXPECT_EQ(Draw(1.0f, picture), QImage(Draw(1.0f, picture)));

@@ -105,6 +105,7 @@ DialogTemplate HdrTemplate();
 DialogTemplate FocusStackTemplate();
 DialogTemplate StitchTemplate();
 DialogTemplate OverlayTemplate();
+DialogTemplate LiveMeasureTemplate();
 DialogTemplate ImageToolBarTemplate();
 DialogTemplate ThumbStripTemplate();
 DialogTemplate RegionPickerTemplate();

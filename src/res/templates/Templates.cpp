@@ -60,7 +60,7 @@ std::map<int, platform::DialogTemplate> BuildAll() {
         RegionPickerTemplate,  LevelsTemplate,
         VideoCompressTemplate, CompressorSettingsTemplate,
         FocusStackTemplate,    StitchTemplate,
-        OverlayTemplate,
+        OverlayTemplate,       LiveMeasureTemplate,
     };
     std::map<int, platform::DialogTemplate> byId;
     for (Builder build : builders) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "measurelib/Calibration.h"
+#include "measurelib/SparseLayer.h"
 
 class QPainter;
 
@@ -84,15 +84,11 @@ public:
                const Calibration& calibration);
 
 private:
-    void Render();
-    void AddTile(const QRect& tile);
-
     Overlays overlays;
     OverlayFrame frame;
     Calibration calibration;
     bool valid = false;
-    QImage drawing;            // the picture's rectangle, transparent where nothing is drawn
-    std::vector<QRect> spans;  // the parts of `drawing` that hold something
+    SparseLayer drawing;
 };
 
 // How much thicker lines and larger texts are burnt into a picture `width` × `height` pixels than on the

@@ -163,5 +163,6 @@ inline constexpr int kStrTipReticle = 62504;
 inline constexpr int kStrTipOverlayText = 62505;
 inline constexpr int kStrOverlayColour = 62506;  // %1: the overlay's name (accessible name, dialog title)
 inline constexpr int kStrOverlayWidth = 62507;   // %1: the overlay's name
+inline constexpr int kStrSectionLiveMeasure = 62508;
 
 }  // namespace res

@@ -470,6 +470,18 @@ inline constexpr int kBurnInLabel = 1761;
 inline constexpr int kCentre = 1762;  // the crosshair back to the centre
 }  // namespace overlays
 
+namespace livemeasure {  // dialog 614: measuring on the live image
+inline constexpr int kDialog = 614;
+inline constexpr int kTool = 1770;  // the measurement tool, or none: the mouse drags the image
+inline constexpr int kToolLabel = 1771;
+inline constexpr int kCalibrate = 1772;
+inline constexpr int kCalibrations = 1773;
+inline constexpr int kTable = 1774;
+inline constexpr int kClear = 1775;
+inline constexpr int kCarry = 1776;  // how captures carry the units: not, burnt in, a CSV table beside
+inline constexpr int kCarryLabel = 1777;
+}  // namespace livemeasure
+
 namespace compare {  // dialog 597
 inline constexpr int kDialog = 597;
 inline constexpr int kPicture = 1317;

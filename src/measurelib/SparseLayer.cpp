@@ -1,0 +1,71 @@
+#include "measurelib/SparseLayer.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace measurelib {
+
+void SparseLayer::Render(QSize size, qreal pixelRatio, const std::function<void(QPainter&)>& draw) {
+    constexpr int kTile = 16;
+    spans.clear();
+    if (size.isEmpty()) {
+        drawing = QImage();
+        return;
+    }
+    drawing = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    drawing.setDevicePixelRatio(pixelRatio);
+    drawing.fill(Qt::transparent);
+    {
+        QPainter painter(&drawing);
+        draw(painter);
+    }
+    const auto holds = [&](int left, int top) {
+        const int right = std::min(left + kTile, drawing.width());
+        const int bottom = std::min(top + kTile, drawing.height());
+        for (int y = top; y < bottom; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+            for (int x = left; x < right; ++x) {
+                if (qAlpha(row[x]) != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (int top = 0; top < drawing.height(); top += kTile) {
+        const int height = std::min(kTile, drawing.height() - top);
+        for (int left = 0; left < drawing.width(); left += kTile) {
+            if (holds(left, top)) {
+                AddTile(QRect(left, top, std::min(kTile, drawing.width() - left), height));
+            }
+        }
+    }
+}
+
+// Joined to the tile left of it in the same row, then to a rectangle of the same columns just above.
+void SparseLayer::AddTile(const QRect& tile) {
+    QRect span = tile;
+    if (!spans.empty() && spans.back().top() == tile.top() && spans.back().right() + 1 == tile.left()) {
+        span = spans.back().united(tile);
+        spans.pop_back();
+    }
+    for (auto above = spans.rbegin(); above != spans.rend() && above->bottom() >= span.top() - tile.height();
+         ++above) {
+        if (above->left() == span.left() && above->right() == span.right() &&
+            above->bottom() + 1 == span.top()) {
+            above->setBottom(span.bottom());
+            return;
+        }
+    }
+    spans.push_back(span);
+}
+
+void SparseLayer::Paint(QPainter& painter, QPoint at) const {
+    const qreal ratio = drawing.devicePixelRatio();
+    for (const QRect& span : spans) {
+        painter.drawImage(QRectF(QPointF(at) + QPointF(span.topLeft()) / ratio, QSizeF(span.size()) / ratio),
+                          drawing, span);
+    }
+}
+
+}  // namespace measurelib
