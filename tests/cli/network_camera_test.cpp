@@ -63,11 +63,13 @@ TEST_F(NetworkCamera, RecordingWritesTheFramesAsked) {
 // arrive incomplete. The capture still succeeds with whole pictures, the incomplete frames count as lost
 // frames, and stderr reports the packets after the capture, as it reports lost frames.
 TEST_F(NetworkCamera, PacketsLostOnTheWayAreCountedAndTheCaptureSucceeds) {
-    GigeEmulator emulator("HALVICAP-CLI", 1);
+    // One packet in a hundred lost: about three frames in four come incomplete, so that five whole pictures
+    // cannot be taken without losing some on the way.
+    GigeEmulator emulator("HALVICAP-CLI", 10);
     ASSERT_TRUE(emulator.Running());
-    const auto result = RunCli({"capture", kCamera, "--count", "2", "--interval", "0", "--out", out.path()});
+    const auto result = RunCli({"capture", kCamera, "--count", "5", "--interval", "0", "--out", out.path()});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 5);
     static const QRegularExpression lost(QStringLiteral("the camera lost [1-9]\\d* frame"));
     EXPECT_TRUE(lost.match(result.err).hasMatch()) << result.err.toStdString();
     static const QRegularExpression counts(QStringLiteral("network packets: (\\d+) resent, (\\d+) missing"));
