@@ -18,6 +18,12 @@ find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MAGICKXX REQUIRED IMPORTED_TARGET Magick++)
+# Magick++'s flags carry -fopenmp from ImageMagick's own build; its public headers do not depend on it, and
+# it would define _OPENMP in every file of a target that uses Magick++, so that such a test executable could
+# not share the tests' precompiled header. The library brings its own OpenMP runtime.
+get_target_property(magick_options PkgConfig::MAGICKXX INTERFACE_COMPILE_OPTIONS)
+list(REMOVE_ITEM magick_options -fopenmp)
+set_target_properties(PkgConfig::MAGICKXX PROPERTIES INTERFACE_COMPILE_OPTIONS "${magick_options}")
 pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw)
 pkg_check_modules(EXIF REQUIRED IMPORTED_TARGET libexif)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswscale)

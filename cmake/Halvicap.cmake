@@ -50,13 +50,27 @@ function(halvicap_target target)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
+# The tests' own code: the code under test keeps the build's optimisation, while the tests' code (mostly
+# GoogleTest's expanded assertions) would spend most of its compile time in -O3's inlining for nothing.
+# The tests' shared precompiled header (tests/support) is built the same way, as sharing it requires. At
+# -O1, GCC 12 sees out-of-bounds copies in std::string's operator+ that are not there; the sanitizer runs
+# check the tests' memory accesses instead.
+function(halvicap_test_code target)
+    halvicap_target(${target})
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
+endfunction()
+
 # A GoogleTest executable registered with CTest, run headless with private XDG folders; its tests carry the
 # executable's name as their label (ctest -L zorizided_tests). Built with ThreadSanitizer, it reads the
 # suppressions for the third-party libraries built without it.
 function(halvicap_test target)
     add_executable(${target} ${ARGN})
-    halvicap_target(${target})
-    target_link_libraries(${target} PRIVATE halvicap_test_support GTest::gtest GTest::gmock)
+    halvicap_test_code(${target})
+    target_link_libraries(${target} PRIVATE halvicap_test_support Qt6::Test GTest::gtest GTest::gmock)
+    target_precompile_headers(${target} REUSE_FROM halvicap_test_support)
     if(HALVICAP_SANITIZE STREQUAL "thread")
         target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TsanSuppressions.cpp)
         target_compile_definitions(${target} PRIVATE
