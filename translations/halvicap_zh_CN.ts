@@ -1250,6 +1250,30 @@
         <source>The module %1 lacks its entry point</source>
         <translation>模块 %1 缺少入口</translation>
     </message>
+    <message>
+        <source>a focus series needs at least two pictures</source>
+        <translation>焦点序列至少需要两张图片</translation>
+    </message>
+    <message>
+        <source>%1 differs in size or depth from the first picture</source>
+        <translation>%1 的尺寸或位深与第一张图片不同</translation>
+    </message>
+    <message>
+        <source>stitching needs at least two pictures</source>
+        <translation>拼接至少需要两张图片</translation>
+    </message>
+    <message>
+        <source>%1 differs in size, depth or channels from the first picture</source>
+        <translation>%1 的尺寸、位深或通道数与第一张图片不同</translation>
+    </message>
+    <message>
+        <source>cannot place %1</source>
+        <translation>无法放置 %1</translation>
+    </message>
+    <message>
+        <source>no overlap with the other pictures was found</source>
+        <translation>未找到与其他图片的重叠部分</translation>
+    </message>
 </context>
 <context>
     <name>res</name>

@@ -7,6 +7,8 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/video/tracking.hpp>
 
+#include "platform/Reason.h"
+
 namespace combine {
 
 namespace {
@@ -145,7 +147,7 @@ SeriesOutcome FuseFocusSeries(const SeriesNames& names, const SeriesPicture& pic
     result = {};
     const int count = int(names.size());
     if (count < 2) {
-        error = "a focus series needs at least two pictures";
+        error = QT_TRANSLATE_NOOP("reasons", "a focus series needs at least two pictures");
         return SeriesOutcome::kFailed;
     }
     Accumulator sums;
@@ -164,7 +166,9 @@ SeriesOutcome FuseFocusSeries(const SeriesNames& names, const SeriesPicture& pic
             type = pixels.type();
             scale = std::min(1.0, double(kAlignSide) / std::max(pixels.cols, pixels.rows));
         } else if (pixels.size() != size || pixels.depth() != CV_MAT_DEPTH(type)) {
-            error = names[index] + " differs in size or depth from " + names[0];
+            error = platform::Reason(
+                QT_TRANSLATE_NOOP("reasons", "%1 differs in size or depth from the first picture"),
+                names[index]);
             return SeriesOutcome::kFailed;
         } else if (pixels.channels() != CV_MAT_CN(type)) {
             cv::cvtColor(pixels, pixels, CV_MAT_CN(type) == 3 ? cv::COLOR_GRAY2BGR : cv::COLOR_BGR2GRAY);

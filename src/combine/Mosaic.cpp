@@ -7,6 +7,8 @@
 #include <opencv2/imgproc.hpp>
 #include <optional>
 
+#include "platform/Reason.h"
+
 namespace combine {
 
 namespace {
@@ -361,7 +363,7 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
     result = {};
     const int count = int(names.size());
     if (count < 2) {
-        error = "stitching needs at least two pictures";
+        error = QT_TRANSLATE_NOOP("reasons", "stitching needs at least two pictures");
         return SeriesOutcome::kFailed;
     }
     const int pairCount = count * (count - 1) / 2;
@@ -379,7 +381,9 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
         if (i == 0) {
             scale = std::min(1.0, double(kCoarseSide) / std::max(pixels.cols, pixels.rows));
         } else if (pixels.size() != tiles[0].pixels.size() || pixels.type() != tiles[0].pixels.type()) {
-            error = names[i] + " differs in size, depth or channels from " + names[0];
+            error = platform::Reason(
+                QT_TRANSLATE_NOOP("reasons", "%1 differs in size, depth or channels from the first picture"),
+                names[i]);
             return SeriesOutcome::kFailed;
         }
         tiles[i].grey = pixels;
@@ -437,7 +441,8 @@ SeriesOutcome StitchTiles(const SeriesNames& names, const SeriesPicture& picture
                     list += (list.empty() ? "" : ", ") + names[i];
                 }
             }
-            error = "cannot place " + list + ": no overlap with the other pictures was found";
+            error = platform::Reason(QT_TRANSLATE_NOOP("reasons", "cannot place %1"), list) + ": " +
+                    QT_TRANSLATE_NOOP("reasons", "no overlap with the other pictures was found");
             return SeriesOutcome::kFailed;
         }
         places = FitPlaces(count, pairs);

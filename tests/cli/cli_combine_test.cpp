@@ -119,7 +119,7 @@ TEST_F(CombineCommands, WhatCannotBeDoneIsRefusedWithOneLineNamingWhy) {
          QStringLiteral("blocked.tif")},
         {{QStringLiteral("stitch"), tiles[0], tiles[1], tiles[2], QStringLiteral("-o"), out},
          cli::kExitFailed,
-         QStringLiteral("cannot place ") + tiles[2]},
+         QStringLiteral("cannot place \"") + tiles[2]},
         {{QStringLiteral("stitch"), QStringLiteral("--help")}, 0, QString()},
     };
     for (const Case& c : cases) {

@@ -92,8 +92,9 @@ TEST(FocusStack, RefusesWhatItCannotFuseWithAReason) {
     };
     const Case cases[] = {
         {"one picture", NamesOf(1), From(series.pictures), "at least two"},
-        {"another size", NamesOf(2), From(mixed), "p2.tif differs in size or depth from p1.tif"},
-        {"another depth", NamesOf(2), From(deeper), "p2.tif differs"},
+        {"another size", NamesOf(2), From(mixed),
+         "\"p2.tif\" differs in size or depth from the first picture"},
+        {"another depth", NamesOf(2), From(deeper), "\"p2.tif\" differs"},
         {"unreadable", NamesOf(2),
          [](int, cv::Mat&, std::string& error) {
              error = "p1.tif: not a picture";
