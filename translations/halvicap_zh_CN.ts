@@ -1274,6 +1274,30 @@
         <source>no overlap with the other pictures was found</source>
         <translation>未找到与其他图片的重叠部分</translation>
     </message>
+    <message>
+        <source>Cannot create a file in %1</source>
+        <translation>无法在 %1 中创建文件</translation>
+    </message>
+    <message>
+        <source>Cannot seek in %1</source>
+        <translation>无法在 %1 中定位</translation>
+    </message>
+    <message>
+        <source>Cannot read back %1</source>
+        <translation>无法读回 %1</translation>
+    </message>
+    <message>
+        <source>Cannot give %1 its final name</source>
+        <translation>无法为 %1 改为最终文件名</translation>
+    </message>
+    <message>
+        <source>No free file name for %1</source>
+        <translation>没有可用于 %1 的文件名</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
 </context>
 <context>
     <name>res</name>

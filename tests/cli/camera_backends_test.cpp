@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 
+#include "GigeEmulator.h"
 #include "camera/CameraBackends.h"
 #include "cli/Cli.h"
 #include "cli_fixture.h"
@@ -54,6 +56,13 @@ TEST(CameraBackends, BothProgramsListTheSameBackEnds) {
 // Every name is taken; where this machine has no such camera the command says so, never that it does not
 // know the name.
 TEST(CameraBackends, CaptureTakesEveryBackEndOfTheTable) {
+    // The back ends that search the network would find, and take over, an emulator another test runs
+    // meanwhile: none runs while this one holds the emulators' lock.
+    std::optional<testsupport::GigeEmulator> held;
+    if (testsupport::GigeEmulator::Installed()) {
+        held.emplace("HALVICAP-HOLD");
+        held->Stop();
+    }
     for (const camera::BackendInfo& backend : camera::Backends()) {
         if (!backend.argument.empty()) {
             continue;  // needs an address of a real camera

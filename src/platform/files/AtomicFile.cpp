@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/AtomicFileTestSeam.h"
+#include "platform/Reason.h"
 
 namespace platform {
 
@@ -73,11 +74,12 @@ AtomicFile::~AtomicFile() {
 
 bool AtomicFile::Open(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    if (!Create(folder, path.filename().string(), "Cannot write " + Quoted(path))) {
+    if (!Create(folder, path.filename().string(),
+                Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), path.string()))) {
         return false;
     }
     target = path;
-    shownName = Quoted(path);
+    shownName = path.string();
     // A replaced file keeps its permissions.
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) {
@@ -87,11 +89,12 @@ bool AtomicFile::Open(const std::filesystem::path& path) {
 }
 
 bool AtomicFile::OpenIn(const std::filesystem::path& folder, std::string_view label) {
-    if (!Create(folder, label, "Cannot create a file in " + Quoted(folder))) {
+    if (!Create(folder, label,
+                Reason(QT_TRANSLATE_NOOP("reasons", "Cannot create a file in %1"), folder.string()))) {
         return false;
     }
     target.clear();
-    shownName = Quoted(tempPath);
+    shownName = tempPath.string();
     return true;
 }
 
@@ -139,7 +142,7 @@ bool AtomicFile::WriteV(const iovec* parts, int count) {
         total += parts[i].iov_len;
     }
     if (const int64_t limit = failAfterBytes; limit >= 0 && position + int64_t(total) > limit) {
-        return Fail("Cannot write " + shownName, failErrorNumber);
+        return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), shownName), failErrorNumber);
     }
     // Short writes are resumed where they stopped; only a real error ends the file.
     std::vector<iovec> rest(parts, parts + count);
@@ -151,7 +154,7 @@ bool AtomicFile::WriteV(const iovec* parts, int count) {
             if (errno == EINTR) {
                 continue;
             }
-            return Fail("Cannot write " + shownName, errno);
+            return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), shownName), errno);
         }
         size_t left = size_t(written);
         while (first < rest.size() && left >= rest[first].iov_len) {
@@ -173,7 +176,7 @@ bool AtomicFile::Seek(int64_t offset) {
         return false;
     }
     if (::lseek(fd, offset, SEEK_SET) < 0) {
-        return Fail("Cannot seek in " + shownName, errno);
+        return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot seek in %1"), shownName), errno);
     }
     position = offset;
     return true;
@@ -190,7 +193,8 @@ bool AtomicFile::ReadAt(int64_t offset, void* data, size_t bytes) {
             continue;
         }
         if (got <= 0) {
-            return Fail("Cannot read back " + shownName, got < 0 ? errno : EIO);
+            return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot read back %1"), shownName),
+                        got < 0 ? errno : EIO);
         }
         at += got;
         offset += got;
@@ -211,9 +215,9 @@ bool AtomicFile::Flush() {
     const int closeError = errno;
     fd = -1;
     if (!synced) {
-        return Fail("Cannot write " + shownName, syncError);
+        return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), shownName), syncError);
     }
-    return closed || Fail("Cannot write " + shownName, closeError);
+    return closed || Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), shownName), closeError);
 }
 
 int AtomicFile::Rename(const std::filesystem::path& to, Existing existing) {
@@ -225,13 +229,14 @@ int AtomicFile::Rename(const std::filesystem::path& to, Existing existing) {
 
 bool AtomicFile::Commit(Existing existing) {
     if (target.empty()) {
-        return Fail("Cannot write " + shownName, EINVAL);  // opened for CommitNew
+        return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), shownName),
+                    EINVAL);  // opened for CommitNew
     }
     if (!Flush()) {
         return false;
     }
     if (Rename(target, existing) != 0) {
-        return Fail("Cannot write " + shownName, errno);
+        return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), shownName), errno);
     }
     tempPath.clear();
     return true;
@@ -250,10 +255,12 @@ bool AtomicFile::CommitNew(const std::function<std::filesystem::path(int attempt
             return true;
         }
         if (errno != EEXIST) {
-            return Fail("Cannot rename " + shownName + " to " + Quoted(name), errno);
+            return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot give %1 its final name"), shownName) +
+                            ": " + Quoted(name),
+                        errno);
         }
     }
-    return Fail("No free file name for " + shownName, EEXIST);
+    return Fail(Reason(QT_TRANSLATE_NOOP("reasons", "No free file name for %1"), shownName), EEXIST);
 }
 
 void AtomicFile::Discard() {
@@ -280,7 +287,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         std::error_code failure;
         std::filesystem::create_directories(folder, failure);
         if (failure) {
-            return fail("Cannot create the folder " + Quoted(folder) + ": " + failure.message());
+            return fail(Reason(QT_TRANSLATE_NOOP("reasons", "Cannot create the folder %1"), folder.string()) +
+                        ": " + failure.message());
         }
     }
     AtomicFile file;

@@ -59,7 +59,7 @@ private:
     int fd = -1;
     std::filesystem::path tempPath;
     std::filesystem::path target;  // from Open; empty for OpenIn
-    std::string shownName;         // the name errors give
+    std::string shownName;         // the name errors give, unquoted
     int64_t position = 0;
     int64_t size = 0;
     std::string error;
