@@ -3,6 +3,7 @@
 // read back from the camera, the files or the windows.
 #pragma once
 
+#include <QDir>
 #include <memory>
 
 #include "app/MainFrame.h"
@@ -28,6 +29,17 @@ protected:
         Processor().noteFolder = Folder() + QStringLiteral("program/");
         frame->resize(1600, 1000);
         frame->show();
+    }
+    // Captures go into a folder of the test's as 8-bit TIFFs named "shot"; returns the folder.
+    QString CaptureTiffsIntoTheTestsFolder() {
+        const QString shots = Folder() + QStringLiteral("shots/");
+        EXPECT_TRUE(QDir().mkpath(shots));
+        CameraCaptureConfig capture;
+        capture.folderPath = shots.toStdString();
+        capture.fileName = "shot";
+        capture.fileType = camera::kFileTif;
+        EXPECT_EQ(ZORIzidedSetCameraCaptureConfig(&capture), 1);
+        return shots;
     }
     void TearDown() override {
         zorizided::testseam::ClearFaults();

@@ -65,13 +65,7 @@ protected:
         if (settings.open(QIODevice::ReadOnly)) {
             keptSettings = settings.readAll();
         }
-        shots = Folder() + QStringLiteral("shots/");
-        ASSERT_TRUE(QDir().mkpath(shots));
-        CameraCaptureConfig capture;
-        capture.folderPath = shots.toStdString();
-        capture.fileName = "shot";
-        capture.fileType = camera::kFileTif;
-        ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&capture), 1);
+        shots = CaptureTiffsIntoTheTestsFolder();
         MakeFrame("sim");
         frame->Preview().Toggle();
         ASSERT_TRUE(appcore::CameraPreviewing());

@@ -40,14 +40,7 @@ class LiveOverlaysTest : public frametest::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        // Captures go into the test's folder as 8-bit TIFFs of the smallest resolution.
-        shots = Folder() + QStringLiteral("shots/");
-        ASSERT_TRUE(QDir().mkpath(shots));
-        CameraCaptureConfig capture;
-        capture.folderPath = shots.toStdString();
-        capture.fileName = "shot";
-        capture.fileType = camera::kFileTif;
-        ASSERT_EQ(ZORIzidedSetCameraCaptureConfig(&capture), 1);
+        shots = CaptureTiffsIntoTheTestsFolder();
         MakeFrame("sim");
         measurelib::Overlays overlays;
         overlays.Look(OverlayKind::Crosshair).colour = kCrosshairInk;
