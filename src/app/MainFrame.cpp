@@ -425,14 +425,18 @@ void CMainFrame::ShowPictureFolder(const QString& picturePath) {
 bool CMainFrame::OpenHandedPicture(const QString& path) {
     ComeForward();
     if (!document->OnOpenDocument(path)) {
-        platform::Prompts().MessageBox(
-            tr("Cannot open the picture %1: %2").arg(path, document->Processor().lastError),
-            platform::MB_OK | platform::MB_ICONERROR, this);
+        TellPictureNotOpened(path);
         return false;
     }
     ShowPictureFolder(path);
     ShowProcessingPage();
     return true;
+}
+
+void CMainFrame::TellPictureNotOpened(const QString& path) {
+    platform::Prompts().MessageBox(
+        tr("Cannot open the picture %1: %2").arg(path, document->Processor().lastError),
+        platform::MB_OK | platform::MB_ICONERROR, this);
 }
 
 void CMainFrame::ComeForward() {

@@ -84,6 +84,8 @@ public:
     // with its folder in the strip, the window brought forward. False, with the user told, when the
     // picture cannot be opened.
     bool OpenHandedPicture(const QString& path);
+    // Tells the user that the picture at `path` could not be opened, and why.
+    void TellPictureNotOpened(const QString& path);
     // Brings the window to the front, out of the task bar if it was minimised.
     void ComeForward();
     // The rules of a tab change: which windows the picked page goes with.

@@ -181,9 +181,10 @@ bool CQVCaptureApp::InitInstance(const app::CommandLine& commandLine) {
     }
     frame->ManageView()->SelectTab(commandLine.tab);
     QString picture = commandLine.picturePath;
+    // A picture opened from the file manager that cannot be read is told in a message box, not only on a
+    // terminal nobody sees.
     if (!picture.isEmpty() && !frame->Document().OnOpenDocument(picture)) {
-        PrintError(QStringLiteral("cannot open the picture %1: %2")
-                       .arg(picture, frame->Document().Processor().lastError));
+        frame->TellPictureNotOpened(picture);
         picture.clear();
     }
     frame->FinishStartup(picture);

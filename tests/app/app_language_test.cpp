@@ -2,6 +2,8 @@
 // decides, and no control, accessible name, tool tip, menu entry or message of the other language is left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -127,18 +129,28 @@ TEST_F(ProgramLanguage, ADamagedPictureIsExplainedInTheInterfacesLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        CQVCaptureApp running;
-        ASSERT_TRUE(running.InitInstance(Line({"--camera=none", c.option})));
-        prompts->ClearRecords();
-        EXPECT_FALSE(running.MainFrame()->OpenHandedPicture(damaged));
-        const auto boxes = prompts->RecordsOf(platform::PromptKind::MessageBox);
-        ASSERT_EQ(boxes.size(), 1u);
-        const QString text = boxes[0].text;
-        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.framing) + damaged)) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.ours) + damaged + u'"')) << text.toStdString();
-        if (c.option == std::string("--lang=zh_CN")) {
-            EXPECT_FALSE(text.contains(QStringLiteral("Cannot"))) << text.toStdString();
+        {
+            CQVCaptureApp running;
+            ASSERT_TRUE(running.InitInstance(Line({"--camera=none", c.option})));
+            prompts->ClearRecords();
+            EXPECT_FALSE(running.MainFrame()->OpenHandedPicture(damaged));
+            const auto boxes = prompts->RecordsOf(platform::PromptKind::MessageBox);
+            ASSERT_EQ(boxes.size(), 1u);
+            const QString text = boxes[0].text;
+            EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.framing) + damaged)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.ours) + damaged + u'"')) << text.toStdString();
+            if (c.option == std::string("--lang=zh_CN")) {
+                EXPECT_FALSE(text.contains(QStringLiteral("Cannot"))) << text.toStdString();
+            }
         }
+        // The picture named on the command line (opened from the file manager at start): told the same way.
+        CQVCaptureApp started;
+        prompts->ClearRecords();
+        ASSERT_TRUE(started.InitInstance(Line({"--camera=none", c.option, damaged})));
+        const auto told = prompts->RecordsOf(platform::PromptKind::MessageBox);
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const platform::PromptRecord& box) {
+            return box.text.startsWith(QString::fromUtf8(c.framing) + damaged);
+        })) << "no message box names the picture";
     }
 }
 
