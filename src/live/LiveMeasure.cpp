@@ -64,22 +64,11 @@ bool LiveMeasure::Shown() const {
 }
 
 void LiveMeasure::OnMouse(Mouse event, const QPoint& at) {
-    switch (event) {
-        case Mouse::Down:
-            measure->OnLButtonDown(at);
-            break;
-        case Mouse::Move:
-            // The measurement repaints the layer itself; nothing else follows the mouse.
-            measure->OnMouseMove(at);
-            return;
-        case Mouse::Up:
-            measure->OnLButtonUp(at);
-            break;
-        case Mouse::DoubleClick:
-            measure->OnLButtonDblClk(at);
-            break;
+    measure->OnMouse(event, at);
+    // The measurement repaints the layer itself while the mouse moves; nothing else follows it.
+    if (event != Mouse::Move) {
+        Q_EMIT Changed();
     }
-    Q_EMIT Changed();
 }
 
 void LiveMeasure::CancelUnit() {

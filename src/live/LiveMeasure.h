@@ -48,7 +48,7 @@ public:
     bool Shown() const;
     // The mouse on the layer, in layer pixels; Escape and right click drop the unit being drawn, Delete
     // removes the selected one.
-    enum class Mouse { Down, Move, Up, DoubleClick };
+    using Mouse = measurelib::MouseEvent;
     void OnMouse(Mouse event, const QPoint& at);
     void CancelUnit();
     void DeleteSelected();

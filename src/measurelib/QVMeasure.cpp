@@ -174,6 +174,23 @@ void CQVMeasure::Changed(bool changed) {
     }
 }
 
+void CQVMeasure::OnMouse(MouseEvent event, const QPoint& point) {
+    switch (event) {
+        case MouseEvent::Down:
+            OnLButtonDown(point);
+            break;
+        case MouseEvent::Move:
+            OnMouseMove(point);
+            break;
+        case MouseEvent::Up:
+            OnLButtonUp(point);
+            break;
+        case MouseEvent::DoubleClick:
+            OnLButtonDblClk(point);
+            break;
+    }
+}
+
 void CQVMeasure::OnLButtonDown(const QPoint& point) {
     editor.SetTolerance(kGrabPixels / viewScale);
     Changed(editor.Press(ToPicture(point)));

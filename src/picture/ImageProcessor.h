@@ -26,7 +26,8 @@ class QWidget;
 
 namespace measurelib {
 class CQVMeasure;
-}
+enum class MouseEvent;
+}  // namespace measurelib
 
 namespace picture {
 
@@ -232,7 +233,7 @@ public:
 
     // Measurement (ImageProcessorMeasure.cpp). The object is made with the picture view; the operations
     // do nothing without a picture or without it, DeleteAllUnits works without a picture.
-    enum class MeasureMouse { Down, Move, Up, DoubleClick };
+    using MeasureMouse = measurelib::MouseEvent;
     std::unique_ptr<measurelib::CQVMeasure> measure;
     int lastMeasureCode = 10;
     int selectedUnit = 0;

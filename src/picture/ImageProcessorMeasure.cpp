@@ -101,21 +101,7 @@ void CImageProcessor::MeasureMouseEvent(MeasureMouse event, const PictureViewpor
     if (!imageRect.contains(scrolled)) {
         return;
     }
-    const QPoint onPicture = scrolled - imageRect.topLeft();
-    switch (event) {
-        case MeasureMouse::Down:
-            measure->OnLButtonDown(onPicture);
-            break;
-        case MeasureMouse::Move:
-            measure->OnMouseMove(onPicture);
-            break;
-        case MeasureMouse::Up:
-            measure->OnLButtonUp(onPicture);
-            break;
-        case MeasureMouse::DoubleClick:
-            measure->OnLButtonDblClk(onPicture);
-            break;
-    }
+    measure->OnMouse(event, scrolled - imageRect.topLeft());
 }
 
 }  // namespace picture

@@ -35,6 +35,9 @@ void PaintUnitsOnPicture(QPainter& painter, const Editor& units, const QRect& pi
                          const UnitsView& view, double decoration, const Calibration& calibration,
                          int precision);
 
+// What the mouse did over the units' plane.
+enum class MouseEvent { Down, Move, Up, DoubleClick };
+
 class CQVMeasure {
 public:
     // Menu codes besides the tools' (ToolForCode).
@@ -66,6 +69,8 @@ public:
     static int GetCurSelItem();
 
     // Points relative to the picture's top-left corner, in display pixels.
+    // One of the mouse events below, for a view that tells them apart by kind.
+    void OnMouse(MouseEvent event, const QPoint& point);
     void OnLButtonDown(const QPoint& point);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp(const QPoint& point);
