@@ -17,8 +17,8 @@
 #include <opencv2/core.hpp>
 #include <string>
 
-#include "library/PictureList.h"
 #include "picture/ImageProcessor.h"
+#include "thumbstrip/PictureList.h"
 
 extern char** environ;
 
@@ -66,7 +66,7 @@ BENCHMARK(LsF)->Unit(benchmark::kMillisecond);
 void ListFolder(benchmark::State& state) {
     const QString& folder = BigFolder();
     for (auto _ : state) {
-        library::PictureList list;
+        thumbstrip::PictureList list;
         list.ListFolder(folder);
         benchmark::DoNotOptimize(list.Count());
     }

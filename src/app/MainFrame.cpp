@@ -4,24 +4,20 @@
 #include <QFileInfo>
 
 #include "app/AppCommands.h"
+#include "app/FillerPanel.h"
 #include "app/LanguageChoice.h"
 #include "app/NetworkCameraPrompt.h"
 #include "app/TopBar.h"
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
-#include "library/ImageListView.h"
-#include "library/PictureInfoDlg.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
 #include "live/LiveMeasure.h"
 #include "live/LivePreviewDlg.h"
 #include "live/OverlayState.h"
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
 #include "measurelib/QVMeasure.h"
 #include "pages/CapturePage.h"
+#include "pages/CaptureToolBar.h"
 #include "pages/ManagePage.h"
 #include "pages/ManageView.h"
 #include "pages/ProcessPage.h"
@@ -30,14 +26,14 @@
 #include "panels/RegionPicker.h"
 #include "picture/ImageProcessor.h"
 #include "picture/PrinterSettings.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "platform/Environment.h"
 #include "platform/ListControl.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
 #include "platform/Settings.h"
-#include "processing/CaptureToolBar.h"
 #include "processing/ChannelPanel.h"
-#include "processing/FillerPanel.h"
 #include "processing/HdrPanel.h"
 #include "processing/ImageToolBar.h"
 #include "processing/ImageToolView.h"
@@ -50,6 +46,10 @@
 #include "saving/FileSaveDlg.h"
 #include "saving/PathDlg.h"
 #include "saving/RecordDlg.h"
+#include "thumbstrip/ImageListView.h"
+#include "thumbstrip/PictureInfoDlg.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "ui/FixedSplitter.h"
 #include "ui/SkinTabCtrl.h"
 
@@ -77,7 +77,7 @@ void Place(QWidget* window, const std::optional<QRect>& rect) {
 
 CMainFrame::CMainFrame()
     : platform::Window(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      document(std::make_unique<live::CQVCaptureDoc>(picture::CImageProcessor::Main())),
+      document(std::make_unique<pictureview::CQVCaptureDoc>(picture::CImageProcessor::Main())),
       overlayStore(OpenProgramSettings()),
       overlays(std::make_unique<live::OverlayState>(overlayStore.get(), [] {
           const picture::CImageProcessor& processor = picture::CImageProcessor::Main();
@@ -110,11 +110,11 @@ void CMainFrame::CreateClient() {
     mainSplitter = new ui::CFixedSplitter(1, 2, this);
     rightSplitter = new ui::CFixedSplitter(2, 1, mainSplitter);
     mainSplitter->SetPane(0, 1, rightSplitter);
-    imageListView = new library::CImageListView(*document, *this, rightSplitter);
+    imageListView = new thumbstrip::CImageListView(*document, *this, rightSplitter);
     rightSplitter->SetPane(1, 0, imageListView, {100, 100});
     viewSplitter = new ui::CFixedSplitter(1, 2, rightSplitter);
     rightSplitter->SetPane(0, 0, viewSplitter);
-    pictureView = new live::CQVCaptureView(*document, viewSplitter);
+    pictureView = new pictureview::CQVCaptureView(*document, viewSplitter);
     viewSplitter->SetPane(0, 0, pictureView, {900, 100});
     // The picture view made the pictures' measurement, whose calibrations the live image's shares.
     liveMeasure =
@@ -149,14 +149,14 @@ void CMainFrame::CreateClient() {
 }
 
 void CMainFrame::CreateOverlayWindows() {
-    captureToolBar = new processing::CCaptureToolBar(
+    captureToolBar = new pages::CCaptureToolBar(
         {*livePreview, *manageView->CapturePage()->BasicPanel(), *this, *compareWindow, *overlays}, this);
-    verticalStrip = new processing::CFillerPanel(this);
-    horizontalStrip = new processing::CFillerPanel(this);
+    verticalStrip = new app::CFillerPanel(this);
+    horizontalStrip = new app::CFillerPanel(this);
     ColourStrips(false);
 }
 
-library::CThumbStripDlg* CMainFrame::Strip() const {
+thumbstrip::CThumbStripDlg* CMainFrame::Strip() const {
     return imageListView->Strip();
 }
 

@@ -10,32 +10,33 @@
 #include "app/FrameLayout.h"
 #include "app/PreviewSwitch.h"
 #include "app/TopBar.h"
-#include "library/ThumbStripDlg.h"
 #include "live/FullScreenHost.h"
+#include "pages/CaptureToolBar.h"
 #include "platform/Window.h"
-#include "processing/CaptureToolBar.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 namespace ui {
 class CFixedSplitter;
 }
 namespace live {
 class CLivePreviewDlg;
-class CQVCaptureDoc;
-class CQVCaptureView;
 class LiveMeasure;
 class OverlayState;
 }  // namespace live
+namespace pictureview {
+class CQVCaptureDoc;
+class CQVCaptureView;
+}  // namespace pictureview
 namespace platform {
 class Settings;
 }
-namespace library {
+namespace thumbstrip {
 class CImageListView;
 }
 namespace pages {
 class CManageView;
 }
 namespace processing {
-class CFillerPanel;
 class CImageToolBar;
 class CImageToolView;
 class CPicturePane;
@@ -44,12 +45,14 @@ class CSplitWindow;
 
 namespace app {
 
+class CFillerPanel;
+
 // The frame is the host its windows ask about full screen, the page shown and compare mode.
 class CMainFrame : public platform::Window,
                    public live::FullScreenHost,
                    public CTopBar::Host,
-                   public library::CThumbStripDlg::Host,
-                   public processing::CCaptureToolBar::CompareHost {
+                   public thumbstrip::CThumbStripDlg::Host,
+                   public pages::CCaptureToolBar::CompareHost {
     Q_OBJECT
 public:
     static constexpr int kCloseRetryTimer = 18;  // 100 ms while the camera refuses to stop on close
@@ -108,17 +111,17 @@ public:
     pages::CManageView* ManageView() const { return manageView; }
     CTopBar* TopBar() const { return topBar; }
     live::CLivePreviewDlg* LivePreview() const { return livePreview; }
-    processing::CCaptureToolBar* CaptureToolBar() const { return captureToolBar; }
+    pages::CCaptureToolBar* CaptureToolBar() const { return captureToolBar; }
     processing::CPicturePane* CompareWindow() const { return compareWindow; }
     processing::CSplitWindow* SplitWindow() const { return splitWindow; }
-    processing::CFillerPanel* VerticalStrip() const { return verticalStrip; }
-    processing::CFillerPanel* HorizontalStrip() const { return horizontalStrip; }
-    live::CQVCaptureDoc& Document() const { return *document; }
+    app::CFillerPanel* VerticalStrip() const { return verticalStrip; }
+    app::CFillerPanel* HorizontalStrip() const { return horizontalStrip; }
+    pictureview::CQVCaptureDoc& Document() const { return *document; }
     live::OverlayState& Overlays() const { return *overlays; }
     live::LiveMeasure& LiveMeasurement() const { return *liveMeasure; }
-    live::CQVCaptureView* PictureView() const { return pictureView; }
-    library::CThumbStripDlg* Strip() const;
-    library::CImageListView* ThumbnailRow() const { return imageListView; }
+    pictureview::CQVCaptureView* PictureView() const { return pictureView; }
+    thumbstrip::CThumbStripDlg* Strip() const;
+    thumbstrip::CImageListView* ThumbnailRow() const { return imageListView; }
     processing::CImageToolBar* PictureToolBar() const;
     ui::CFixedSplitter* MainSplitter() const { return mainSplitter; }
     ui::CFixedSplitter* ViewSplitter() const { return viewSplitter; }
@@ -146,23 +149,23 @@ private:
     ui::CFixedSplitter* mainSplitter = nullptr;
     ui::CFixedSplitter* rightSplitter = nullptr;
     ui::CFixedSplitter* viewSplitter = nullptr;
-    processing::CFillerPanel* verticalStrip = nullptr;
-    processing::CFillerPanel* horizontalStrip = nullptr;
+    app::CFillerPanel* verticalStrip = nullptr;
+    app::CFillerPanel* horizontalStrip = nullptr;
     live::CLivePreviewDlg* livePreview = nullptr;
-    processing::CCaptureToolBar* captureToolBar = nullptr;
+    pages::CCaptureToolBar* captureToolBar = nullptr;
     processing::CPicturePane* compareWindow = nullptr;
     processing::CSplitWindow* splitWindow = nullptr;
     CTopBar* topBar = nullptr;
-    std::unique_ptr<live::CQVCaptureDoc> document;  // the picture of the picture view
+    std::unique_ptr<pictureview::CQVCaptureDoc> document;  // the picture of the picture view
     std::unique_ptr<platform::Settings> overlayStore;
     std::unique_ptr<live::OverlayState>
         overlays;  // drawn over the live image, burnt into captures on request
     std::unique_ptr<live::LiveMeasure>
         liveMeasure;  // units on the live image, sharing the pictures' calibrations
     pages::CManageView* manageView = nullptr;
-    live::CQVCaptureView* pictureView = nullptr;
+    pictureview::CQVCaptureView* pictureView = nullptr;
     processing::CImageToolView* imageToolView = nullptr;
-    library::CImageListView* imageListView = nullptr;
+    thumbstrip::CImageListView* imageListView = nullptr;
     int fullScreen = 0;
     int compareMode = 0;
     int blackBackground = 0;

@@ -8,7 +8,7 @@
 
 #include "app/FirstFrameWatch.h"
 #include "app/MainFrame.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "live/LivePreviewDlg.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/LanguageChoice.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "platform/ListControl.h"
 #include "res/ControlIds.h"

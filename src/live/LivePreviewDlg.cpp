@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
 #include "live/FullScreenExitDlg.h"

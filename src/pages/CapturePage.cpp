@@ -4,23 +4,21 @@
 #include <string>
 
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
 #include "live/LiveMeasure.h"
 #include "live/LiveMeasurePanel.h"
 #include "live/LivePreviewDlg.h"
 #include "live/OverlayPanel.h"
 #include "live/OverlayState.h"
-#include "live/QVCaptureDoc.h"
 #include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
 #include "panels/FluorescenceDlg.h"
 #include "panels/ParamGroupDlg.h"
 #include "picture/OverlayBurnIn.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "platform/Panel.h"
 #include "platform/Prompts.h"
 #include "platform/ReasonText.h"
@@ -30,6 +28,8 @@
 #include "saving/FileSaveDlg.h"
 #include "saving/ProgressDlg.h"
 #include "saving/RecordDlg.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 namespace pages {
 

@@ -18,7 +18,7 @@ class CExposureControlDlg;
 class CFluorescenceDlg;
 class CParamGroupDlg;
 }  // namespace panels
-namespace library {
+namespace thumbstrip {
 class CThumbStripDlg;
 }
 namespace live {
@@ -52,7 +52,7 @@ public:
     live::CLiveMeasurePanel* LiveMeasurePanel() const { return liveMeasurePanel; }
 
     // Where saved captures are listed.
-    library::CThumbStripDlg& Strip() const { return strip; }
+    thumbstrip::CThumbStripDlg& Strip() const { return strip; }
 
     // Every panel reads the camera afresh, in the fixed order.
     void RefreshAllPanels() override;
@@ -92,7 +92,7 @@ private:
     panels::CParamGroupDlg* groups = nullptr;
     live::COverlayPanel* overlayPanel = nullptr;
     live::CLiveMeasurePanel* liveMeasurePanel = nullptr;
-    library::CThumbStripDlg& strip;
+    thumbstrip::CThumbStripDlg& strip;
     live::OverlayState& overlays;
     live::LiveMeasure& liveMeasure;
     QString tableProblem;  // why a capture's measurement table could not be written, told at its end

@@ -1,14 +1,14 @@
 #include "pages/ManagePage.h"
 
-#include "library/PictureInfoDlg.h"
 #include "res/StringIds.h"
 #include "saving/PathDlg.h"
+#include "thumbstrip/PictureInfoDlg.h"
 
 namespace pages {
 
 CManagePage::CManagePage(const PagePeers& peers, platform::Window& adjustPage, QWidget* parent)
     : CPanelPage(parent) {
-    pictureInfo = new library::CPictureInfoDlg(peers.document, peers.strip, adjustPage, this);
+    pictureInfo = new thumbstrip::CPictureInfoDlg(peers.document, peers.strip, adjustPage, this);
     path = new saving::CPathDlg(peers.strip, this);
     AddSection(res::kStrSectionPictureInfo, pictureInfo);
     AddSection(res::kStrSectionPath, path);

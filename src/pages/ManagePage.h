@@ -8,7 +8,7 @@
 namespace saving {
 class CPathDlg;
 }
-namespace library {
+namespace thumbstrip {
 class CPictureInfoDlg;
 }
 
@@ -20,14 +20,14 @@ public:
     // `adjustPage` gets message 0x621 when the information panel opens or renames a picture.
     CManagePage(const PagePeers& peers, platform::Window& adjustPage, QWidget* parent);
 
-    library::CPictureInfoDlg* PictureInfoPanel() const { return pictureInfo; }
+    thumbstrip::CPictureInfoDlg* PictureInfoPanel() const { return pictureInfo; }
     saving::CPathDlg* PathPanel() const { return path; }
 
 protected:
     bool IsAccordion() const override { return false; }
 
 private:
-    library::CPictureInfoDlg* pictureInfo = nullptr;
+    thumbstrip::CPictureInfoDlg* pictureInfo = nullptr;
     saving::CPathDlg* path = nullptr;
 };
 

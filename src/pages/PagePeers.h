@@ -17,7 +17,7 @@ class CQVCaptureView;
 namespace processing {
 class CSplitWindow;
 }
-namespace library {
+namespace thumbstrip {
 class CThumbStripDlg;
 }
 
@@ -26,10 +26,10 @@ namespace pages {
 struct PagePeers {
     appcore::PreviewControl& preview;
     live::CLivePreviewDlg& livePanel;
-    live::CQVCaptureDoc& document;  // the picture of the picture view
-    library::CThumbStripDlg& strip;
+    pictureview::CQVCaptureDoc& document;  // the picture of the picture view
+    thumbstrip::CThumbStripDlg& strip;
     panels::RegionPicker regionPicker;  // picks a region of the screen for crop and area white balance
-    live::CQVCaptureView& pictureView;
+    pictureview::CQVCaptureView& pictureView;
     processing::CSplitWindow& splitWindow;  // the channel split shows its channels there
     panels::BackgroundSwitch& background;   // the fluorescence panel's black background
     live::OverlayState& overlays;           // drawn over the live image, burnt into captures on request

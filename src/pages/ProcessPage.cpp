@@ -1,22 +1,22 @@
 #include "pages/ProcessPage.h"
 
 #include "appcore/AppMessages.h"
-#include "library/ThumbStripDlg.h"
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
-#include "measure/MeasureToolBar.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "processing/AdjustDlg.h"
 #include "processing/ChannelPanel.h"
 #include "processing/HdrPanel.h"
 #include "processing/LabelDlg.h"
+#include "processing/MeasureToolBar.h"
 #include "processing/SeriesPanel.h"
 #include "res/StringIds.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 namespace pages {
 
 CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent)
     : CPanelPage(parent), pictureView(peers.pictureView) {
-    measure = new measure::CMeasureToolBar(peers.document, this);
+    measure = new processing::CMeasureToolBar(peers.document, this);
     adjust = new processing::CAdjustDlg({peers.document, peers.pictureView}, this);
     channels = new processing::CChannelPanel({peers.document, peers.strip, peers.splitWindow}, this);
     hdr = new processing::CHdrPanel({peers.strip}, this);
@@ -33,14 +33,14 @@ CProcessPage::CProcessPage(const PagePeers& peers, QWidget* parent)
     AddSection(res::kStrSectionStitch, stitch);
     OpenQuietly({kMeasure, kAdjust});
     // The merge panels list the strip's selected pictures.
-    connect(&peers.strip, &library::CThumbStripDlg::Refreshed, this, [this] {
+    connect(&peers.strip, &thumbstrip::CThumbStripDlg::Refreshed, this, [this] {
         channels->PostMessage(appcore::kMsgStripRefreshed);
         hdr->PostMessage(appcore::kMsgStripRefreshed);
         focusStack->PostMessage(appcore::kMsgStripRefreshed);
         stitch->PostMessage(appcore::kMsgStripRefreshed);
     });
     // A newly opened picture starts without stamp and with the sliders at neutral.
-    connect(&peers.document, &live::CQVCaptureDoc::Opened, this, [this] {
+    connect(&peers.document, &pictureview::CQVCaptureDoc::Opened, this, [this] {
         label->ResetLabelPanel();
         adjust->ResetToNeutral();
     });

@@ -5,7 +5,7 @@
 #include "pages/PagePeers.h"
 #include "pages/PanelPage.h"
 
-namespace measure {
+namespace processing {
 class CMeasureToolBar;
 }
 namespace processing {
@@ -25,7 +25,7 @@ public:
 
     CProcessPage(const PagePeers& peers, QWidget* parent);
 
-    measure::CMeasureToolBar* MeasurePanel() const { return measure; }
+    processing::CMeasureToolBar* MeasurePanel() const { return measure; }
     processing::CAdjustDlg* AdjustPanel() const { return adjust; }
     processing::CChannelPanel* ChannelsPanel() const { return channels; }
     processing::CHdrPanel* HdrPanel() const { return hdr; }
@@ -45,14 +45,14 @@ protected:
     platform::LResult OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) override;
 
 private:
-    measure::CMeasureToolBar* measure = nullptr;
+    processing::CMeasureToolBar* measure = nullptr;
     processing::CAdjustDlg* adjust = nullptr;
     processing::CChannelPanel* channels = nullptr;
     processing::CHdrPanel* hdr = nullptr;
     processing::CLabelDlg* label = nullptr;
     processing::CSeriesPanel* focusStack = nullptr;
     processing::CSeriesPanel* stitch = nullptr;
-    live::CQVCaptureView& pictureView;
+    pictureview::CQVCaptureView& pictureView;
 };
 
 }  // namespace pages

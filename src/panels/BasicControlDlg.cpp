@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "appcore/PreviewControl.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"

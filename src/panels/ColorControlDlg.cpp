@@ -1,6 +1,6 @@
 #include "panels/ColorControlDlg.h"
 
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"

@@ -1,7 +1,7 @@
 #include "panels/ExposureControlDlg.h"
 
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "panels/ExposureSteps.h"
 #include "panels/LongExposure.h"

@@ -1,6 +1,6 @@
 #include "panels/ExposureSteps.h"
 
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 
 namespace panels {

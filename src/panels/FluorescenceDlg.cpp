@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureSteps.h"

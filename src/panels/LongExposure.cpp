@@ -1,6 +1,6 @@
 #include "panels/LongExposure.h"
 
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "panels/BasicControlDlg.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "platform/ListControl.h"
 #include "platform/Prompts.h"

@@ -1,9 +1,9 @@
 #include "processing/AdjustDlg.h"
 
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
 #include "picture/AdjustmentRanges.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "processing/LevelsDlg.h"
 #include "res/ControlIds.h"
 #include "ui/KitMessages.h"

@@ -5,10 +5,10 @@
 
 #include "ui/SkinPanel.h"
 
-namespace live {
+namespace pictureview {
 class CQVCaptureDoc;
 class CQVCaptureView;
-}  // namespace live
+}  // namespace pictureview
 
 namespace processing {
 
@@ -16,8 +16,8 @@ class CAdjustDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     struct Peers {
-        live::CQVCaptureDoc& document;  // its processor takes the requests
-        live::CQVCaptureView& view;
+        pictureview::CQVCaptureDoc& document;  // its processor takes the requests
+        pictureview::CQVCaptureView& view;
     };
 
     CAdjustDlg(Peers peers, QWidget* parent = nullptr);

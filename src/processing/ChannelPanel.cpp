@@ -3,17 +3,17 @@
 #include <QCoreApplication>
 
 #include "appcore/AppMessages.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
-#include "live/QVCaptureDoc.h"
 #include "picture/ChannelMerge.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "platform/ListControl.h"
 #include "processing/MergeSources.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 namespace processing {
 

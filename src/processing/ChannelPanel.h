@@ -8,10 +8,10 @@
 
 #include "ui/SkinPanel.h"
 
-namespace live {
+namespace pictureview {
 class CQVCaptureDoc;
-}
-namespace library {
+}  // namespace pictureview
+namespace thumbstrip {
 class CThumbStripDlg;
 }
 
@@ -23,8 +23,8 @@ class CChannelPanel : public ui::CSkinPanel {
     Q_OBJECT
 public:
     struct Peers {
-        live::CQVCaptureDoc& document;
-        library::CThumbStripDlg& strip;  // the candidates are its selection; results go into it
+        pictureview::CQVCaptureDoc& document;
+        thumbstrip::CThumbStripDlg& strip;  // the candidates are its selection; results go into it
         CSplitWindow& splitWindow;
     };
 

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 
 #include "appcore/AppMessages.h"
-#include "library/ThumbStripDlg.h"
 #include "picture/ChannelMerge.h"
 #include "platform/ListControl.h"
 #include "processing/MergeSources.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 namespace processing {
 

@@ -7,7 +7,7 @@
 
 #include "ui/SkinPanel.h"
 
-namespace library {
+namespace thumbstrip {
 class CThumbStripDlg;
 }
 
@@ -17,7 +17,7 @@ class CHdrPanel : public ui::CSkinPanel {
     Q_OBJECT
 public:
     struct Peers {
-        library::CThumbStripDlg& strip;  // the sources come from its selection; the result goes into it
+        thumbstrip::CThumbStripDlg& strip;  // the sources come from its selection; the result goes into it
     };
 
     CHdrPanel(Peers peers, QWidget* parent = nullptr);

@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "appcore/AppMessages.h"
-#include "library/PictureInfoDlg.h"
-#include "library/PictureList.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
 #include "saving/PathDlg.h"
+#include "thumbstrip/PictureInfoDlg.h"
+#include "thumbstrip/PictureList.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "ui/SkinButton.h"
 
 namespace processing {
@@ -52,8 +52,8 @@ CImageToolBar::CImageToolBar(Peers peers, QWidget* parent)
         caption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
     ShowZoom(1.0f);
-    connect(&peers.view, &live::CQVCaptureView::ZoomChanged, this, &CImageToolBar::ShowZoom);
-    connect(&peers.view, &live::CQVCaptureView::Cropped, this, &CImageToolBar::LeaveCropMode);
+    connect(&peers.view, &pictureview::CQVCaptureView::ZoomChanged, this, &CImageToolBar::ShowZoom);
+    connect(&peers.view, &pictureview::CQVCaptureView::Cropped, this, &CImageToolBar::LeaveCropMode);
 }
 
 picture::CImageProcessor& CImageToolBar::Processor() const {
@@ -81,11 +81,11 @@ void CImageToolBar::RefreshView(bool repaint) {
 
 void CImageToolBar::SetCropMode(bool on) {
     if (on) {
-        peers.document.mouseMode = live::CQVCaptureDoc::kModeCrop;
+        peers.document.mouseMode = pictureview::CQVCaptureDoc::kModeCrop;
         return;
     }
     Processor().ClearCropSelection();
-    peers.document.mouseMode = live::CQVCaptureDoc::kModePan;
+    peers.document.mouseMode = pictureview::CQVCaptureDoc::kModePan;
     RefreshView(true);
 }
 
@@ -130,7 +130,7 @@ void CImageToolBar::OnCommand(int controlId, int notifyCode) {
             break;
         case kMove:
             // Leaves measurement: the measurement object goes back to selecting.
-            peers.document.mouseMode = live::CQVCaptureDoc::kModePan;
+            peers.document.mouseMode = pictureview::CQVCaptureDoc::kModePan;
             Processor().MeasureSelect();
             Q_EMIT peers.document.MeasureRefresh();
             break;
@@ -177,11 +177,11 @@ void CImageToolBar::DeletePicture() {
     picture::PictureInfo info;
     Processor().GetPictureInfo(info);
     QString error;
-    library::CThumbListCtrl& list = *peers.strip.thumbList;
+    thumbstrip::CThumbListCtrl& list = *peers.strip.thumbList;
     const bool listed = !list.Model().IndicesOf(info.path).empty();
     // The picture leaves the list only once it is really in the trash; its note goes with it.
     const bool deleted = listed ? list.RemovePictureByPath(info, true, &error)
-                                : library::CThumbListCtrl::DeleteToRecycleBin(info.path, &error);
+                                : thumbstrip::CThumbListCtrl::DeleteToRecycleBin(info.path, &error);
     if (!deleted) {
         platform::Prompts().MessageBox(error, platform::MB_OK | platform::MB_ICONWARNING, window());
         return;
@@ -191,7 +191,7 @@ void CImageToolBar::DeletePicture() {
     peers.strip.RefreshStrip();
     // The next picture to show is the list's first one that the view can show.
     const QString next = list.GetPathAt(0);
-    if (!next.isEmpty() && !library::IsVideoOrRawFrame(next)) {
+    if (!next.isEmpty() && !thumbstrip::IsVideoOrRawFrame(next)) {
         OpenInDocument(next);
     } else {
         peers.document.OpenNoFile();

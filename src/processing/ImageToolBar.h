@@ -7,14 +7,14 @@
 namespace picture {
 class CImageProcessor;
 }
-namespace live {
+namespace pictureview {
 class CQVCaptureDoc;
 class CQVCaptureView;
-}  // namespace live
-namespace library {
+}  // namespace pictureview
+namespace thumbstrip {
 class CPictureInfoDlg;
 class CThumbStripDlg;
-}  // namespace library
+}  // namespace thumbstrip
 namespace saving {
 class CPathDlg;
 }
@@ -30,12 +30,12 @@ public:
 
     // The windows the buttons act on.
     struct Peers {
-        live::CQVCaptureDoc& document;
-        live::CQVCaptureView& view;
-        library::CThumbStripDlg& strip;
-        library::CPictureInfoDlg& infoPanel;  // its note goes into the processor before a save
-        saving::CPathDlg& pathPanel;          // shows the folder the strip lists after an open
-        platform::Window& adjustPage;         // message 0x621 after an undo
+        pictureview::CQVCaptureDoc& document;
+        pictureview::CQVCaptureView& view;
+        thumbstrip::CThumbStripDlg& strip;
+        thumbstrip::CPictureInfoDlg& infoPanel;  // its note goes into the processor before a save
+        saving::CPathDlg& pathPanel;             // shows the folder the strip lists after an open
+        platform::Window& adjustPage;            // message 0x621 after an undo
     };
 
     CImageToolBar(Peers peers, QWidget* parent = nullptr);

@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
 

@@ -6,10 +6,10 @@
 
 #include "ui/SkinPanel.h"
 
-namespace live {
+namespace pictureview {
 class CQVCaptureDoc;
 class CQVCaptureView;
-}  // namespace live
+}  // namespace pictureview
 
 namespace processing {
 
@@ -17,8 +17,8 @@ class CLabelDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     struct Peers {
-        live::CQVCaptureDoc& document;  // its processor draws the stamp
-        live::CQVCaptureView& view;
+        pictureview::CQVCaptureDoc& document;  // its processor draws the stamp
+        pictureview::CQVCaptureView& view;
     };
 
     CLabelDlg(Peers peers, QWidget* parent = nullptr);

@@ -1,16 +1,16 @@
 #include "processing/MergeSources.h"
 
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
 #include "platform/ListControl.h"
 #include "platform/Prompts.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 namespace processing {
 
-QStringList SelectedPictures(const library::CThumbStripDlg& strip) {
-    const library::CThumbListCtrl& list = *strip.thumbList;
+QStringList SelectedPictures(const thumbstrip::CThumbStripDlg& strip) {
+    const thumbstrip::CThumbListCtrl& list = *strip.thumbList;
     QStringList paths;
     for (int item = 0; item < list.count(); ++item) {
         if (list.item(item)->isSelected()) {

@@ -10,7 +10,7 @@ class QWidget;
 namespace platform {
 class ListControl;
 }
-namespace library {
+namespace thumbstrip {
 class CThumbStripDlg;
 }
 
@@ -20,7 +20,7 @@ namespace processing {
 enum class NoneEntry { kAbsent, kFirst, kLast };
 
 // The strip's selected pictures, full paths in the strip's order.
-QStringList SelectedPictures(const library::CThumbStripDlg& strip);
+QStringList SelectedPictures(const thumbstrip::CThumbStripDlg& strip);
 // A file's name as a list shows it: the part after the last '/', cut to 18 characters.
 QString SourceEntryText(const QString& path);
 // Fills `list` with the candidates and "None" where asked, selecting `remembered` when it is there, else

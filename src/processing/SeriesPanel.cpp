@@ -5,11 +5,10 @@
 #include <QDir>
 
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/CameraMessages.h"
 #include "camera/CaptureFileTypes.h"
 #include "camera/ZORIzided.h"
-#include "library/ThumbStripDlg.h"
 #include "picture/ChannelMerge.h"
 #include "picture/CombinePictures.h"
 #include "picture/PictureScale.h"
@@ -19,6 +18,7 @@
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "ui/SkinSlider.h"
 
 namespace processing {

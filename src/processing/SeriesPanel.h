@@ -9,7 +9,7 @@
 #include "combine/Series.h"
 #include "ui/SkinPanel.h"
 
-namespace library {
+namespace thumbstrip {
 class CThumbStripDlg;
 }
 
@@ -20,7 +20,7 @@ class CSeriesPanel : public ui::CSkinPanel {
 public:
     enum class Kind { kFocusStack, kStitch };
     struct Peers {
-        library::CThumbStripDlg& strip;  // the sources come from its selection; the results go into it
+        thumbstrip::CThumbStripDlg& strip;  // the sources come from its selection; the results go into it
     };
 
     CSeriesPanel(Kind kind, Peers peers, QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "saving/FileSaveDlg.h"
 #include <QCoreApplication>
 
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "appcore/PreviewControl.h"
 #include "camera/ZORIzided.h"
 #include "measurelib/QVMeasure.h"

@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 
 #include "camera/ZORIzided.h"
-#include "library/ThumbStripDlg.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 namespace saving {
 
 using namespace res::ids::path;
 
-CPathDlg::CPathDlg(library::CThumbStripDlg& strip, QWidget* parent)
+CPathDlg::CPathDlg(thumbstrip::CThumbStripDlg& strip, QWidget* parent)
     : CSkinPanel(kDialog, parent), strip(strip) {
     SkinButton(kBrowse, res::kSkinPushButton);
     CameraMgrParameter mgr;

@@ -4,7 +4,7 @@
 
 #include "ui/SkinPanel.h"
 
-namespace library {
+namespace thumbstrip {
 class CThumbStripDlg;
 }
 
@@ -14,9 +14,9 @@ class CPathDlg : public ui::CSkinPanel {
     Q_OBJECT
 public:
     // A chosen folder is listed by `strip`.
-    explicit CPathDlg(library::CThumbStripDlg& strip, QWidget* parent = nullptr);
+    explicit CPathDlg(thumbstrip::CThumbStripDlg& strip, QWidget* parent = nullptr);
 
-    library::CThumbStripDlg& Strip() const { return strip; }
+    thumbstrip::CThumbStripDlg& Strip() const { return strip; }
     QString FolderPath() const;
     // The path box shows the folder (the picture tool bar's open changes it too).
     void ShowFolder(const QString& folder);
@@ -30,7 +30,7 @@ protected:
     void OnCommand(int controlId, int notifyCode) override;
 
 private:
-    library::CThumbStripDlg& strip;
+    thumbstrip::CThumbStripDlg& strip;
 };
 
 }  // namespace saving

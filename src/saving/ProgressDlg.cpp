@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "res/ControlIds.h"
 #include "saving/ProgressPlan.h"
 #include "ui/SkinSlider.h"

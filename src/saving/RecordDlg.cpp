@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "appcore/PreviewControl.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"

@@ -16,17 +16,17 @@
 #include "camera/CameraBackends.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
 #include "pages/CapturePage.h"
+#include "pages/CaptureToolBar.h"
 #include "pages/ManageView.h"
 #include "picture/ImageProcessor.h"
 #include "platform/ScriptedPrompts.h"
-#include "processing/CaptureToolBar.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "saving/RecordDlg.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "zorizided/TestSeam.h"
 
 namespace {
@@ -190,7 +190,7 @@ TEST_F(AppTest, APictureOnTheCommandLineStaysOpenWithItsFolderInTheStrip) {
     CQVCaptureApp app;
     ASSERT_TRUE(app.InitInstance(Line({"--camera=none", chosen})));
     EXPECT_EQ(picture::CImageProcessor::Main().filePath, chosen);
-    library::CThumbStripDlg& strip = *app.MainFrame()->Strip();
+    thumbstrip::CThumbStripDlg& strip = *app.MainFrame()->Strip();
     std::vector<QString> listed;
     strip.thumbList->GetPictureList(listed);
     EXPECT_EQ(listed.size(), 3u);
@@ -213,7 +213,7 @@ TEST_F(AppTest, WithoutAPictureTheCameraFolderOpensAtItsFirstPicture) {
 
     CQVCaptureApp app;
     ASSERT_TRUE(app.InitInstance(Line({"--camera=sim"})));
-    library::CThumbStripDlg& strip = *app.MainFrame()->Strip();
+    thumbstrip::CThumbStripDlg& strip = *app.MainFrame()->Strip();
     const QString first = strip.thumbList->GetPathAt(0);
     EXPECT_TRUE(first.startsWith(folder.path() + u'/')) << first.toStdString();
     EXPECT_EQ(picture::CImageProcessor::Main().filePath, first);

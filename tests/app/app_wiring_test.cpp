@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.h"
-#include "library/PictureInfoDlg.h"
 #include "live/LivePreviewDlg.h"
-#include "live/QVCaptureView.h"
+#include "pages/CaptureToolBar.h"
 #include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
-#include "processing/CaptureToolBar.h"
+#include "pictureview/QVCaptureView.h"
 #include "processing/ImageToolBar.h"
 #include "saving/FileSaveDlg.h"
 #include "saving/PathDlg.h"
 #include "saving/RecordDlg.h"
+#include "thumbstrip/PictureInfoDlg.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(Wiring, CameraPanelsActOnTheFramesWindows) {
 }
 
 TEST_F(Wiring, PicturePanelsActOnTheFramesPictureAndStrip) {
-    library::CPictureInfoDlg& info = *ManagePage().PictureInfoPanel();
+    thumbstrip::CPictureInfoDlg& info = *ManagePage().PictureInfoPanel();
     EXPECT_EQ(&info.Strip(), frame->Strip());
     EXPECT_EQ(&info.AdjustPage(), &ProcessPage());
     EXPECT_EQ(&ManagePage().PathPanel()->Strip(), frame->Strip());
@@ -56,7 +56,7 @@ TEST_F(Wiring, PicturePanelsActOnTheFramesPictureAndStrip) {
 }
 
 TEST_F(Wiring, FrameIsTheHostOfItsBarsStripAndLivePanel) {
-    const processing::CCaptureToolBar::Peers& capture = frame->CaptureToolBar()->GetPeers();
+    const pages::CCaptureToolBar::Peers& capture = frame->CaptureToolBar()->GetPeers();
     EXPECT_EQ(&capture.live, frame->LivePreview());
     EXPECT_EQ(&capture.basic, CapturePage().BasicPanel());
     EXPECT_EQ(&capture.compare, frame.get());

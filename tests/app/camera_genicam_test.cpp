@@ -6,7 +6,7 @@
 
 #include "WaitFor.h"
 #include "app/TopBar.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "frame_fixture.h"
 #include "panels/BasicControlDlg.h"

@@ -7,7 +7,7 @@
 #include "app/CameraListener.h"
 #include "app/PreviewSwitch.h"
 #include "app/TopBar.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "frame_fixture.h"
 #include "panels/BasicControlDlg.h"

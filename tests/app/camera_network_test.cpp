@@ -17,7 +17,7 @@
 #include "TestLanguage.h"
 #include "WaitFor.h"
 #include "app/TopBar.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "frame_fixture.h"
 #include "panels/BasicControlDlg.h"

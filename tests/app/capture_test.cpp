@@ -15,12 +15,10 @@
 #include "TestLanguage.h"
 #include "WaitFor.h"
 #include "app/TopBar.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/CameraMessages.h"
 #include "frame_fixture.h"
 #include "kit/VideoFile.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
 #include "live/LivePreviewDlg.h"
 #include "measurelib/QVMeasure.h"
 #include "pages/ManageView.h"
@@ -33,6 +31,8 @@
 #include "saving/ProgressDlg.h"
 #include "saving/RecordDlg.h"
 #include "saving/VideoCompressDlg.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "ui/KitMessages.h"
 #include "ui/TimeEditor.h"
 
@@ -140,7 +140,7 @@ protected:
         Strip().ShowFolderAndOpenFirst(shots);
     }
     QStringList Files() const { return QDir(shots).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-    library::CThumbListCtrl& Thumbs() const { return *Strip().thumbList; }
+    thumbstrip::CThumbListCtrl& Thumbs() const { return *Strip().thumbList; }
 
     saving::CFileSaveDlg* fileSave = nullptr;
     saving::CRecordDlg* recordPanel = nullptr;

@@ -8,13 +8,13 @@
 
 #include "app/MainFrame.h"
 #include "camera/ZORIzided.h"
-#include "library/ThumbStripDlg.h"
 #include "library_fixtures.h"
 #include "pages/CapturePage.h"
 #include "pages/ManagePage.h"
 #include "pages/ManageView.h"
 #include "pages/ProcessPage.h"
 #include "picture/ImageProcessor.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "zorizided/TestSeam.h"
 
 namespace frametest {
@@ -55,7 +55,7 @@ protected:
     pages::CCapturePage& CapturePage() const { return *frame->ManageView()->CapturePage(); }
     pages::CManagePage& ManagePage() const { return *frame->ManageView()->ManagePage(); }
     pages::CProcessPage& ProcessPage() const { return *frame->ManageView()->ProcessPage(); }
-    library::CThumbStripDlg& Strip() const { return *frame->Strip(); }
+    thumbstrip::CThumbStripDlg& Strip() const { return *frame->Strip(); }
 
     std::unique_ptr<app::CMainFrame> frame;
 };

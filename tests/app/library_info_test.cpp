@@ -5,17 +5,17 @@
 #include <QFileInfo>
 
 #include "frame_fixture.h"
-#include "library/PictureInfoDlg.h"
-#include "library/PictureRename.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
 #include "library_fixtures.h"
-#include "live/QVCaptureDoc.h"
 #include "picture/ImageProcessor.h"
 #include "picture/NoteStore.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "processing/AdjustDlg.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "thumbstrip/PictureInfoDlg.h"
+#include "thumbstrip/PictureRename.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "ui/SkinSlider.h"
 
 namespace {
@@ -32,18 +32,18 @@ TEST(PictureRename, TypedExtensionsOfUpToThreeLettersAreDropped) {
         {"x.", "x"},
     };
     for (const auto& [typed, base] : cases) {
-        EXPECT_EQ(library::EditedBaseName(QString::fromUtf8(typed)), QString::fromUtf8(base)) << typed;
+        EXPECT_EQ(thumbstrip::EditedBaseName(QString::fromUtf8(typed)), QString::fromUtf8(base)) << typed;
     }
-    EXPECT_EQ(library::RenamedPath(QStringLiteral("/d.x/p.jpg"), QStringLiteral("my.picture")),
+    EXPECT_EQ(thumbstrip::RenamedPath(QStringLiteral("/d.x/p.jpg"), QStringLiteral("my.picture")),
               QStringLiteral("/d.x/my.picture.jpg"));
 }
 
 TEST(PictureRename, NamesThatWouldMoveTheFileAreRefused) {
     for (const char* bad : {"a/b", "..", ".", "", "  ", "../up", "back\\slash", "line\nbreak"}) {
-        EXPECT_FALSE(library::RenameRefusal(QString::fromUtf8(bad)).isEmpty()) << bad;
+        EXPECT_FALSE(thumbstrip::RenameRefusal(QString::fromUtf8(bad)).isEmpty()) << bad;
     }
     for (const char* good : {"photo 2", "a]b", "细胞", ".hidden"}) {
-        EXPECT_TRUE(library::RenameRefusal(QString::fromUtf8(good)).isEmpty()) << good;
+        EXPECT_TRUE(thumbstrip::RenameRefusal(QString::fromUtf8(good)).isEmpty()) << good;
     }
 }
 
@@ -74,7 +74,7 @@ protected:
     }
 
     picture::CImageProcessor& processor = picture::CImageProcessor::Main();
-    library::CPictureInfoDlg* panel = nullptr;
+    thumbstrip::CPictureInfoDlg* panel = nullptr;
     QString picture;
 };
 

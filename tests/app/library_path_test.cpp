@@ -3,13 +3,13 @@
 
 #include "TestLanguage.h"
 #include "frame_fixture.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
 #include "library_fixtures.h"
-#include "live/QVCaptureDoc.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "res/ControlIds.h"
 #include "saving/PathDlg.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "capture/CaptureEngine.h"
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
-#include "library/PictureList.h"
-#include "library/ThumbListCtrl.h"
+#include "thumbstrip/PictureList.h"
+#include "thumbstrip/ThumbListCtrl.h"
 
 namespace {
 
-using library::FitRect;
-using library::PictureList;
+using thumbstrip::FitRect;
+using thumbstrip::PictureList;
 
 struct FitCase {
     const char* name;
@@ -145,9 +145,9 @@ TEST(PictureList, ListsPicturesOnlyAndKeepsTheirCase) {
     listed.sort();
     EXPECT_EQ(listed, QStringList({folder + "a.BMP", folder + "b.wbmp", folder + "movie.avi", folder + "raw",
                                    folder + QString::fromUtf8("细胞 µm.png")}));
-    EXPECT_EQ(library::GetPictureKind(folder + "a.BMP"), 1);
-    EXPECT_EQ(library::GetPictureKind(folder + "b.wbmp"), 9);
-    EXPECT_EQ(library::GetPictureKind(folder + "raw"), 22);
+    EXPECT_EQ(thumbstrip::GetPictureKind(folder + "a.BMP"), 1);
+    EXPECT_EQ(thumbstrip::GetPictureKind(folder + "b.wbmp"), 9);
+    EXPECT_EQ(thumbstrip::GetPictureKind(folder + "raw"), 22);
     EXPECT_FALSE(list.ListFolder(folder + "missing/"));
 
     PictureList withoutSlash;
@@ -186,7 +186,7 @@ TEST(ThumbListCtrl, ThumbnailsCentreThePictureOnGreyAndDrawVideosAsFilm) {
     const QString folder = dir.path() + QLatin1Char('/');
     kit::CxImage picture(cv::Mat(40, 50, CV_8UC3, cv::Scalar(0, 0, 255)));
     ASSERT_TRUE(picture.Save((folder + "small.png").toStdString(), kit::kFormatPng));
-    const QImage small = library::CThumbListCtrl::RenderThumbnail(folder + "small.png").toImage();
+    const QImage small = thumbstrip::CThumbListCtrl::RenderThumbnail(folder + "small.png").toImage();
     ASSERT_EQ(small.size(), QSize(100, 80));
     EXPECT_EQ(small.pixelColor(25, 23), QColor(255, 0, 0)) << "centred and moved 3 pixels down";
     EXPECT_EQ(small.pixelColor(74, 62), QColor(255, 0, 0));
@@ -195,7 +195,7 @@ TEST(ThumbListCtrl, ThumbnailsCentreThePictureOnGreyAndDrawVideosAsFilm) {
 
     const QString clip = WriteVideo(folder, "clip");
     ASSERT_EQ(clip, folder + "clip.avi");
-    const QImage film = library::CThumbListCtrl::RenderThumbnail(clip).toImage();
+    const QImage film = thumbstrip::CThumbListCtrl::RenderThumbnail(clip).toImage();
     EXPECT_EQ(film.pixelColor(1, 1), QColor(44, 44, 44));
     EXPECT_EQ(film.pixelColor(3, 3), QColor(Qt::white)) << "a hole of the film";
     EXPECT_EQ(film.pixelColor(50, 40), QColor(Qt::white));
@@ -204,16 +204,16 @@ TEST(ThumbListCtrl, ThumbnailsCentreThePictureOnGreyAndDrawVideosAsFilm) {
     ASSERT_TRUE(header.open(QIODevice::WriteOnly));
     header.write(QByteArray("RIFF\0\0\0\0AVI LIST", 16));
     header.close();
-    const QImage placeholder = library::CThumbListCtrl::RenderThumbnail(header.fileName()).toImage();
+    const QImage placeholder = thumbstrip::CThumbListCtrl::RenderThumbnail(header.fileName()).toImage();
     EXPECT_NE(placeholder.pixelColor(1, 1), QColor(44, 44, 44)) << "the video placeholder, not the film";
 
-    EXPECT_TRUE(library::CThumbListCtrl::RenderThumbnail(folder + "notes.txt").isNull());
+    EXPECT_TRUE(thumbstrip::CThumbListCtrl::RenderThumbnail(folder + "notes.txt").isNull());
     // An unreadable picture still gets a box rather than a stale or empty slot.
-    EXPECT_FALSE(library::CThumbListCtrl::RenderThumbnail(folder + "missing.jpg").isNull());
+    EXPECT_FALSE(thumbstrip::CThumbListCtrl::RenderThumbnail(folder + "missing.jpg").isNull());
 }
 
 TEST(ThumbListCtrl, PageSizeFollowsTheWidth) {
-    library::CThumbListCtrl list;
+    thumbstrip::CThumbListCtrl list;
     for (const auto& [width, size] : {std::pair{839, 5}, {840, 6}, {139, 0}}) {
         list.resize(width, 100);
         EXPECT_EQ(list.UpdatePageSizeFromWidth(), size) << width;

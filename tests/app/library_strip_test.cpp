@@ -14,25 +14,25 @@
 
 #include "appcore/AppMessages.h"
 #include "frame_fixture.h"
-#include "library/ImageListView.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
 #include "library_fixtures.h"
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
 #include "picture/ImageProcessor.h"
 #include "picture/NoteStore.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "processing/AdjustDlg.h"
 #include "processing/ImageToolBar.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "thumbstrip/ImageListView.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "ui/SkinSlider.h"
 
 namespace {
 
 using namespace librarytest;
-using library::CThumbStripDlg;
+using thumbstrip::CThumbStripDlg;
 namespace tools = res::ids::imagetools;
 
 // The strip and the picture tool bar of the real main frame, on the manage page, with the picture view at
@@ -67,9 +67,9 @@ protected:
     void Press(int id) { toolBar->Command(id); }
 
     picture::CImageProcessor& processor = picture::CImageProcessor::Main();
-    live::CQVCaptureDoc* document = nullptr;
-    live::CQVCaptureView* view = nullptr;
-    library::CImageListView* listView = nullptr;
+    pictureview::CQVCaptureDoc* document = nullptr;
+    pictureview::CQVCaptureView* view = nullptr;
+    thumbstrip::CImageListView* listView = nullptr;
     CThumbStripDlg* strip = nullptr;
     processing::CImageToolBar* toolBar = nullptr;
     QString pictures;
@@ -281,19 +281,20 @@ TEST_F(PictureWindows, CropModeDragAndDoubleClickCropTheView) {
     MakeFolder(1);  // 40 × 30, centred in the 400 × 300 view at (180, 135)
     toolBar->SetChecked(tools::kCrop, true);
     Press(tools::kCrop);
-    ASSERT_EQ(document->mouseMode, live::CQVCaptureDoc::kModeCrop);
+    ASSERT_EQ(document->mouseMode, pictureview::CQVCaptureDoc::kModeCrop);
     view->show();
-    view->Command(live::CQVCaptureView::kCropCommand);
-    EXPECT_EQ(document->mouseMode, live::CQVCaptureDoc::kModeCrop) << "no selection yet: nothing to crop";
+    view->Command(pictureview::CQVCaptureView::kCropCommand);
+    EXPECT_EQ(document->mouseMode, pictureview::CQVCaptureDoc::kModeCrop)
+        << "no selection yet: nothing to crop";
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(185, 140));
     QTest::mouseMove(view, QPoint(195, 150));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(195, 150));
     EXPECT_FALSE(processor.cropTracker.rect.isEmpty());
-    view->Command(live::CQVCaptureView::kCropCommand);
+    view->Command(pictureview::CQVCaptureView::kCropCommand);
     int w = 0, h = 0;
     processor.GetImageSize(&w, &h);
     EXPECT_EQ(QSize(w, h), QSize(11, 11));
-    EXPECT_EQ(document->mouseMode, live::CQVCaptureDoc::kModePan) << "a crop leaves crop mode";
+    EXPECT_EQ(document->mouseMode, pictureview::CQVCaptureDoc::kModePan) << "a crop leaves crop mode";
     EXPECT_FALSE(toolBar->IsChecked(tools::kCrop));
 }
 
@@ -330,7 +331,7 @@ TEST_F(PictureWindows, EscapeDuringACropDragEndsTheRubberBand) {
         QTest::mouseRelease(view, Qt::LeftButton, {}, further);
         EXPECT_TRUE(processor.cropTracker.rect.isEmpty()) << "the release after Escape selects nothing";
         EXPECT_EQ(view->ScrollPosition(), scrolled);
-        EXPECT_EQ(document->mouseMode, live::CQVCaptureDoc::kModeCrop);
+        EXPECT_EQ(document->mouseMode, pictureview::CQVCaptureDoc::kModeCrop);
     }
 }
 

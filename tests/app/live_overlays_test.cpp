@@ -12,13 +12,13 @@
 #include "CaptureFiles.h"
 #include "OverlayPixels.h"
 #include "WaitFor.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "frame_fixture.h"
 #include "live/LivePreviewDlg.h"
 #include "live/OverlayPanel.h"
 #include "live/OverlayState.h"
 #include "measurelib/QVMeasure.h"
-#include "processing/CaptureToolBar.h"
+#include "pages/CaptureToolBar.h"
 #include "res/ControlIds.h"
 #include "saving/RecordDlg.h"
 
@@ -189,7 +189,7 @@ TEST_F(LiveOverlaysTest, TheSwitchesAreKeptAcrossARestart) {
     frame->Preview().Toggle();
     frame.reset();
     MakeFrame("sim");
-    const processing::CCaptureToolBar& toolBar = *frame->CaptureToolBar();
+    const pages::CCaptureToolBar& toolBar = *frame->CaptureToolBar();
     EXPECT_TRUE(toolBar.IsChecked(tools::kGrid));
     EXPECT_TRUE(toolBar.IsChecked(tools::kReticle));
     EXPECT_FALSE(toolBar.IsChecked(tools::kCrosshair));

@@ -18,12 +18,12 @@
 
 #include "TestLanguage.h"
 #include "frame_fixture.h"
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
-#include "measure/MeasureToolBar.h"
 #include "measurelib/Dialogs.h"
 #include "measurelib/QVMeasure.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "processing/ImageToolBar.h"
+#include "processing/MeasureToolBar.h"
 #include "res/ControlIds.h"
 
 namespace {
@@ -88,8 +88,8 @@ protected:
     measurelib::CQVMeasure& Measure() { return *Processor().measure; }
     const std::vector<measurelib::Unit>& Units() { return Measure().Units().Units(); }
 
-    measure::CMeasureToolBar* tools = nullptr;
-    live::CQVCaptureView* view = nullptr;
+    processing::CMeasureToolBar* tools = nullptr;
+    pictureview::CQVCaptureView* view = nullptr;
 };
 
 TEST_F(MeasureTest, EveryToolBoxSendsItsCodeAndShowsItsTool) {
@@ -105,7 +105,7 @@ TEST_F(MeasureTest, EveryToolBoxSendsItsCodeAndShowsItsTool) {
                           {kConcentric, 22, 13}, {kPerpendicular, 23, 14}};
     for (const Case& c : cases) {
         Set(c.id, true);
-        EXPECT_EQ(view->Document().mouseMode, live::CQVCaptureDoc::kModeMeasure);
+        EXPECT_EQ(view->Document().mouseMode, pictureview::CQVCaptureDoc::kModeMeasure);
         EXPECT_EQ(Processor().lastMeasureCode, c.code) << c.id;
         EXPECT_EQ(Processor().selectedUnit, c.tool) << c.id;
         EXPECT_EQ(CheckedTools(), std::vector<int>{c.id});
@@ -120,14 +120,14 @@ TEST_F(MeasureTest, ClearingALineGoesBackToSelect) {
     EXPECT_EQ(CheckedTools(), std::vector<int>{kSelect});
     // Clearing select leaves measurement.
     Set(kSelect, false);
-    EXPECT_EQ(view->Document().mouseMode, live::CQVCaptureDoc::kModePan);
+    EXPECT_EQ(view->Document().mouseMode, pictureview::CQVCaptureDoc::kModePan);
 }
 
 TEST_F(MeasureTest, AToolWithoutAPictureOnlyEntersMeasurement) {
     view->Document().OpenNoFile();
     const int before = Processor().lastMeasureCode;
     Set(kRectangle, true);
-    EXPECT_EQ(view->Document().mouseMode, live::CQVCaptureDoc::kModeMeasure);
+    EXPECT_EQ(view->Document().mouseMode, pictureview::CQVCaptureDoc::kModeMeasure);
     EXPECT_EQ(Processor().lastMeasureCode, before);
     EXPECT_EQ(CheckedTools(), std::vector<int>{kSelect});
 }
@@ -244,7 +244,7 @@ TEST_F(MeasureTest, CroppingRemovesTheUnits) {
 TEST_F(MeasureTest, TheMoveButtonLeavesMeasurement) {
     Set(kCircle3, true);
     frame->PictureToolBar()->Command(res::ids::imagetools::kMove);
-    EXPECT_EQ(view->Document().mouseMode, live::CQVCaptureDoc::kModePan);
+    EXPECT_EQ(view->Document().mouseMode, pictureview::CQVCaptureDoc::kModePan);
     EXPECT_EQ(Processor().lastMeasureCode, 10);
     EXPECT_TRUE(CheckedTools().empty());
 }

@@ -15,10 +15,11 @@
 #include "WaitFor.h"
 #include "app/TopBar.h"
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "frame_fixture.h"
 #include "live/LivePreviewDlg.h"
+#include "pages/CaptureToolBar.h"
 #include "panels/BasicControlDlg.h"
 #include "panels/ColorControlDlg.h"
 #include "panels/ExposureControlDlg.h"
@@ -29,7 +30,6 @@
 #include "platform/ListControl.h"
 #include "platform/ModalDialog.h"
 #include "platform/ScriptedPrompts.h"
-#include "processing/CaptureToolBar.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
@@ -365,7 +365,7 @@ TEST_F(CameraPanelsTest, ACropTheCameraRefusesLeavesTheLiveImageWholeAndSaysWhy)
         {"FortyPointsAtZoomTwo", 2, {40, 40}, true},
         {"SixteenPointsAtOneToOne", 0, {16, 16}, true},
     };
-    processing::CCaptureToolBar& tools = *frame->CaptureToolBar();
+    pages::CCaptureToolBar& tools = *frame->CaptureToolBar();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompts->ClearRecords();

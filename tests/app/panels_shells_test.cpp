@@ -4,7 +4,7 @@
 
 #include "TestLanguage.h"
 #include "appcore/AppMessages.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "frame_fixture.h"
 #include "panels/BasicControlDlg.h"

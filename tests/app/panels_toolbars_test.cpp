@@ -3,11 +3,11 @@
 
 #include <QAbstractButton>
 
-#include "appcore/CameraState.h"
+#include "app/FillerPanel.h"
+#include "appcore/CameraPanelRules.h"
 #include "frame_fixture.h"
 #include "live/LivePreviewDlg.h"
-#include "processing/CaptureToolBar.h"
-#include "processing/FillerPanel.h"
+#include "pages/CaptureToolBar.h"
 #include "processing/ToolColumn.h"
 #include "res/ControlIds.h"
 
@@ -19,7 +19,7 @@ TEST(CaptureToolBar, CaptionShowsTheZoomWithOneDecimal) {
     const std::pair<float, const char*> cases[] = {
         {16.0f, "1600.0%"}, {1.5f, "150.0%"}, {1.0f, "100.0%"}, {0.125f, "12.5%"}, {0.75f, "75.0%"}};
     for (const auto& [zoom, text] : cases) {
-        EXPECT_EQ(processing::CCaptureToolBar::ZoomCaption(zoom), QString::fromLatin1(text)) << zoom;
+        EXPECT_EQ(pages::CCaptureToolBar::ZoomCaption(zoom), QString::fromLatin1(text)) << zoom;
     }
 }
 
@@ -49,7 +49,7 @@ protected:
         toolBar->resize(40, 600);
     }
 
-    processing::CCaptureToolBar* toolBar = nullptr;
+    pages::CCaptureToolBar* toolBar = nullptr;
 };
 
 TEST_F(ToolBarTest, ButtonsStandInOneColumnAtX8) {
@@ -119,7 +119,7 @@ TEST_F(ToolBarTest, MirrorBoxesShowOnlyTheMirrorsTheCameraHas) {
 }
 
 TEST(FillerPanel, PaintsTheStripTheMiddleAndBelowInTheirColours) {
-    processing::CFillerPanel strip;
+    app::CFillerPanel strip;
     strip.resize(3, 200);
     strip.SetAllColors(10, 20, 30);
     strip.SetMiddleColor(149, 149, 149);
@@ -140,7 +140,7 @@ TEST(FillerPanel, PaintsTheStripTheMiddleAndBelowInTheirColours) {
 }
 
 TEST(FillerPanel, StartsGreyEverywhere) {
-    processing::CFillerPanel strip;
+    app::CFillerPanel strip;
     strip.resize(3, 50);
     const QImage image = strip.grab().toImage();
     for (int y : {0, 25, 49}) {

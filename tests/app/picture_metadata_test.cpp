@@ -12,11 +12,11 @@
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
 #include "kit/MetadataReader.h"
-#include "library/PictureInfoDlg.h"
 #include "measurelib/QVMeasure.h"
 #include "pages/ManagePage.h"
 #include "picture/ImageProcessor.h"
 #include "res/ControlIds.h"
+#include "thumbstrip/PictureInfoDlg.h"
 
 namespace {
 

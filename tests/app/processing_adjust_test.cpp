@@ -10,8 +10,8 @@
 
 #include "WaitFor.h"
 #include "frame_fixture.h"
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "processing/AdjustDlg.h"
 #include "processing/ImageToolBar.h"
 #include "processing/LevelsDlg.h"
@@ -303,7 +303,7 @@ TEST_F(AdjustPanel, GeometricEditsKeepTheAdjustmentsAppliedOnce) {
                  Processor().currentImage->SelectionAddRect(cut.x, cut.y, cut.x + cut.width - 1,
                                                             cut.y + cut.height - 1);
              }
-             frame->PictureView()->Command(live::CQVCaptureView::kCropCommand);
+             frame->PictureView()->Command(pictureview::CQVCaptureView::kCropCommand);
          },
          [&](kit::CxImage& image) { image.Crop(cut); }},
     };
@@ -330,8 +330,8 @@ TEST_F(AdjustPanel, GeometricEditsKeepTheAdjustmentsAppliedOnce) {
 TEST_F(Recompute, TheWorkerEndsWithItsViewEvenWhileItWaitsForIt) {
     Open(Pattern(64, 48));
     for (int round = 0; round < 20; ++round) {
-        live::CQVCaptureDoc document(p);
-        auto view = std::make_unique<live::CQVCaptureView>(document);
+        pictureview::CQVCaptureDoc document(p);
+        auto view = std::make_unique<pictureview::CQVCaptureView>(document);
         ASSERT_TRUE(view->PreviewWorkerRunning());
         // A request the worker takes up at once; its repaint message is never delivered, as no events run.
         p.SetBrightness(round % 2 == 0 ? 30 : -30);

@@ -7,9 +7,8 @@
 #include <algorithm>
 
 #include "frame_fixture.h"
-#include "library/ThumbListCtrl.h"
-#include "live/QVCaptureDoc.h"
 #include "picture/ChannelMerge.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "platform/ListControl.h"
 #include "processing/ChannelPanel.h"
 #include "processing/HdrPanel.h"
@@ -17,6 +16,7 @@
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
+#include "thumbstrip/ThumbListCtrl.h"
 
 namespace {
 

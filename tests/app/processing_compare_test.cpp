@@ -9,17 +9,17 @@
 #include <functional>
 
 #include "app/TopBar.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "frame_fixture.h"
-#include "library/ThumbListCtrl.h"
 #include "live/LivePreviewDlg.h"
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
+#include "pages/CaptureToolBar.h"
 #include "panels/FluorescenceDlg.h"
-#include "processing/CaptureToolBar.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "processing/PicturePane.h"
 #include "processing/SplitWindow.h"
 #include "res/ControlIds.h"
+#include "thumbstrip/ThumbListCtrl.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ using namespace res::ids::capturetools;
 TEST_F(CompareFrame, CompareShowsTheFirstSelectedPictureAndFollowsTheToolBar) {
     Strip().thumbList->clearSelection();
     Strip().thumbList->item(ItemOf(QStringLiteral("a.png")))->setSelected(true);
-    processing::CCaptureToolBar* tools = frame->CaptureToolBar();
+    pages::CCaptureToolBar* tools = frame->CaptureToolBar();
     const int liveWidth = frame->LivePreview()->width();
     tools->SetChecked(kCompare, true);
     tools->Command(kCompare);
@@ -135,7 +135,7 @@ TEST_F(CompareFrame, CompareShowsTheFirstSelectedPictureAndFollowsTheToolBar) {
     EXPECT_EQ(width, 2000);
     // The camera is stopped: the pane fits its picture, the caption shows the pane's zoom.
     EXPECT_LT(pane->PaneZoom(), 1.0f);
-    EXPECT_EQ(tools->ItemText(kZoomCaption), processing::CCaptureToolBar::ZoomCaption(pane->PaneZoom()));
+    EXPECT_EQ(tools->ItemText(kZoomCaption), pages::CCaptureToolBar::ZoomCaption(pane->PaneZoom()));
 
     cv::Mat before;
     {
@@ -169,7 +169,7 @@ TEST_F(CompareFrame, WhileTheCameraRunsBothHalvesShowTheLiveZoom) {
     frame->Preview().Toggle();
     ASSERT_TRUE(appcore::IsPreviewing(appcore::ReadMgr()));
     Strip().thumbList->item(ItemOf(QStringLiteral("a.png")))->setSelected(true);
-    processing::CCaptureToolBar* tools = frame->CaptureToolBar();
+    pages::CCaptureToolBar* tools = frame->CaptureToolBar();
     tools->SetChecked(kCompare, true);
     tools->Command(kCompare);
     Pane* pane = frame->CompareWindow();
@@ -182,7 +182,7 @@ TEST_F(CompareFrame, WhileTheCameraRunsBothHalvesShowTheLiveZoom) {
 }
 
 TEST_F(CompareFrame, BlackBackgroundReachesEveryPictureWindow) {
-    processing::CCaptureToolBar* tools = frame->CaptureToolBar();
+    pages::CCaptureToolBar* tools = frame->CaptureToolBar();
     tools->SetChecked(kBlackBackground, true);
     tools->Command(kBlackBackground);
     EXPECT_EQ(Processor().backgroundBrush.color(), QColor(0, 0, 0));
@@ -197,7 +197,7 @@ TEST_F(CompareFrame, BlackBackgroundReachesEveryPictureWindow) {
 // The capture tool bar's box and the fluorescence panel's hidden 黑背景 button switch one setting: either
 // reaches every picture window, and the box shows it whoever switched it.
 TEST_F(CompareFrame, BothBlackBackgroundSwitchesShareOneSetting) {
-    processing::CCaptureToolBar& tools = *frame->CaptureToolBar();
+    pages::CCaptureToolBar& tools = *frame->CaptureToolBar();
     platform::Panel& fluorescence = *CapturePage().FluorescencePanel();
     auto click = [](platform::Panel& panel, int id) {
         static_cast<QAbstractButton*>(panel.Item(id))->click();
@@ -235,7 +235,7 @@ TEST_F(CompareFrame, TheCompareWindowTakesTheLiveZoomWheneverTheLiveImageIsFitte
     frame->OnTabChanged(0);
     Strip().thumbList->clearSelection();
     Strip().thumbList->item(ItemOf(QStringLiteral("b.png")))->setSelected(true);
-    processing::CCaptureToolBar& tools = *frame->CaptureToolBar();
+    pages::CCaptureToolBar& tools = *frame->CaptureToolBar();
     tools.SetChecked(kCompare, true);
     tools.Command(kCompare);
     Pane& pane = *frame->CompareWindow();
@@ -257,7 +257,7 @@ TEST_F(CompareFrame, TheCompareWindowTakesTheLiveZoomWheneverTheLiveImageIsFitte
         ASSERT_TRUE(appcore::CameraPreviewing());
         ASSERT_NE(live.GetZoom(), 1.0f);
         EXPECT_EQ(pane.PaneZoom(), live.GetZoom());
-        EXPECT_EQ(tools.ItemText(kZoomCaption), processing::CCaptureToolBar::ZoomCaption(live.GetZoom()));
+        EXPECT_EQ(tools.ItemText(kZoomCaption), pages::CCaptureToolBar::ZoomCaption(live.GetZoom()));
     }
     frame->Preview().Toggle();
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.h"
-#include "live/QVCaptureDoc.h"
 #include "picture/LabelStamp.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "processing/LabelDlg.h"
 #include "res/ControlIds.h"
 

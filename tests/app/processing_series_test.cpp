@@ -10,13 +10,13 @@
 #include "SeriesPictures.h"
 #include "TestLanguage.h"
 #include "WaitFor.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "frame_fixture.h"
-#include "library/ThumbListCtrl.h"
 #include "processing/SeriesPanel.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "saving/RecordDlg.h"
+#include "thumbstrip/ThumbListCtrl.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 
 #include "app/TopBar.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "frame_fixture.h"
 #include "live/LivePreviewDlg.h"

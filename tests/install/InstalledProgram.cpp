@@ -19,12 +19,8 @@
 #include "WaitFor.h"
 #include "app/MainFrame.h"
 #include "app/QVCaptureApp.h"
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
-#include "library/PictureInfoDlg.h"
-#include "live/QVCaptureDoc.h"
-#include "live/QVCaptureView.h"
-#include "measure/MeasureToolBar.h"
 #include "measurelib/Dialogs.h"
 #include "measurelib/QVMeasure.h"
 #include "pages/CapturePage.h"
@@ -34,12 +30,16 @@
 #include "panels/ParamGroupDlg.h"
 #include "picture/ImageProcessor.h"
 #include "picture/NoteStore.h"
+#include "pictureview/QVCaptureDoc.h"
+#include "pictureview/QVCaptureView.h"
 #include "platform/Environment.h"
 #include "platform/ScriptedPrompts.h"
+#include "processing/MeasureToolBar.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
 #include "saving/RecordDlg.h"
+#include "thumbstrip/PictureInfoDlg.h"
 #include "ui/SkinFile.h"
 
 namespace {
@@ -108,7 +108,7 @@ TEST(InstalledProgram, CapturesKeepsANoteAGroupAndACalibrationInTheUsersFolders)
     // A note on the captured picture, from the manage page.
     ASSERT_TRUE(frame.Document().OnOpenDocument(picture));
     frame.ManageView()->SelectTab(1);
-    library::CPictureInfoDlg& info = *frame.ManageView()->ManagePage()->PictureInfoPanel();
+    thumbstrip::CPictureInfoDlg& info = *frame.ManageView()->ManagePage()->PictureInfoPanel();
     info.RefreshInfo();
     info.SetItemText(res::ids::pictureinfo::kNote, QStringLiteral("kept in the data folder"));
     info.Command(res::ids::pictureinfo::kSave);
@@ -117,8 +117,8 @@ TEST(InstalledProgram, CapturesKeepsANoteAGroupAndACalibrationInTheUsersFolders)
 
     // A calibration: a line drawn on the picture, then 标定 with its length.
     frame.ManageView()->SelectTab(2);
-    measure::CMeasureToolBar& tools = *frame.ManageView()->ProcessPage()->MeasurePanel();
-    live::CQVCaptureView& view = *frame.PictureView();
+    processing::CMeasureToolBar& tools = *frame.ManageView()->ProcessPage()->MeasurePanel();
+    pictureview::CQVCaptureView& view = *frame.PictureView();
     tools.SetChecked(res::ids::measure::kLine, true);
     tools.Command(res::ids::measure::kLine);
     view.grab();

@@ -35,7 +35,7 @@ while IFS='|' read -r file include expected; do
 done <<'PLANTS'
 kit/ImageOps.cpp|pages/CapturePage.h|the kit library includes the application's pages/
 picture/NoteStore.cpp|app/MainFrame.h|picture/ may not include app/
-processing/AdjustDlg.cpp|measure/MeasureToolBar.h|processing/ may not include measure/ (same level or above it)
+processing/AdjustDlg.cpp|pages/CaptureToolBar.h|processing/ may not include pages/ (same level or above it)
 platform/Window.cpp|res/Strings.h|the platform library may not include the res library
 res/Strings.cpp|ui/SkinPanel.h|the res library may not include the ui library
 kit/ImageOps.cpp|measurelib/Units.h|the kit library may not include the measurelib library

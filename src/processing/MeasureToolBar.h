@@ -5,19 +5,19 @@
 
 #include "ui/SkinPanel.h"
 
-namespace live {
+namespace pictureview {
 class CQVCaptureDoc;
-}
+}  // namespace pictureview
 namespace picture {
 class CImageProcessor;
 }
 
-namespace measure {
+namespace processing {
 
 class CMeasureToolBar : public ui::CSkinPanel {
     Q_OBJECT
 public:
-    CMeasureToolBar(live::CQVCaptureDoc& document, QWidget* parent = nullptr);
+    CMeasureToolBar(pictureview::CQVCaptureDoc& document, QWidget* parent = nullptr);
 
     // The box of the measurement object's tool is checked in measurement mode, every other tool box cleared.
     void RefreshTools();
@@ -35,7 +35,7 @@ private:
     void Fold(bool open);
     void RepaintView();
 
-    live::CQVCaptureDoc& document;
+    pictureview::CQVCaptureDoc& document;
 };
 
-}  // namespace measure
+}  // namespace processing

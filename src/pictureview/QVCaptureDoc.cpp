@@ -1,11 +1,11 @@
-#include "live/QVCaptureDoc.h"
+#include "pictureview/QVCaptureDoc.h"
 
 #include <algorithm>
 
-#include "live/QVCaptureView.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureView.h"
 
-namespace live {
+namespace pictureview {
 
 CQVCaptureDoc::CQVCaptureDoc(picture::CImageProcessor& processor) : processor(processor) {}
 
@@ -48,4 +48,4 @@ void CQVCaptureDoc::RemoveView(CQVCaptureView* view) {
     views.erase(std::remove(views.begin(), views.end(), view), views.end());
 }
 
-}  // namespace live
+}  // namespace pictureview

@@ -14,7 +14,7 @@ namespace ui {
 class CSkinMenu;
 }
 
-namespace live {
+namespace pictureview {
 
 class CQVCaptureDoc;
 class PreviewWorker;
@@ -79,4 +79,4 @@ private:
     std::unique_ptr<PreviewWorker> worker;
 };
 
-}  // namespace live
+}  // namespace pictureview

@@ -8,13 +8,13 @@
 #include <QString>
 #include <vector>
 
-#include "library/PictureList.h"
+#include "thumbstrip/PictureList.h"
 
 namespace picture {
 struct PictureInfo;
 }
 
-namespace library {
+namespace thumbstrip {
 
 class CThumbListCtrl : public QListWidget {
     Q_OBJECT
@@ -74,4 +74,4 @@ private:
     std::vector<QPixmap> thumbImages;
 };
 
-}  // namespace library
+}  // namespace thumbstrip

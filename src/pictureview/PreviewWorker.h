@@ -15,7 +15,7 @@ namespace picture {
 class CImageProcessor;
 }
 
-namespace live {
+namespace pictureview {
 
 class PreviewWorker {
 public:
@@ -45,4 +45,4 @@ private:
     std::thread thread;
 };
 
-}  // namespace live
+}  // namespace pictureview

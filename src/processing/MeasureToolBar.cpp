@@ -1,16 +1,16 @@
-#include "measure/MeasureToolBar.h"
+#include "processing/MeasureToolBar.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "live/QVCaptureDoc.h"
 #include "measurelib/QVMeasure.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "res/BitmapIds.h"
 #include "res/ControlIds.h"
 #include "ui/SkinButton.h"
 
-namespace measure {
+namespace processing {
 
 using namespace res::ids::measure;
 
@@ -63,7 +63,7 @@ constexpr ToolCode kToolCodes[] = {
 
 }  // namespace
 
-CMeasureToolBar::CMeasureToolBar(live::CQVCaptureDoc& document, QWidget* parent)
+CMeasureToolBar::CMeasureToolBar(pictureview::CQVCaptureDoc& document, QWidget* parent)
     : CSkinPanel(kDialog, parent), document(document) {
     for (const Tool& tool : kTools) {
         SkinButton(tool.id, tool.skin, 0);
@@ -74,9 +74,9 @@ CMeasureToolBar::CMeasureToolBar(live::CQVCaptureDoc& document, QWidget* parent)
     }
     SkinButton(kFold, res::kSkinCheckBox, 0);
     SetChecked(kFold, true);
-    connect(&document, &live::CQVCaptureDoc::MeasureRefresh, this, &CMeasureToolBar::RefreshTools);
-    connect(&document, &live::CQVCaptureDoc::MeasureReset, this, &CMeasureToolBar::ResetTools);
-    connect(&document, &live::CQVCaptureDoc::Opened, this, &CMeasureToolBar::ResetTools);
+    connect(&document, &pictureview::CQVCaptureDoc::MeasureRefresh, this, &CMeasureToolBar::RefreshTools);
+    connect(&document, &pictureview::CQVCaptureDoc::MeasureReset, this, &CMeasureToolBar::ResetTools);
+    connect(&document, &pictureview::CQVCaptureDoc::Opened, this, &CMeasureToolBar::ResetTools);
 }
 
 picture::CImageProcessor& CMeasureToolBar::Processor() {
@@ -93,7 +93,7 @@ void CMeasureToolBar::RepaintView() {
 
 void CMeasureToolBar::RefreshTools() {
     const int box = BoxOfTool(Processor().CurrentTool());
-    const bool measuring = document.mouseMode == live::CQVCaptureDoc::kModeMeasure;
+    const bool measuring = document.mouseMode == pictureview::CQVCaptureDoc::kModeMeasure;
     for (int id : kBoxOfTool) {
         SetChecked(id, measuring && id == box);
     }
@@ -115,7 +115,7 @@ void CMeasureToolBar::ResetTools() {
 
 void CMeasureToolBar::ToolChecked(int id) {
     const bool checked = IsChecked(id);
-    document.mouseMode = live::CQVCaptureDoc::kModeMeasure;
+    document.mouseMode = pictureview::CQVCaptureDoc::kModeMeasure;
     const auto tool = std::find_if(std::begin(kToolCodes), std::end(kToolCodes),
                                    [id](const ToolCode& t) { return t.id == id; });
     if (Processor().HasImage() && checked) {
@@ -143,7 +143,8 @@ void CMeasureToolBar::OnCommand(int controlId, int notifyCode) {
     switch (controlId) {
         case kSelect: {
             const bool checked = IsChecked(kSelect);
-            document.mouseMode = checked ? live::CQVCaptureDoc::kModeMeasure : live::CQVCaptureDoc::kModePan;
+            document.mouseMode =
+                checked ? pictureview::CQVCaptureDoc::kModeMeasure : pictureview::CQVCaptureDoc::kModePan;
             if (hasPicture && checked) {
                 Processor().MeasureSelect();
                 RefreshTools();
@@ -193,4 +194,4 @@ void CMeasureToolBar::OnCommand(int controlId, int notifyCode) {
     }
 }
 
-}  // namespace measure
+}  // namespace processing

@@ -8,11 +8,11 @@
 namespace picture {
 class CImageProcessor;
 }
-namespace live {
+namespace pictureview {
 class CQVCaptureDoc;
-}
+}  // namespace pictureview
 
-namespace library {
+namespace thumbstrip {
 
 class CThumbStripDlg;
 
@@ -21,7 +21,7 @@ class CPictureInfoDlg : public ui::CSkinPanel {
 public:
     // The panel shows the document's picture; the strip's entries follow a rename; `adjustPage` gets
     // message 0x621 (adjustment sliders back to neutral) when another picture is opened or renamed.
-    CPictureInfoDlg(live::CQVCaptureDoc& document, CThumbStripDlg& strip, platform::Window& adjustPage,
+    CPictureInfoDlg(pictureview::CQVCaptureDoc& document, CThumbStripDlg& strip, platform::Window& adjustPage,
                     QWidget* parent = nullptr);
 
     CThumbStripDlg& Strip() const { return strip; }
@@ -43,4 +43,4 @@ private:
     platform::Window& adjustPage;
 };
 
-}  // namespace library
+}  // namespace thumbstrip

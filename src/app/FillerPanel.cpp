@@ -1,11 +1,11 @@
-#include "processing/FillerPanel.h"
+#include "app/FillerPanel.h"
 
 #include <QPainter>
 
 #include "res/ControlIds.h"
 #include "res/Templates.h"
 
-namespace processing {
+namespace app {
 
 namespace {
 const QColor kGrey(189, 189, 189);
@@ -45,4 +45,4 @@ void CFillerPanel::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, below, width(), height() - below), brushes[2]);
 }
 
-}  // namespace processing
+}  // namespace app

@@ -1,11 +1,11 @@
-#include "live/PreviewWorker.h"
+#include "pictureview/PreviewWorker.h"
 
 #include <chrono>
 
 #include "appcore/AppMessages.h"
 #include "picture/ImageProcessor.h"
 
-namespace live {
+namespace pictureview {
 
 PreviewWorker::PreviewWorker(picture::CImageProcessor& processor, platform::WindowHandle view)
     : processor(processor), view(view), thread([this] { Run(); }) {}
@@ -45,4 +45,4 @@ void PreviewWorker::Run() {
     }
 }
 
-}  // namespace live
+}  // namespace pictureview

@@ -6,7 +6,7 @@
 
 #include "platform/Panel.h"
 
-namespace processing {
+namespace app {
 
 class CFillerPanel : public platform::Panel {
     Q_OBJECT
@@ -26,4 +26,4 @@ private:
     QRect middleRect;
 };
 
-}  // namespace processing
+}  // namespace app

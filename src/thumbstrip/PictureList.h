@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-namespace library {
+namespace thumbstrip {
 
 // Where a w × h picture goes in a box of boxWidth × boxHeight: scaled down to fit (aspect kept) when it
 // is larger either way, centred unscaled otherwise. The thumbnail is drawn 3 pixels lower than this.
@@ -61,4 +61,4 @@ private:
     int pageSize = 6;
 };
 
-}  // namespace library
+}  // namespace thumbstrip

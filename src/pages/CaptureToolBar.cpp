@@ -1,6 +1,6 @@
-#include "processing/CaptureToolBar.h"
+#include "pages/CaptureToolBar.h"
 
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 #include "camera/ZORIzided.h"
 #include "live/LivePreviewDlg.h"
 #include "live/OverlayState.h"
@@ -12,7 +12,7 @@
 #include "res/Strings.h"
 #include "ui/SkinButton.h"
 
-namespace processing {
+namespace pages {
 
 using namespace res::ids::capturetools;
 
@@ -218,4 +218,4 @@ void CCaptureToolBar::enterEvent(QEnterEvent* e) {
     CSkinPanel::enterEvent(e);
 }
 
-}  // namespace processing
+}  // namespace pages

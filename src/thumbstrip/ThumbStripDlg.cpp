@@ -1,22 +1,22 @@
-#include "library/ThumbStripDlg.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "library/ThumbListCtrl.h"
-#include "live/QVCaptureDoc.h"
 #include "picture/ImageProcessor.h"
 #include "picture/NoteStore.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "platform/Prompts.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "thumbstrip/ThumbListCtrl.h"
 #include "ui/SkinMenu.h"
 
-namespace library {
+namespace thumbstrip {
 
 using namespace res::ids::thumbstrip;
 
@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-CThumbStripDlg::CThumbStripDlg(live::CQVCaptureDoc& document, Host& host, QWidget* parent)
+CThumbStripDlg::CThumbStripDlg(pictureview::CQVCaptureDoc& document, Host& host, QWidget* parent)
     : CSkinPanel(kDialog, parent), document(document), host(host) {
     thumbList = new CThumbListCtrl(this);
     platform::SetControlId(thumbList, kList);
@@ -298,4 +298,4 @@ void CThumbStripDlg::leaveEvent(QEvent* e) {
     HighlightCurrent(false);
 }
 
-}  // namespace library
+}  // namespace thumbstrip

@@ -1,4 +1,4 @@
-#include "live/QVCaptureView.h"
+#include "pictureview/QVCaptureView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,14 +6,14 @@
 #include <QScrollBar>
 
 #include "appcore/AppMessages.h"
-#include "live/PreviewWorker.h"
-#include "live/QVCaptureDoc.h"
 #include "measurelib/QVMeasure.h"
+#include "pictureview/PreviewWorker.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
 #include "ui/SkinMenu.h"
 
-namespace live {
+namespace pictureview {
 
 CQVCaptureView::CQVCaptureView(CQVCaptureDoc& document, QWidget* parent)
     : platform::Window(parent), document(document) {
@@ -284,4 +284,4 @@ void CQVCaptureView::wheelEvent(QWheelEvent* e) {
     e->accept();
 }
 
-}  // namespace live
+}  // namespace pictureview

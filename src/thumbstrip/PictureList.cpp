@@ -1,4 +1,4 @@
-#include "library/PictureList.h"
+#include "thumbstrip/PictureList.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 
 #include "kit/FormatCodes.h"
 
-namespace library {
+namespace thumbstrip {
 
 QRect FitRect(int w, int h, int boxWidth, int boxHeight) {
     const float gx = static_cast<float>(w) / static_cast<float>(boxWidth);
@@ -149,4 +149,4 @@ void PictureList::RenamePicture(const QString& oldPath, const QString& newPath) 
     std::replace(paths.begin(), paths.end(), oldPath, newPath);
 }
 
-}  // namespace library
+}  // namespace thumbstrip

@@ -5,14 +5,14 @@
 
 #include "ui/SkinPanel.h"
 
-namespace live {
+namespace pictureview {
 class CQVCaptureDoc;
-}
+}  // namespace pictureview
 namespace ui {
 class CSkinMenu;
 }
 
-namespace library {
+namespace thumbstrip {
 
 class CThumbListCtrl;
 
@@ -36,7 +36,7 @@ public:
         ~Host() = default;
     };
 
-    CThumbStripDlg(live::CQVCaptureDoc& document, Host& host, QWidget* parent = nullptr);
+    CThumbStripDlg(pictureview::CQVCaptureDoc& document, Host& host, QWidget* parent = nullptr);
 
     Host& GetHost() const { return host; }
     CThumbListCtrl* thumbList = nullptr;
@@ -73,9 +73,9 @@ private:
     void OnHotItem(int item);
     bool OpenFirstPicture();
 
-    live::CQVCaptureDoc& document;
+    pictureview::CQVCaptureDoc& document;
     Host& host;
     ui::CSkinMenu* stripMenu = nullptr;
 };
 
-}  // namespace library
+}  // namespace thumbstrip

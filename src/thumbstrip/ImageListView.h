@@ -3,14 +3,15 @@
 
 #include <QWidget>
 
-#include "library/ThumbStripDlg.h"
+#include "thumbstrip/ThumbStripDlg.h"
 
-namespace library {
+namespace thumbstrip {
 
 class CImageListView : public QWidget {
     Q_OBJECT
 public:
-    CImageListView(live::CQVCaptureDoc& document, CThumbStripDlg::Host& host, QWidget* parent = nullptr);
+    CImageListView(pictureview::CQVCaptureDoc& document, CThumbStripDlg::Host& host,
+                   QWidget* parent = nullptr);
 
     CThumbStripDlg* Strip() const { return strip; }
 
@@ -21,4 +22,4 @@ private:
     CThumbStripDlg* strip = nullptr;
 };
 
-}  // namespace library
+}  // namespace thumbstrip

@@ -4,7 +4,7 @@
 #include <QString>
 #include <utility>
 
-namespace library {
+namespace thumbstrip {
 
 // A file name split at its last '.': the base, and the extension with its dot (empty without a dot).
 std::pair<QString, QString> SplitFileName(const QString& name);
@@ -20,4 +20,4 @@ QString RenameRefusal(const QString& base);
 // The picture's folder, then base and the picture's own extension.
 QString RenamedPath(const QString& oldPath, const QString& base);
 
-}  // namespace library
+}  // namespace thumbstrip

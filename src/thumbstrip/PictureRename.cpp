@@ -1,8 +1,8 @@
-#include "library/PictureRename.h"
+#include "thumbstrip/PictureRename.h"
 
 #include <QCoreApplication>
 
-namespace library {
+namespace thumbstrip {
 
 std::pair<QString, QString> SplitFileName(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -45,4 +45,4 @@ QString RenamedPath(const QString& oldPath, const QString& base) {
     return oldPath.left(slash + 1) + base + SplitFileName(name).second;
 }
 
-}  // namespace library
+}  // namespace thumbstrip

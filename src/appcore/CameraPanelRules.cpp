@@ -1,4 +1,4 @@
-#include "appcore/CameraState.h"
+#include "appcore/CameraPanelRules.h"
 
 #include <QCoreApplication>
 

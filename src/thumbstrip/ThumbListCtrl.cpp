@@ -1,4 +1,4 @@
-#include "library/ThumbListCtrl.h"
+#include "thumbstrip/ThumbListCtrl.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@
 #include "res/Bitmaps.h"
 #include "ui/SkinFile.h"
 
-namespace library {
+namespace thumbstrip {
 
 namespace {
 
@@ -224,4 +224,4 @@ void CThumbListCtrl::leaveEvent(QEvent* e) {
     Q_EMIT hotItemChanged(-1);
 }
 
-}  // namespace library
+}  // namespace thumbstrip

@@ -10,7 +10,7 @@ namespace picture {
 class CImageProcessor;
 }
 
-namespace live {
+namespace pictureview {
 
 class CQVCaptureView;
 
@@ -48,4 +48,4 @@ private:
     std::vector<CQVCaptureView*> views;
 };
 
-}  // namespace live
+}  // namespace pictureview

@@ -14,7 +14,7 @@ namespace panels {
 class CBasicControlDlg;
 }
 
-namespace processing {
+namespace pages {
 
 class CPicturePane;
 
@@ -69,4 +69,4 @@ private:
     Peers peers;
 };
 
-}  // namespace processing
+}  // namespace pages

@@ -1,4 +1,4 @@
-#include "library/PictureInfoDlg.h"
+#include "thumbstrip/PictureInfoDlg.h"
 #include <QCoreApplication>
 
 #include <QFile>
@@ -7,18 +7,18 @@
 
 #include "appcore/AppMessages.h"
 #include "kit/PictureMetadata.h"
-#include "library/PictureRename.h"
-#include "library/ThumbListCtrl.h"
-#include "library/ThumbStripDlg.h"
-#include "live/QVCaptureDoc.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "platform/Prompts.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
+#include "thumbstrip/PictureRename.h"
+#include "thumbstrip/ThumbListCtrl.h"
+#include "thumbstrip/ThumbStripDlg.h"
 #include "ui/SkinEdit.h"
 
-namespace library {
+namespace thumbstrip {
 
 using namespace res::ids::pictureinfo;
 
@@ -80,10 +80,10 @@ QString CaptureText(const kit::PictureMetadata& metadata) {
 
 }  // namespace
 
-CPictureInfoDlg::CPictureInfoDlg(live::CQVCaptureDoc& document, CThumbStripDlg& strip,
+CPictureInfoDlg::CPictureInfoDlg(pictureview::CQVCaptureDoc& document, CThumbStripDlg& strip,
                                  platform::Window& adjustPage, QWidget* parent)
     : CSkinPanel(kDialog, parent), processor(document.Processor()), strip(strip), adjustPage(adjustPage) {
-    connect(&document, &live::CQVCaptureDoc::Opened, this, [this] {
+    connect(&document, &pictureview::CQVCaptureDoc::Opened, this, [this] {
         RefreshInfo();
         this->adjustPage.SendMessage(appcore::kMsgAdjustNeutral);
     });
@@ -187,4 +187,4 @@ void CPictureInfoDlg::OnCommand(int controlId, int notifyCode) {
     CSkinPanel::OnCommand(controlId, notifyCode);
 }
 
-}  // namespace library
+}  // namespace thumbstrip
