@@ -6,13 +6,11 @@
 #include "pages/PanelPage.h"
 
 namespace processing {
-class CMeasureToolBar;
-}
-namespace processing {
 class CAdjustDlg;
 class CChannelPanel;
 class CHdrPanel;
 class CLabelDlg;
+class CMeasureToolBar;
 class CSeriesPanel;
 }  // namespace processing
 
