@@ -48,7 +48,6 @@
 #include "saving/RecordDlg.h"
 #include "thumbstrip/ImageListView.h"
 #include "thumbstrip/PictureInfoDlg.h"
-#include "thumbstrip/ThumbListCtrl.h"
 #include "thumbstrip/ThumbStripDlg.h"
 #include "ui/FixedSplitter.h"
 #include "ui/SkinTabCtrl.h"
@@ -318,7 +317,7 @@ void CMainFrame::SetCompareMode(bool on) {
         const int half = live.width() / 2;
         livePreview->resize(half, live.height());
         compareWindow->setGeometry(live.left() + half, live.top(), half, live.height());
-        compareWindow->LoadFirstSelection(processing::SelectedPictures(*Strip()));
+        compareWindow->LoadFirstSelection(Strip()->SelectedPictures());
         if (previewing) {
             // Both halves show the same zoom.
             FitLive();
@@ -417,9 +416,7 @@ void CMainFrame::FinishStartup(const QString& picturePath) {
 }
 
 void CMainFrame::ShowPictureFolder(const QString& picturePath) {
-    Strip()->thumbList->ShowFolder(AsFolder(QFileInfo(picturePath).absolutePath()));
-    Strip()->RefreshStrip();
-    Strip()->HighlightCurrent(true);
+    Strip()->ShowFolder(AsFolder(QFileInfo(picturePath).absolutePath()));
 }
 
 bool CMainFrame::OpenHandedPicture(const QString& path) {

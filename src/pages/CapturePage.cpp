@@ -28,7 +28,6 @@
 #include "saving/FileSaveDlg.h"
 #include "saving/ProgressDlg.h"
 #include "saving/RecordDlg.h"
-#include "thumbstrip/ThumbListCtrl.h"
 #include "thumbstrip/ThumbStripDlg.h"
 
 namespace pages {
@@ -185,12 +184,7 @@ void CCapturePage::QueueForStrip(const QString& path) {
 }
 
 void CCapturePage::ListSavedFiles() {
-    for (const QString& path : std::as_const(savedForStrip)) {
-        strip.thumbList->AddOrReplacePicture(path, false);
-    }
-    savedForStrip.clear();
-    strip.thumbList->RebuildPage();
-    strip.RefreshStrip();
+    strip.AddPictures(std::exchange(savedForStrip, {}));
 }
 
 void CCapturePage::EndCaptureDisplay(const CameraMgrParameter& mgr) {

@@ -50,7 +50,7 @@ CChannelPanel::CChannelPanel(Peers peers, QWidget* parent) : CSkinPanel(kDialog,
 }
 
 void CChannelPanel::RefillSourceLists() {
-    candidates = SelectedPictures(peers.strip);
+    candidates = peers.strip.SelectedPictures();
     const bool anyColourRemembered =
         !remembered[0].isEmpty() || !remembered[1].isEmpty() || !remembered[2].isEmpty();
     const int noneIndex = static_cast<int>(candidates.size());
@@ -137,9 +137,7 @@ void CChannelPanel::SaveChannels() {
     }
     // Only the channels on disk join the strip; the last of them is opened.
     const QStringList saved = peers.splitWindow.SaveChannels(targets, failures);
-    for (const QString& path : saved) {
-        peers.strip.thumbList->AddOrReplacePicture(path, false);
-    }
+    peers.strip.AddPictures(saved);
     if (!saved.isEmpty()) {
         peers.strip.AddPictureAndOpen(saved.last());
     }

@@ -23,7 +23,7 @@ CHdrPanel::CHdrPanel(Peers peers, QWidget* parent) : CSkinPanel(kDialog, parent)
 }
 
 void CHdrPanel::RefillSourceLists() {
-    candidates = SelectedPictures(peers.strip);
+    candidates = peers.strip.SelectedPictures();
     for (int i = 0; i < 3; ++i) {
         if (platform::ListControl* list = platform::AsListControl(Item(kSources[i]))) {
             FillSourceList(*list, candidates, NoneEntry::kAbsent, remembered[i], 0);

@@ -14,7 +14,6 @@
 #include "saving/PathDlg.h"
 #include "thumbstrip/PictureInfoDlg.h"
 #include "thumbstrip/PictureList.h"
-#include "thumbstrip/ThumbListCtrl.h"
 #include "thumbstrip/ThumbStripDlg.h"
 #include "ui/SkinButton.h"
 
@@ -177,20 +176,14 @@ void CImageToolBar::DeletePicture() {
     picture::PictureInfo info;
     Processor().GetPictureInfo(info);
     QString error;
-    thumbstrip::CThumbListCtrl& list = *peers.strip.thumbList;
-    const bool listed = !list.Model().IndicesOf(info.path).empty();
     // The picture leaves the list only once it is really in the trash; its note goes with it.
-    const bool deleted = listed ? list.RemovePictureByPath(info, true, &error)
-                                : thumbstrip::CThumbListCtrl::DeleteToRecycleBin(info.path, &error);
-    if (!deleted) {
+    if (!peers.strip.TrashPicture(info, &error)) {
         platform::Prompts().MessageBox(error, platform::MB_OK | platform::MB_ICONWARNING, window());
         return;
     }
     Processor().DeleteNoteFile(info.name, info.time);
-    list.SetPageStart(list.GetPageStart());
-    peers.strip.RefreshStrip();
     // The next picture to show is the list's first one that the view can show.
-    const QString next = list.GetPathAt(0);
+    const QString next = peers.strip.FirstPicture();
     if (!next.isEmpty() && !thumbstrip::IsVideoOrRawFrame(next)) {
         OpenInDocument(next);
     } else {
@@ -220,13 +213,13 @@ void CImageToolBar::SaveAs() {
 }
 
 void CImageToolBar::OpenPicture() {
-    const QString folder = peers.strip.thumbList->Folder();
+    const QString folder = peers.strip.Folder();
     QString chosen;
     if (!Processor().PromptForImageFile(chosen, folder, true, 0, window())) {
         return;
     }
     const QString chosenFolder = QFileInfo(chosen).absolutePath() + QLatin1Char('/');
-    peers.strip.thumbList->ShowFolder(chosenFolder);
+    peers.strip.ShowFolder(chosenFolder);
     peers.pathPanel.ShowFolder(chosenFolder);
     OpenInDocument(chosen);
     peers.strip.RefreshStrip();

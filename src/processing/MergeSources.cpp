@@ -4,21 +4,8 @@
 #include "platform/Prompts.h"
 #include "res/StringIds.h"
 #include "res/Strings.h"
-#include "thumbstrip/ThumbListCtrl.h"
-#include "thumbstrip/ThumbStripDlg.h"
 
 namespace processing {
-
-QStringList SelectedPictures(const thumbstrip::CThumbStripDlg& strip) {
-    const thumbstrip::CThumbListCtrl& list = *strip.thumbList;
-    QStringList paths;
-    for (int item = 0; item < list.count(); ++item) {
-        if (list.item(item)->isSelected()) {
-            paths.push_back(list.GetPathAt(list.GetPageStart() + item));
-        }
-    }
-    return paths;
-}
 
 QString SourceEntryText(const QString& path) {
     return path.mid(path.lastIndexOf(u'/') + 1).left(18);

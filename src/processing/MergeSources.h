@@ -1,4 +1,4 @@
-// What the channel and exposure panels share: their source lists filled from the strip's selection, and
+// What the channel and exposure panels share: their source lists (filled from the strip's selection), and
 // their failure messages.
 #pragma once
 
@@ -10,17 +10,12 @@ class QWidget;
 namespace platform {
 class ListControl;
 }
-namespace thumbstrip {
-class CThumbStripDlg;
-}
 
 namespace processing {
 
 // Where "None" stands in a source list.
 enum class NoneEntry { kAbsent, kFirst, kLast };
 
-// The strip's selected pictures, full paths in the strip's order.
-QStringList SelectedPictures(const thumbstrip::CThumbStripDlg& strip);
 // A file's name as a list shows it: the part after the last '/', cut to 18 characters.
 QString SourceEntryText(const QString& path);
 // Fills `list` with the candidates and "None" where asked, selecting `remembered` when it is there, else

@@ -55,7 +55,7 @@ void CSeriesPanel::RefillSources() {
     if (running) {
         return;  // the run keeps the pictures it started with
     }
-    sources = SelectedPictures(peers.strip);
+    sources = peers.strip.SelectedPictures();
     SetItemText(kStatus, res::LoadString(res::kStrSeriesSelected).arg(sources.size()));
 }
 

@@ -173,9 +173,7 @@ void CPictureInfoDlg::SaveNoteOrRename() {
         processor.DeleteNoteFile(info.name, info.time);
     }
     adjustPage.SendMessage(appcore::kMsgAdjustNeutral);
-    strip.thumbList->RenamePicture(info, newPath);
-    strip.thumbList->RebuildPage();
-    strip.HighlightCurrent(false);
+    strip.RenamePicture(info, newPath);
     RefreshInfo();
 }
 

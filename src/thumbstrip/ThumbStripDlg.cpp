@@ -30,12 +30,12 @@ constexpr int kStatusHeight = 15;
 // Draws the list's items as usual and outlines the open picture's thumbnail.
 class OutlineDelegate : public QStyledItemDelegate {
 public:
-    OutlineDelegate(CThumbStripDlg& strip, QObject* parent) : QStyledItemDelegate(parent), strip(strip) {}
+    OutlineDelegate(const CThumbStripDlg& strip, CThumbListCtrl& list)
+        : QStyledItemDelegate(&list), strip(strip), list(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
-        const CThumbListCtrl& list = *strip.thumbList;
         if (list.GetPageStart() + index.row() !=
             strip.highlightIndex + list.GetPageSize() * strip.highlightPage) {
             return;
@@ -53,7 +53,8 @@ public:
     }
 
 private:
-    CThumbStripDlg& strip;
+    const CThumbStripDlg& strip;
+    const CThumbListCtrl& list;
 };
 
 }  // namespace
@@ -63,7 +64,7 @@ CThumbStripDlg::CThumbStripDlg(pictureview::CQVCaptureDoc& document, Host& host,
     thumbList = new CThumbListCtrl(this);
     platform::SetControlId(thumbList, kList);
     thumbList->setAccessibleName(res::LoadString(res::kStrNamePictures));
-    thumbList->setItemDelegate(new OutlineDelegate(*this, thumbList));
+    thumbList->setItemDelegate(new OutlineDelegate(*this, *thumbList));
     thumbList->setContextMenuPolicy(Qt::CustomContextMenu);
     thumbList->InitList();
     thumbList->RebuildPage();
@@ -101,6 +102,14 @@ void CThumbStripDlg::RefreshStrip() {
     thumbList->viewport()->update();
 }
 
+void CThumbStripDlg::AddPictures(const QStringList& paths) {
+    for (const QString& path : paths) {
+        thumbList->AddOrReplacePicture(path, false);
+    }
+    thumbList->RebuildPage();
+    RefreshStrip();
+}
+
 void CThumbStripDlg::AddPictureAndOpen(const QString& path) {
     thumbList->AddOrReplacePicture(path, true);
     RefreshStrip();
@@ -117,6 +126,46 @@ bool CThumbStripDlg::OpenFirstPicture() {
     document.OnOpenDocument(first);
     HighlightCurrent(false);
     return true;
+}
+
+void CThumbStripDlg::ShowFolder(const QString& folder) {
+    thumbList->ShowFolder(folder);
+    RefreshStrip();
+}
+
+QString CThumbStripDlg::Folder() const {
+    return thumbList->Folder();
+}
+
+QStringList CThumbStripDlg::SelectedPictures() const {
+    QStringList paths;
+    for (int item = 0; item < thumbList->count(); ++item) {
+        if (thumbList->item(item)->isSelected()) {
+            paths.push_back(thumbList->GetPathAt(thumbList->GetPageStart() + item));
+        }
+    }
+    return paths;
+}
+
+QString CThumbStripDlg::FirstPicture() const {
+    return thumbList->GetPathAt(0);
+}
+
+void CThumbStripDlg::RenamePicture(const picture::PictureInfo& info, const QString& newPath) {
+    thumbList->RenamePicture(info, newPath);
+    thumbList->RebuildPage();
+    HighlightCurrent(false);
+}
+
+bool CThumbStripDlg::TrashPicture(const picture::PictureInfo& info, QString* error) {
+    const bool listed = !thumbList->Model().IndicesOf(info.path).empty();
+    const bool trashed = listed ? thumbList->RemovePictureByPath(info, true, error)
+                                : CThumbListCtrl::DeleteToRecycleBin(info.path, error);
+    if (trashed) {
+        thumbList->SetPageStart(thumbList->GetPageStart());
+        RefreshStrip();
+    }
+    return trashed;
 }
 
 bool CThumbStripDlg::ShowFolderAndOpenFirst(const QString& folder) {

@@ -5,6 +5,9 @@
 
 #include "ui/SkinPanel.h"
 
+namespace picture {
+struct PictureInfo;
+}
 namespace pictureview {
 class CQVCaptureDoc;
 }  // namespace pictureview
@@ -39,13 +42,26 @@ public:
     CThumbStripDlg(pictureview::CQVCaptureDoc& document, Host& host, QWidget* parent = nullptr);
 
     Host& GetHost() const { return host; }
-    CThumbListCtrl* thumbList = nullptr;
 
     void RefreshStrip();
+    // Takes pictures just written into the list (or refreshes their entries) and shows the page again.
+    void AddPictures(const QStringList& paths);
     // Takes a picture just written into the list (or refreshes its entry) and opens it in the view.
     void AddPictureAndOpen(const QString& path);
+    // Lists the folder (the open picture stays open).
+    void ShowFolder(const QString& folder);
     // Lists the folder and opens its first picture; false (view emptied) when there is none to open.
     bool ShowFolderAndOpenFirst(const QString& folder);
+    QString Folder() const;
+    // The pictures selected on the shown page, in page order.
+    QStringList SelectedPictures() const;
+    // The first picture of the list; empty when the list is.
+    QString FirstPicture() const;
+    // A picture renamed on disk keeps its place in the list under the new name.
+    void RenamePicture(const picture::PictureInfo& info, const QString& newPath);
+    // Moves the picture to the trash, and out of the list when it is listed; false with the reason when the
+    // trash refused it (the picture then stays where it was).
+    bool TrashPicture(const picture::PictureInfo& info, QString* error);
     void HighlightCurrent(bool force);
     QString StatusText() const;
 
@@ -75,6 +91,7 @@ private:
 
     pictureview::CQVCaptureDoc& document;
     Host& host;
+    CThumbListCtrl* thumbList = nullptr;
     ui::CSkinMenu* stripMenu = nullptr;
 };
 

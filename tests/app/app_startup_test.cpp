@@ -16,6 +16,7 @@
 #include "camera/CameraBackends.h"
 #include "camera/CameraMessages.h"
 #include "camera/ZORIzided.h"
+#include "frame_fixture.h"
 #include "live/LivePreviewDlg.h"
 #include "pages/CapturePage.h"
 #include "pages/CaptureToolBar.h"
@@ -192,7 +193,7 @@ TEST_F(AppTest, APictureOnTheCommandLineStaysOpenWithItsFolderInTheStrip) {
     EXPECT_EQ(picture::CImageProcessor::Main().filePath, chosen);
     thumbstrip::CThumbStripDlg& strip = *app.MainFrame()->Strip();
     std::vector<QString> listed;
-    strip.thumbList->GetPictureList(listed);
+    frametest::ThumbList(strip).GetPictureList(listed);
     EXPECT_EQ(listed.size(), 3u);
     EXPECT_TRUE(strip.StatusText().contains(QStringLiteral("b.png"))) << strip.StatusText().toStdString();
 }
@@ -214,7 +215,7 @@ TEST_F(AppTest, WithoutAPictureTheCameraFolderOpensAtItsFirstPicture) {
     CQVCaptureApp app;
     ASSERT_TRUE(app.InitInstance(Line({"--camera=sim"})));
     thumbstrip::CThumbStripDlg& strip = *app.MainFrame()->Strip();
-    const QString first = strip.thumbList->GetPathAt(0);
+    const QString first = frametest::ThumbList(strip).GetPathAt(0);
     EXPECT_TRUE(first.startsWith(folder.path() + u'/')) << first.toStdString();
     EXPECT_EQ(picture::CImageProcessor::Main().filePath, first);
     const CameraCaptureConfig original = mgr;
@@ -309,7 +310,7 @@ TEST_F(AppTest, AStillCaptureEndsInTheStripWithTheCaptureButtonsBack) {
     ASSERT_TRUE(app.InitInstance(Line({"--camera=sim"})));
     app::CMainFrame& frame = *app.MainFrame();
     pages::CCapturePage& page = *frame.ManageView()->CapturePage();
-    frame.Strip()->thumbList->ShowFolder(folder.path() + u'/');
+    frametest::ThumbList(*frame.Strip()).ShowFolder(folder.path() + u'/');
     CameraMgrParameter mgr;
     ZORIzidedGetMgrParameter(&mgr);
     CameraCaptureConfig request = mgr;
@@ -325,7 +326,7 @@ TEST_F(AppTest, AStillCaptureEndsInTheStripWithTheCaptureButtonsBack) {
 
     std::vector<QString> listed;
     ASSERT_TRUE(testsupport::WaitFor([&] {
-        frame.Strip()->thumbList->GetPictureList(listed);
+        frametest::ThumbList(*frame.Strip()).GetPictureList(listed);
         return !listed.empty() && page.RecordPanel()->Item(res::ids::record::kCapture)->isEnabled();
     }));
     EXPECT_TRUE(listed.front().startsWith(folder.path()));

@@ -140,7 +140,7 @@ protected:
         Strip().ShowFolderAndOpenFirst(shots);
     }
     QStringList Files() const { return QDir(shots).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-    thumbstrip::CThumbListCtrl& Thumbs() const { return *Strip().thumbList; }
+    thumbstrip::CThumbListCtrl& Thumbs() const { return frametest::ThumbList(Strip()); }
 
     saving::CFileSaveDlg* fileSave = nullptr;
     saving::CRecordDlg* recordPanel = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <memory>
+#include <stdexcept>
 
 #include "app/MainFrame.h"
 #include "camera/ZORIzided.h"
@@ -14,10 +15,23 @@
 #include "pages/ManageView.h"
 #include "pages/ProcessPage.h"
 #include "picture/ImageProcessor.h"
+#include "platform/Window.h"
+#include "res/ControlIds.h"
+#include "thumbstrip/ThumbListCtrl.h"
 #include "thumbstrip/ThumbStripDlg.h"
 #include "zorizided/TestSeam.h"
 
 namespace frametest {
+
+// The strip's list, reached by its control id as assistive tools reach it.
+inline thumbstrip::CThumbListCtrl& ThumbList(const thumbstrip::CThumbStripDlg& strip) {
+    for (thumbstrip::CThumbListCtrl* list : strip.findChildren<thumbstrip::CThumbListCtrl*>()) {
+        if (platform::ControlId(list) == res::ids::thumbstrip::kList) {
+            return *list;
+        }
+    }
+    throw std::logic_error("the strip has no picture list");
+}
 
 class FrameTest : public librarytest::AppEnvironment {
 protected:

@@ -114,7 +114,7 @@ TEST_F(InfoPanel, RenameMovesTheFileAndKeepsTheNote) {
     EXPECT_FALSE(QFile::exists(
         picture::NoteFilePath(processor.noteFolder, QStringLiteral("photo.jpg"), processor.pictureTime)));
     EXPECT_EQ(NoteOf(QStringLiteral("my.picture.jpg")), QStringLiteral("kept"));
-    EXPECT_EQ(Strip().thumbList->GetPathAt(0), renamed);
+    EXPECT_EQ(frametest::ThumbList(Strip()).GetPathAt(0), renamed);
     EXPECT_EQ(BrightnessSlider().GetPos(), 0) << "a rename brings the adjustments back to neutral";
     EXPECT_EQ(panel->ItemText(info::kName), QStringLiteral("my.picture.jpg"));
 }

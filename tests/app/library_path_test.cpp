@@ -35,7 +35,7 @@ TEST_F(PathPanel, BrowseListsTheChosenFolderAndOpensItsFirstPicture) {
     EXPECT_EQ(asked[0].text, InSuiteLanguage("Choose a folder", "选择文件夹"));
     EXPECT_EQ(asked[0].initialPath, QStringLiteral("/start/here/"));
     EXPECT_EQ(panel->FolderPath(), Folder());
-    EXPECT_EQ(Strip().thumbList->Folder(), Folder());
+    EXPECT_EQ(frametest::ThumbList(Strip()).Folder(), Folder());
     EXPECT_EQ(Processor().filePath, picture);
 }
 

@@ -59,9 +59,9 @@ protected:
             WritePicture(pictures + QStringLiteral("%1.png").arg(i), Pattern(40 + i, 30));
         }
         strip->ShowFolderAndOpenFirst(pictures);
-        strip->thumbList->resize(840, 120);
-        strip->thumbList->UpdatePageSizeFromWidth();
-        strip->thumbList->RebuildPage();
+        frametest::ThumbList(*strip).resize(840, 120);
+        frametest::ThumbList(*strip).UpdatePageSizeFromWidth();
+        frametest::ThumbList(*strip).RebuildPage();
     }
     QString OpenPath() const { return processor.filePath; }
     void Press(int id) { toolBar->Command(id); }
@@ -79,12 +79,12 @@ TEST_F(PictureWindows, ShowFolderOpensTheFirstPictureAndNamesIt) {
     QSignalSpy refreshed(strip, &CThumbStripDlg::Refreshed);
     MakeFolder(3);
     ASSERT_TRUE(processor.HasImage());
-    EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(0));
+    EXPECT_EQ(OpenPath(), frametest::ThumbList(*strip).GetPathAt(0));
     EXPECT_EQ(strip->StatusText(),
               (u' ' + InSuiteLanguage("Current picture:", "当前图片：")) + processor.fileName);
     EXPECT_GT(refreshed.count(), 0);
-    EXPECT_EQ(strip->thumbList->count(), 3);
-    EXPECT_FALSE(strip->thumbList->Thumbnails()[0].isNull());
+    EXPECT_EQ(frametest::ThumbList(*strip).count(), 3);
+    EXPECT_FALSE(frametest::ThumbList(*strip).Thumbnails()[0].isNull());
 }
 
 TEST_F(PictureWindows, EmptyFolderEmptiesTheView) {
@@ -98,15 +98,15 @@ TEST_F(PictureWindows, EmptyFolderEmptiesTheView) {
 
 TEST_F(PictureWindows, ClickOnAMissingFileRemovesThatEntryOnly) {
     MakeFolder(8);  // pages of 6: the second page starts at 2
-    strip->thumbList->PageNext();
-    ASSERT_EQ(strip->thumbList->GetPageStart(), 2);
-    const QString gone = strip->thumbList->GetPathAt(2 + 3);
+    frametest::ThumbList(*strip).PageNext();
+    ASSERT_EQ(frametest::ThumbList(*strip).GetPageStart(), 2);
+    const QString gone = frametest::ThumbList(*strip).GetPathAt(2 + 3);
     ASSERT_TRUE(QFile::remove(gone));
     strip->ClickItem(3);
     ASSERT_EQ(MessageBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes()[0].stringId, res::kStrFileNotExist);
     std::vector<QString> paths;
-    strip->thumbList->GetPictureList(paths);
+    frametest::ThumbList(*strip).GetPictureList(paths);
     EXPECT_EQ(paths.size(), 7u);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), gone), 0);
 }
@@ -114,7 +114,7 @@ TEST_F(PictureWindows, ClickOnAMissingFileRemovesThatEntryOnly) {
 TEST_F(PictureWindows, ClickOpensAndOnTheCapturePageAsksToShowIt) {
     MakeFolder(3);
     strip->ClickItem(2);
-    EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(2));
+    EXPECT_EQ(OpenPath(), frametest::ThumbList(*strip).GetPathAt(2));
     EXPECT_TRUE(MessageBoxes().empty());
     frame->ManageView()->SelectTab(0);
     strip->ClickItem(1);
@@ -133,7 +133,7 @@ TEST_F(PictureWindows, VideosAndRawFramesAreNotOpened) {
         QFile file(pictures + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
-        strip->thumbList->AddOrReplacePicture(file.fileName(), true);
+        frametest::ThumbList(*strip).AddOrReplacePicture(file.fileName(), true);
         strip->ClickItem(0);
         ASSERT_EQ(MessageBoxes().size(), size_t(++asked));
         EXPECT_EQ(MessageBoxes().back().stringId, res::kStrFormatNotShown);
@@ -148,8 +148,8 @@ TEST_F(PictureWindows, NamedPipesWithPictureNamesAreNotListed) {
         ASSERT_EQ(mkfifo((pictures + QString::fromLatin1(name)).toLocal8Bit().constData(), 0600), 0);
     }
     MakeFolder(2);
-    EXPECT_EQ(strip->thumbList->Model().Count(), 2);
-    for (const QString& path : strip->thumbList->Model().Paths()) {
+    EXPECT_EQ(frametest::ThumbList(*strip).Model().Count(), 2);
+    for (const QString& path : frametest::ThumbList(*strip).Model().Paths()) {
         EXPECT_FALSE(path.contains(QStringLiteral("pipe"))) << path.toStdString();
     }
 }
@@ -163,13 +163,13 @@ TEST_F(PictureWindows, DeletingTheOpenPictureTrashesItAndOpensTheFirst) {
     const QString note =
         picture::NoteFilePath(processor.noteFolder, processor.fileName, processor.pictureTime);
     ASSERT_TRUE(QFile::exists(note));
-    strip->thumbList->item(1)->setSelected(true);
+    frametest::ThumbList(*strip).item(1)->setSelected(true);
     strip->Command(CThumbStripDlg::kDeleteCommand);
     EXPECT_FALSE(QFile::exists(victim));
     EXPECT_TRUE(TrashedFiles().contains(QFileInfo(victim).fileName()));
     EXPECT_FALSE(QFile::exists(note));
-    EXPECT_EQ(strip->thumbList->Model().Count(), 2);
-    EXPECT_EQ(OpenPath(), strip->thumbList->GetPathAt(0));
+    EXPECT_EQ(frametest::ThumbList(*strip).Model().Count(), 2);
+    EXPECT_EQ(OpenPath(), frametest::ThumbList(*strip).GetPathAt(0));
 }
 
 // While it lives, the user's trash cannot take files: a plain file stands where its folder belongs.
@@ -195,11 +195,11 @@ TEST_F(PictureWindows, PictureThatCannotBeTrashedStaysWithItsNote) {
     processor.noteText = QStringLiteral("still here");
     ASSERT_TRUE(processor.WriteNote());
     TrashBlocked blocked;
-    strip->thumbList->item(0)->setSelected(true);
+    frametest::ThumbList(*strip).item(0)->setSelected(true);
     strip->DeleteSelected();
     Press(tools::kDelete);
     EXPECT_TRUE(QFile::exists(open));
-    EXPECT_EQ(strip->thumbList->Model().Count(), 2);
+    EXPECT_EQ(frametest::ThumbList(*strip).Model().Count(), 2);
     EXPECT_EQ(OpenPath(), open);
     EXPECT_EQ(picture::ReadNote(processor.noteFolder, processor.fileName, processor.pictureTime),
               QStringLiteral("still here"));
@@ -211,10 +211,10 @@ TEST_F(PictureWindows, PictureThatCannotBeTrashedStaysWithItsNote) {
 
 TEST_F(PictureWindows, AnsweringNoDeletesNothing) {
     MakeFolder(2);
-    strip->thumbList->item(0)->setSelected(true);
+    frametest::ThumbList(*strip).item(0)->setSelected(true);
     prompts->QueueAnswer(platform::IDNO);
     strip->DeleteSelected();
-    EXPECT_EQ(strip->thumbList->Model().Count(), 2);
+    EXPECT_EQ(frametest::ThumbList(*strip).Model().Count(), 2);
     prompts->QueueAnswer(platform::IDNO);
     Press(tools::kDelete);
     EXPECT_TRUE(QFile::exists(OpenPath()));
@@ -225,7 +225,7 @@ TEST_F(PictureWindows, DeletingTheLastPictureEmptiesTheView) {
     const auto trashedBefore = TrashedFiles().size();
     Press(tools::kDelete);
     EXPECT_FALSE(processor.HasImage());
-    EXPECT_EQ(strip->thumbList->Model().Count(), 0);
+    EXPECT_EQ(frametest::ThumbList(*strip).Model().Count(), 0);
     EXPECT_EQ(TrashedFiles().size(), trashedBefore + 1);
 }
 
@@ -240,7 +240,7 @@ TEST_F(PictureWindows, SaveWritesBesideTheOriginalAndShowsTheCopy) {
     EXPECT_TRUE(QFile::exists(original));
     EXPECT_EQ(OpenPath(), copy);
     EXPECT_EQ(processor.pictureWidth, 20) << "the rotation was saved";
-    EXPECT_EQ(strip->thumbList->GetPathAt(0), copy);
+    EXPECT_EQ(frametest::ThumbList(*strip).GetPathAt(0), copy);
     EXPECT_EQ(processor.GetZoom(), 1.0f);
 }
 
@@ -250,7 +250,7 @@ TEST_F(PictureWindows, SaveAsListsAndShowsTheNewFile) {
     prompts->QueuePath(platform::PromptKind::SaveFile, target);
     Press(tools::kSaveAs);
     ASSERT_TRUE(QFile::exists(target));
-    EXPECT_EQ(strip->thumbList->GetPathAt(0), target);
+    EXPECT_EQ(frametest::ThumbList(*strip).GetPathAt(0), target);
     EXPECT_EQ(OpenPath(), target);
     EXPECT_EQ(strip->StatusText(),
               (u' ' + InSuiteLanguage("Current picture:", "当前图片：") + QStringLiteral("copy.tif")));
@@ -356,7 +356,7 @@ TEST_F(PictureWindows, OpenChangesTheFolderAndOpensTheFile) {
     prompts->QueuePath(platform::PromptKind::OpenFile, chosen);
     Press(tools::kOpen);
     EXPECT_EQ(OpenPath(), chosen);
-    EXPECT_EQ(strip->thumbList->Folder(), other);
+    EXPECT_EQ(frametest::ThumbList(*strip).Folder(), other);
     EXPECT_EQ(prompts->RecordsOf(platform::PromptKind::OpenFile)[0].initialPath, pictures);
 }
 
@@ -370,13 +370,13 @@ TEST_F(PictureWindows, ButtonsAreInertWithoutAPicture) {
 
 TEST_F(PictureWindows, HoverShowsThePathExceptOnTheCapturePage) {
     MakeFolder(3);
-    Q_EMIT strip->thumbList->hotItemChanged(2);
-    EXPECT_EQ(strip->StatusText(), strip->thumbList->GetPathAt(2));
-    Q_EMIT strip->thumbList->hotItemChanged(-1);
+    Q_EMIT frametest::ThumbList(*strip).hotItemChanged(2);
+    EXPECT_EQ(strip->StatusText(), frametest::ThumbList(*strip).GetPathAt(2));
+    Q_EMIT frametest::ThumbList(*strip).hotItemChanged(-1);
     EXPECT_EQ(strip->StatusText(),
               (u' ' + InSuiteLanguage("Current picture:", "当前图片：")) + processor.fileName);
     frame->ManageView()->SelectTab(0);
-    Q_EMIT strip->thumbList->hotItemChanged(1);
+    Q_EMIT frametest::ThumbList(*strip).hotItemChanged(1);
     EXPECT_TRUE(strip->StatusText().isEmpty());
 }
 
@@ -385,13 +385,13 @@ TEST_F(PictureWindows, PageSizeFollowsTheStripOnceTheResizeSettles) {
     const int button = res::BitmapSize(res::kSkinStripPrevious.normal).width();
     listView->resize(3 * 140 + 2 * button + 24, 158);
     listView->show();
-    EXPECT_TRUE(testsupport::WaitFor([&] { return strip->thumbList->GetPageSize() == 3; }));
-    EXPECT_EQ(strip->thumbList->count(), 3);
-    const QRect first = strip->thumbList->visualItemRect(strip->thumbList->item(0));
-    EXPECT_TRUE(strip->thumbList->viewport()->rect().contains(first));
+    EXPECT_TRUE(testsupport::WaitFor([&] { return frametest::ThumbList(*strip).GetPageSize() == 3; }));
+    EXPECT_EQ(frametest::ThumbList(*strip).count(), 3);
+    const QRect first = frametest::ThumbList(*strip).visualItemRect(frametest::ThumbList(*strip).item(0));
+    EXPECT_TRUE(frametest::ThumbList(*strip).viewport()->rect().contains(first));
     EXPECT_TRUE(strip->Item(res::ids::thumbstrip::kNext)->isEnabled());
     strip->Command(res::ids::thumbstrip::kNext);
-    EXPECT_EQ(strip->thumbList->GetPageStart(), 3);
+    EXPECT_EQ(frametest::ThumbList(*strip).GetPageStart(), 3);
 }
 
 TEST_F(PictureWindows, ViewShowsThePictureCentredAndScrollsOnTheWheel) {

@@ -112,7 +112,7 @@ protected:
         channels = ProcessPage().ChannelsPanel();
     }
     void SelectAll() {
-        Strip().thumbList->selectAll();
+        frametest::ThumbList(Strip()).selectAll();
         Strip().RefreshStrip();
         QCoreApplication::processEvents();
     }
@@ -167,7 +167,7 @@ TEST_P(BlockedChannel, SaveAllReportsItAndLeavesItOutOfTheStrip) {
     EXPECT_TRUE(text.startsWith(res::LoadString(res::kStrSaveChannelFailed))) << text.toStdString();
     EXPECT_TRUE(text.contains(blocked)) << text.toStdString();
     std::vector<QString> strip;
-    Strip().thumbList->GetPictureList(strip);
+    frametest::ThumbList(Strip()).GetPictureList(strip);
     for (const QString& target : targets) {
         const bool listed = std::find(strip.begin(), strip.end(), target) != strip.end();
         EXPECT_EQ(listed, target != blocked) << target.toStdString();

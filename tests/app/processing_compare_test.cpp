@@ -106,8 +106,10 @@ protected:
     }
     // The strip's item showing that file.
     int ItemOf(const QString& name) const {
-        for (int item = 0; item < Strip().thumbList->count(); ++item) {
-            if (Strip().thumbList->GetPathAt(Strip().thumbList->GetPageStart() + item).endsWith(name)) {
+        for (int item = 0; item < frametest::ThumbList(Strip()).count(); ++item) {
+            if (frametest::ThumbList(Strip())
+                    .GetPathAt(frametest::ThumbList(Strip()).GetPageStart() + item)
+                    .endsWith(name)) {
                 return item;
             }
         }
@@ -119,8 +121,8 @@ protected:
 using namespace res::ids::capturetools;
 
 TEST_F(CompareFrame, CompareShowsTheFirstSelectedPictureAndFollowsTheToolBar) {
-    Strip().thumbList->clearSelection();
-    Strip().thumbList->item(ItemOf(QStringLiteral("a.png")))->setSelected(true);
+    frametest::ThumbList(Strip()).clearSelection();
+    frametest::ThumbList(Strip()).item(ItemOf(QStringLiteral("a.png")))->setSelected(true);
     pages::CCaptureToolBar* tools = frame->CaptureToolBar();
     const int liveWidth = frame->LivePreview()->width();
     tools->SetChecked(kCompare, true);
@@ -168,7 +170,7 @@ TEST_F(CompareFrame, WhileTheCameraRunsBothHalvesShowTheLiveZoom) {
     frame->OnTabChanged(0);
     frame->Preview().Toggle();
     ASSERT_TRUE(appcore::IsPreviewing(appcore::ReadMgr()));
-    Strip().thumbList->item(ItemOf(QStringLiteral("a.png")))->setSelected(true);
+    frametest::ThumbList(Strip()).item(ItemOf(QStringLiteral("a.png")))->setSelected(true);
     pages::CCaptureToolBar* tools = frame->CaptureToolBar();
     tools->SetChecked(kCompare, true);
     tools->Command(kCompare);
@@ -233,8 +235,8 @@ TEST_F(CompareFrame, TheCompareWindowTakesTheLiveZoomWheneverTheLiveImageIsFitte
     MakeFrame("sim");
     ASSERT_TRUE(Strip().ShowFolderAndOpenFirst(Folder()));
     frame->OnTabChanged(0);
-    Strip().thumbList->clearSelection();
-    Strip().thumbList->item(ItemOf(QStringLiteral("b.png")))->setSelected(true);
+    frametest::ThumbList(Strip()).clearSelection();
+    frametest::ThumbList(Strip()).item(ItemOf(QStringLiteral("b.png")))->setSelected(true);
     pages::CCaptureToolBar& tools = *frame->CaptureToolBar();
     tools.SetChecked(kCompare, true);
     tools.Command(kCompare);

@@ -44,18 +44,18 @@ protected:
         ASSERT_TRUE(Strip().ShowFolderAndOpenFirst(Folder()));
     }
     void Select(int count) {
-        ASSERT_LE(count, Strip().thumbList->count())
-            << "the strip's page shows " << Strip().thumbList->count();
-        Strip().thumbList->clearSelection();
+        ASSERT_LE(count, frametest::ThumbList(Strip()).count())
+            << "the strip's page shows " << frametest::ThumbList(Strip()).count();
+        frametest::ThumbList(Strip()).clearSelection();
         for (int i = 0; i < count; ++i) {
-            Strip().thumbList->item(i)->setSelected(true);
+            frametest::ThumbList(Strip()).item(i)->setSelected(true);
         }
         Strip().RefreshStrip();
         QCoreApplication::processEvents();
     }
     std::vector<QString> Listed() const {
         std::vector<QString> paths;
-        Strip().thumbList->GetPictureList(paths);
+        frametest::ThumbList(Strip()).GetPictureList(paths);
         return paths;
     }
     bool IsListed(const QString& path) const {
@@ -93,9 +93,9 @@ TEST_F(SeriesSections, AGridIsStitchedIntoOnePicture) {
     const seriestest::Grid grid = seriestest::CutGrid(3, 3, CV_8U, 1);
     ShowPictures(grid.tiles);
     // A strip wide enough to show the whole 3 × 3 grid on one page.
-    Strip().thumbList->resize(1400, 120);
-    Strip().thumbList->UpdatePageSizeFromWidth();
-    Strip().thumbList->RebuildPage();
+    frametest::ThumbList(Strip()).resize(1400, 120);
+    frametest::ThumbList(Strip()).UpdatePageSizeFromWidth();
+    frametest::ThumbList(Strip()).RebuildPage();
     Select(9);
     ProcessPage().StitchPanel()->Command(kStart);
     EXPECT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
