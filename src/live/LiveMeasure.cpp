@@ -63,7 +63,20 @@ bool LiveMeasure::Shown() const {
     return !measure->Units().Units().empty() || measure->Units().Pending().has_value();
 }
 
+void LiveMeasure::FollowCaptureSize() {
+    cv::Size now;
+    if (ZORIzidedGetCaptureImageSize(&now.width, &now.height) != 1 || now.empty()) {
+        return;
+    }
+    if (!unitsIn.empty() && now != unitsIn) {
+        measure->Units().Rescale(double(now.width) / unitsIn.width, double(now.height) / unitsIn.height);
+        Q_EMIT Changed();
+    }
+    unitsIn = now;
+}
+
 void LiveMeasure::OnMouse(Mouse event, const QPoint& at) {
+    FollowCaptureSize();
     measure->OnMouse(event, at);
     // The measurement repaints the layer itself while the mouse moves; nothing else follows it.
     if (event != Mouse::Move) {
@@ -97,6 +110,7 @@ void LiveMeasure::DeleteAll() {
 }
 
 void LiveMeasure::Paint(QPainter& painter, const QRect& layer, double scale) {
+    FollowCaptureSize();
     measure->SetScale(float(scale));
     measure->SetUnitsView(LiveUnitsView());
     measure->DrawAllUnit(painter, layer);
@@ -112,18 +126,20 @@ void LiveMeasure::SetCarrying(Carry how) {
     }
 }
 
-std::function<void(cv::Mat&)> LiveMeasure::Burner() const {
+std::function<void(cv::Mat&)> LiveMeasure::Burner() {
     if (carry != Carry::BurnIn) {
         return {};
     }
+    FollowCaptureSize();
     return picture::UnitsBurner(measure->Units(), LiveUnitsView(), measure->CurrentCalibration(),
                                 measure->Precision());
 }
 
-bool LiveMeasure::WriteTableBeside(const QString& picture, QString* error) const {
+bool LiveMeasure::WriteTableBeside(const QString& picture, QString* error) {
     if (carry != Carry::Csv || measure->Units().Units().empty()) {
         return true;
     }
+    FollowCaptureSize();
     const measurelib::Calibration& calibration = measure->CurrentCalibration();
     const std::string path = (picture + QStringLiteral(".csv")).toStdString();
     std::string reason;

@@ -63,10 +63,10 @@ public:
     Carry Carrying() const { return carry; }
     void SetCarrying(Carry how);
     // The burn-in step of a capture now: empty unless the units are to be burnt in and there are some.
-    std::function<void(cv::Mat&)> Burner() const;
+    std::function<void(cv::Mat&)> Burner();
     // After a picture was saved: the table beside it ("<picture>.csv") when asked for. False with the file
     // and the reason in *error when it cannot be written.
-    bool WriteTableBeside(const QString& picture, QString* error) const;
+    bool WriteTableBeside(const QString& picture, QString* error);
 
 Q_SIGNALS:
     // The units, the tool or the mouse's owner changed.
@@ -75,8 +75,13 @@ Q_SIGNALS:
     void CalibrationsChanged();
 
 private:
+    // The units follow a change of the capture resolution, staying on the same features.
+    void FollowCaptureSize();
+
     platform::Settings* store;
     std::unique_ptr<measurelib::CQVMeasure> measure;
+    // The capture size the units are held in (empty before the first look).
+    cv::Size unitsIn;
     bool measuring = false;
     Carry carry = Carry::None;
 };

@@ -1,5 +1,7 @@
 #include "measurelib/Editor.h"
 
+#include <algorithm>
+
 #include "kinds/UnitKind.h"
 
 namespace measurelib {
@@ -73,6 +75,20 @@ bool Editor::DeleteSelected() {
     drag.reset();
     ++revision;
     return true;
+}
+
+void Editor::Rescale(double xFactor, double yFactor) {
+    ++revision;
+    const auto scale = [&](Unit& unit) {
+        for (Point& p : unit.points) {
+            p = {p.x * xFactor, p.y * yFactor};
+        }
+    };
+    std::for_each(units.begin(), units.end(), scale);
+    if (pending) {
+        scale(*pending);
+    }
+    drag.reset();
 }
 
 void Editor::DeleteAll() {

@@ -31,11 +31,13 @@
 #include "measurelib/Dialogs.h"
 #include "measurelib/QVMeasure.h"
 #include "pages/CaptureToolBar.h"
+#include "panels/BasicControlDlg.h"
 #include "platform/ListControl.h"
 #include "platform/ScriptedPrompts.h"
 #include "res/ControlIds.h"
 #include "saving/FileSaveDlg.h"
 #include "saving/RecordDlg.h"
+#include "ui/KitMessages.h"
 
 namespace {
 
@@ -272,6 +274,44 @@ TEST_F(LiveMeasureTest, ACaptureCarriesTheUnitsAsTheUserChose) {
         }
     }
     Processor().measure->Calibrations().Remove(1, nullptr);
+}
+
+// The units are held in a capture's pixels: another capture resolution resamples them with the picture, so
+// they stay on the same features, on the live image and burnt into the next capture.
+TEST_F(LiveMeasureTest, UnitsStayOnTheSpecimenWhenTheCaptureResolutionChanges) {
+    const double y = captureHeight * 0.6;
+    DrawLine({captureWidth * 0.2, y}, {captureWidth * 0.7, y});
+    Choose(section::kTool, kNoTool);
+    ASSERT_EQ(Units().Units().Units().size(), 1u);
+    const measurelib::Unit before = Units().Units().Units()[0];
+
+    panels::CBasicControlDlg& basic = *CapturePage().BasicPanel();
+    platform::ListControl* resolutions =
+        platform::AsListControl(basic.Item(res::ids::basic::kCaptureResolution));
+    ASSERT_NE(resolutions, nullptr);
+    ASSERT_GT(resolutions->GetCount(), 1);
+    resolutions->SetCurSel(resolutions->GetCurSel() == 0 ? 1 : 0);
+    basic.SendMessage(ui::kMsgComboSelChange, res::ids::basic::kCaptureResolution);
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(ZORIzidedGetCaptureImageSize(&width, &height), 1);
+    ASSERT_NE(width, captureWidth);
+
+    Layer().grab();  // the live panel draws the units
+    const measurelib::Unit& after = Units().Units().Units()[0];
+    for (size_t i = 0; i < before.points.size(); ++i) {
+        EXPECT_NEAR(after.points[i].x, before.points[i].x * width / captureWidth, 1e-6) << i;
+        EXPECT_NEAR(after.points[i].y, before.points[i].y * height / captureHeight, 1e-6) << i;
+    }
+
+    Choose(section::kCarry, int(live::LiveMeasure::Carry::BurnIn));
+    const QString taken = CaptureOne();
+    ASSERT_FALSE(taken.isEmpty());
+    const QImage picture = QImage(taken).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.width(), width);
+    const QRect along(int(after.points[0].x), int(after.points[0].y) - 3,
+                      int(after.points[1].x - after.points[0].x), 7);
+    EXPECT_GE(LongestRow(picture, along, Near(kUnitInk, 60)), along.width() * 3 / 4);
 }
 
 // A table that cannot be written beside the picture (a folder stands where it goes): the picture is kept,

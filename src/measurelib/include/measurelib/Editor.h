@@ -73,6 +73,9 @@ public:
     // Adds a finished unit (the command line's way in). False with the reason in *error.
     bool Add(const Unit& unit, std::string* error);
     void DeleteAll();
+    // The picture the units lie on was resampled (a camera's capture resolution changed): every point is
+    // scaled so the units stay on the same features. A drag under way ends.
+    void Rescale(double xFactor, double yFactor);
 
 private:
     bool Finish();
