@@ -40,6 +40,36 @@ void SparseLayer::Render(QSize size, qreal pixelRatio, const std::function<void(
             }
         }
     }
+    for (QRect& span : spans) {
+        span = InkWithin(span);
+    }
+}
+
+// A line two pixels thick fills only a few rows of its tiles: the rest would be blended for nothing.
+QRect SparseLayer::InkWithin(const QRect& span) const {
+    int left = span.right() + 1;
+    int right = span.left() - 1;
+    int top = span.bottom() + 1;
+    int bottom = span.top() - 1;
+    for (int y = span.top(); y <= span.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        int first = span.left();
+        while (first <= span.right() && qAlpha(row[first]) == 0) {
+            ++first;
+        }
+        if (first > span.right()) {
+            continue;
+        }
+        int last = span.right();
+        while (qAlpha(row[last]) == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // Joined to the tile left of it in the same row, then to a rectangle of the same columns just above.
