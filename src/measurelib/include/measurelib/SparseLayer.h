@@ -1,7 +1,7 @@
 // A transparent drawing kept between paints and blended back only where it holds something: the tiles of 16
 // pixels that hold a line or a text, joined into as few rectangles as rows and columns allow (each costs a
-// call of its own), each cut down to the ink inside it. Lines and labels over a live image or a picture then cost only the blending of their
-// own few pixels, however large the image.
+// call of its own), each cut down to the ink inside it. Lines and labels over a live image or a picture then
+// cost only the blending of their own few pixels, however large the image.
 #pragma once
 
 #include <QImage>
