@@ -43,6 +43,38 @@ void SparseLayer::Render(QSize size, qreal pixelRatio, const std::function<void(
     for (QRect& span : spans) {
         span = InkWithin(span);
     }
+    JoinNeighbours();
+}
+
+// Each rectangle costs a call of its own, worth the blending of about this many pixels: rectangles close
+// together (the tiles along a circle) are joined when their union blends fewer extra pixels than that,
+// and nothing else lies in it (a pixel blended twice would be drawn darker).
+void SparseLayer::JoinNeighbours() {
+    constexpr long kCallWorth = 1024;
+    const auto area = [](const QRect& r) { return long(r.width()) * r.height(); };
+    // The rectangles stay in the order of their tops, so a neighbour below is found among the next few.
+    for (size_t a = 0; a < spans.size(); ++a) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t b = a + 1; b < spans.size() && spans[b].top() <= spans[a].bottom() + 16; ++b) {
+                const QRect both = spans[a].united(spans[b]);
+                if (area(both) - area(spans[a]) - area(spans[b]) >= kCallWorth) {
+                    continue;
+                }
+                bool clear = true;
+                for (size_t other = 0; other < spans.size() && spans[other].top() <= both.bottom() && clear;
+                     ++other) {
+                    clear = other == a || other == b || !spans[other].intersects(both);
+                }
+                if (clear) {
+                    spans[a] = both;
+                    spans.erase(spans.begin() + std::ptrdiff_t(b));
+                    grew = true;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 // A line two pixels thick fills only a few rows of its tiles: the rest would be blended for nothing.

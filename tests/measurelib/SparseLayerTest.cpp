@@ -14,6 +14,15 @@ void Draw(QPainter& painter) {
     painter.setPen(QPen(QColor(255, 214, 0), 1.5));
     painter.drawLine(QPointF(10, 20), QPointF(170, 95));
     painter.drawText(QPointF(40, 60), QStringLiteral("12.5 µm"));
+    // Rings crossed by a grid's lines: their tiles are joined into few rectangles, none blended twice.
+    painter.setPen(QPen(QColor(0, 200, 255, 160), 2));
+    for (const double radius : {14, 27, 40, 53}) {
+        painter.drawEllipse(QPointF(110, 62), radius, radius * 0.85);
+    }
+    for (const double x : {30.5, 70.5, 110.5, 150.5}) {
+        painter.drawLine(QPointF(x, 0), QPointF(x, 120));
+    }
+    painter.drawLine(QPointF(0, 62.5), QPointF(200, 62.5));
 }
 
 QImage Canvas(qreal ratio) {

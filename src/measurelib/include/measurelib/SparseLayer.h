@@ -26,6 +26,7 @@ public:
 private:
     void AddTile(const QRect& tile);
     QRect InkWithin(const QRect& span) const;
+    void JoinNeighbours();
 
     QImage drawing;
     std::vector<QRect> spans;  // the parts of `drawing` that hold something, in its own pixels
