@@ -23,6 +23,9 @@ if(HALVICAP_SANITIZE)
     endif()
     add_compile_options(-fsanitize=${HALVICAP_SANITIZE} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${HALVICAP_SANITIZE})
+    # Line tables are all a report needs (the file and line of each frame); full debug information makes
+    # every sanitized object twice as slow to compile and about three times as large.
+    add_compile_options(-g1)
     if(HALVICAP_SANITIZE MATCHES "undefined")
         add_compile_options(-fno-sanitize-recover=undefined)
     endif()
