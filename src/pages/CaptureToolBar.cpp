@@ -205,7 +205,8 @@ void CCaptureToolBar::resizeEvent(QResizeEvent* e) {
     if (QWidget* caption = Item(kZoomCaption)) {
         caption->setGeometry(0, 1, width(), 20);
     }
-    const std::vector<int> tops = ToolColumnTops(height(), kButtonSize, int(std::size(kColumn)), kMaxGap);
+    const std::vector<int> tops =
+        processing::ToolColumnTops(height(), kButtonSize, int(std::size(kColumn)), kMaxGap);
     for (std::size_t i = 0; i < tops.size(); ++i) {
         if (QWidget* button = Item(kColumn[i])) {
             button->setGeometry(8, tops[i], kButtonSize, kButtonSize);

@@ -13,10 +13,11 @@ class OverlayState;
 namespace panels {
 class CBasicControlDlg;
 }
+namespace processing {
+class CPicturePane;
+}
 
 namespace pages {
-
-class CPicturePane;
 
 class CCaptureToolBar : public ui::CSkinPanel {
     Q_OBJECT
@@ -38,8 +39,8 @@ public:
         live::CLivePreviewDlg& live;
         panels::CBasicControlDlg& basic;  // mirrors, crop and restore are the basic panel's
         CompareHost& compare;
-        CPicturePane& comparePane;     // follows the live zoom, fit and mirrors while shown
-        live::OverlayState& overlays;  // switched on and off by the overlay buttons
+        processing::CPicturePane& comparePane;  // follows the live zoom, fit and mirrors while shown
+        live::OverlayState& overlays;           // switched on and off by the overlay buttons
     };
 
     CCaptureToolBar(Peers peers, QWidget* parent = nullptr);

@@ -11,9 +11,11 @@ namespace live {
 class CLivePreviewDlg;
 class LiveMeasure;
 class OverlayState;
+}  // namespace live
+namespace pictureview {
 class CQVCaptureDoc;
 class CQVCaptureView;
-}  // namespace live
+}  // namespace pictureview
 namespace processing {
 class CSplitWindow;
 }
