@@ -14,6 +14,7 @@
 #include "pages/ManageView.h"
 #include "pages/ProcessPage.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "thumbstrip/ThumbStripDlg.h"
 #include "zorizided/TestSeam.h"
 
@@ -24,9 +25,8 @@ protected:
     // `backend` is "sim" for the simulated cameras or "none" for a program without a camera.
     void MakeFrame(const char* backend = "none") {
         ASSERT_EQ(ZORIzidedSelectBackend(backend), 1);
-        Processor().CloseImage();
         frame = std::make_unique<app::CMainFrame>();
-        Processor().noteFolder = Folder() + QStringLiteral("program/");
+        Processor().Files().SetNoteFolder(Folder() + QStringLiteral("program/"));
         frame->resize(1600, 1000);
         frame->show();
     }
@@ -51,7 +51,7 @@ protected:
         librarytest::AppEnvironment::TearDown();
     }
 
-    picture::CImageProcessor& Processor() const { return picture::CImageProcessor::Main(); }
+    picture::CImageProcessor& Processor() const { return frame->Document().Processor(); }
     pages::CCapturePage& CapturePage() const { return *frame->ManageView()->CapturePage(); }
     pages::CManagePage& ManagePage() const { return *frame->ManageView()->ManagePage(); }
     pages::CProcessPage& ProcessPage() const { return *frame->ManageView()->ProcessPage(); }
