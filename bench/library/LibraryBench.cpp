@@ -89,8 +89,7 @@ picture::CImageProcessor& BigPicture() {
     if (!processor.HasImage()) {
         cv::Mat pixels(4000, 6000, CV_8UC3);
         cv::randu(pixels, cv::Scalar::all(0), cv::Scalar::all(255));
-        processor.currentImage = std::make_unique<kit::CxImage>(pixels);
-        processor.baseImage = std::make_unique<kit::CxImage>(pixels);
+        processor.Picture().Install(kit::CxImage(pixels));
     }
     return processor;
 }

@@ -68,10 +68,10 @@ struct Scene {
     explicit Scene(int units) {
         cv::Mat pixels(kHeight, kWidth, CV_8UC3);
         cv::randu(pixels, 0, 255);
-        processor.currentImage = std::make_unique<kit::CxImage>(pixels);
+        processor.Picture().Install(kit::CxImage(pixels));
         processor.CreateMeasure(nullptr);
         for (const auto& unit : ManyUnits(units)) {
-            processor.measure->Units().Add(unit, nullptr);
+            processor.Measure().Object()->Units().Add(unit, nullptr);
         }
         processor.ZoomToFit(QRect(QPoint(0, 0), kClient));
         Repaint();  // the reduced copy and the units' layer are made once, as on the first paint

@@ -35,8 +35,7 @@ public:
 
 void SliderMoveToRepaint(benchmark::State& state) {
     picture::CImageProcessor processor;
-    processor.currentImage = std::make_unique<kit::CxImage>(BigPixels().clone());
-    processor.baseImage = std::make_unique<kit::CxImage>(BigPixels().clone());
+    processor.Picture().Install(kit::CxImage(BigPixels().clone()));
     processor.ZoomToFit(QRect(QPoint(0, 0), kViewSize));
     Viewport view;
     QImage backingStore(kViewSize, QImage::Format_ARGB32_Premultiplied);

@@ -76,13 +76,13 @@ void Place(QWidget* window, const std::optional<QRect>& rect) {
 
 CMainFrame::CMainFrame()
     : platform::Window(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      document(std::make_unique<pictureview::CQVCaptureDoc>(picture::CImageProcessor::Main())),
+      processor(std::make_unique<picture::CImageProcessor>()),
+      document(std::make_unique<pictureview::CQVCaptureDoc>(*processor)),
       overlayStore(OpenProgramSettings()),
-      overlays(std::make_unique<live::OverlayState>(overlayStore.get(), [] {
-          const picture::CImageProcessor& processor = picture::CImageProcessor::Main();
+      overlays(std::make_unique<live::OverlayState>(overlayStore.get(), [this] {
           // The table's calibration, as captures carry it: not a scale the open picture brought.
-          return processor.measure ? processor.measure->Calibrations().Current()
-                                   : measurelib::PixelCalibration();
+          const measurelib::CQVMeasure* measure = processor->Measure().Object();
+          return measure ? measure->Calibrations().Current() : measurelib::PixelCalibration();
       })) {
     setWindowTitle(res::LoadString(res::kStrAppTitle));
     topBar = new CTopBar(*this, this);
@@ -92,7 +92,6 @@ CMainFrame::CMainFrame()
     RefreshCameraList();
     deviceListener = std::make_unique<CCameraListener>();
     deviceListener->Register(*this);
-    picture::CImageProcessor::Main().noteFolder = platform::UserDataFolder();
 }
 
 CMainFrame::~CMainFrame() {
@@ -116,8 +115,7 @@ void CMainFrame::CreateClient() {
     pictureView = new pictureview::CQVCaptureView(*document, viewSplitter);
     viewSplitter->SetPane(0, 0, pictureView, {900, 100});
     // The picture view made the pictures' measurement, whose calibrations the live image's shares.
-    liveMeasure =
-        std::make_unique<live::LiveMeasure>(overlayStore.get(), *picture::CImageProcessor::Main().measure);
+    liveMeasure = std::make_unique<live::LiveMeasure>(overlayStore.get(), *processor->Measure().Object());
     // Laid over the picture area, above the splitters.
     livePreview = new live::CLivePreviewDlg(*this, *overlays, *liveMeasure, this);
     compareWindow = new processing::CPicturePane(this);
@@ -176,7 +174,7 @@ void CMainFrame::ShowProcessingPage() {
 }
 
 bool CMainFrame::HasPicture() const {
-    return picture::CImageProcessor::Main().HasImage();
+    return processor->HasImage();
 }
 
 void CMainFrame::MenuCommand(int command) {
@@ -343,7 +341,7 @@ void CMainFrame::SetBlackBackground(bool on) {
     captureToolBar->ShowBlackBackground(on);
     const QColor colour = on ? QColor(Qt::black) : QColor(189, 189, 189);
     livePreview->SetBackground(colour.red(), colour.green(), colour.blue());
-    picture::CImageProcessor::Main().SetBackground(colour.red(), colour.green(), colour.blue());
+    processor->SetBackground(colour.red(), colour.green(), colour.blue());
     pictureView->update();
     compareWindow->SetBackground(colour);
     for (processing::CPicturePane* pane : splitWindow->Panes()) {
@@ -403,10 +401,10 @@ void CMainFrame::FinishStartup(const QString& picturePath) {
         ShowPictureFolder(picturePath);
     }
     setWindowTitle(res::LoadString(res::kStrAppTitle));
-    const picture::CImageProcessor& processor = Document().Processor();
-    if (processor.measure && !processor.measure->SettingsProblem().isEmpty()) {
-        platform::Prompts().MessageBox(processor.measure->SettingsProblem(),
-                                       platform::MB_OK | platform::MB_ICONWARNING, this);
+    const measurelib::CQVMeasure* measure = processor->Measure().Object();
+    if (measure && !measure->SettingsProblem().isEmpty()) {
+        platform::Prompts().MessageBox(measure->SettingsProblem(), platform::MB_OK | platform::MB_ICONWARNING,
+                                       this);
     }
     if (mgr.cameraType == -1) {
         platform::Prompts().MessageBox(res::kStrNoCamera, platform::MB_OK, this);
@@ -432,7 +430,7 @@ bool CMainFrame::OpenHandedPicture(const QString& path) {
 
 void CMainFrame::TellPictureNotOpened(const QString& path) {
     platform::Prompts().MessageBox(
-        tr("Cannot open the picture %1: %2").arg(path, document->Processor().lastError),
+        tr("Cannot open the picture %1: %2").arg(path, document->Processor().LastError()),
         platform::MB_OK | platform::MB_ICONERROR, this);
 }
 

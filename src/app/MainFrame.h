@@ -23,6 +23,9 @@ class CLivePreviewDlg;
 class LiveMeasure;
 class OverlayState;
 }  // namespace live
+namespace picture {
+class CImageProcessor;
+}
 namespace pictureview {
 class CQVCaptureDoc;
 class CQVCaptureView;
@@ -156,7 +159,9 @@ private:
     processing::CPicturePane* compareWindow = nullptr;
     processing::CSplitWindow* splitWindow = nullptr;
     CTopBar* topBar = nullptr;
-    std::unique_ptr<pictureview::CQVCaptureDoc> document;  // the picture of the picture view
+    // The picture of the picture view, and the document over it; the views go before either.
+    std::unique_ptr<picture::CImageProcessor> processor;
+    std::unique_ptr<pictureview::CQVCaptureDoc> document;
     std::unique_ptr<platform::Settings> overlayStore;
     std::unique_ptr<live::OverlayState>
         overlays;  // drawn over the live image, burnt into captures on request

@@ -79,7 +79,7 @@ int Run(const QStringList& arguments) {
     const QString in = parser.positionalArguments().front();
     if (!processor.OpenPicture(in, false)) {
         const QString reason =
-            processor.lastError.isEmpty() ? QString() : QStringLiteral(": ") + processor.lastError;
+            processor.LastError().isEmpty() ? QString() : QStringLiteral(": ") + processor.LastError();
         return Fail(QStringLiteral("cannot read the picture %1%2").arg(in, reason.simplified()));
     }
     int width = 0;
@@ -87,20 +87,20 @@ int Run(const QStringList& arguments) {
     processor.GetImageSize(&width, &height);
     // The user's own calibrations stay out of it: the scale is the command line's, else the picture's own.
     processor.CreateMeasure(nullptr);
-    processor.measure->Calibrations() = measurelib::CalibrationTable();
+    processor.Measure().Object()->Calibrations() = measurelib::CalibrationTable();
     if (const auto& calibration = options->calibration) {
-        processor.measure->SetPictureCalibration(std::nullopt);
+        processor.Measure().Object()->SetPictureCalibration(std::nullopt);
         if (calibration->unit != "px" || calibration->unitsPerPixel != 1) {
-            processor.measure->Calibrations().Add(*calibration, nullptr);
+            processor.Measure().Object()->Calibrations().Add(*calibration, nullptr);
         }
-    } else if (const kit::PictureMetadata& metadata = processor.currentImage->Metadata();
+    } else if (const kit::PictureMetadata& metadata = processor.Picture().Current()->Metadata();
                !metadata.scaleProblem.empty()) {
         Progress(QStringLiteral("%1: %2; measuring in pixels")
                      .arg(in, QString::fromStdString(metadata.scaleProblem)));
     }
-    processor.measure->SetPrecision(static_cast<int>(*precision));
+    processor.Measure().Object()->SetPrecision(static_cast<int>(*precision));
     processor.SetTiffCompression(options->compression);
-    processor.measure->ScaleLine(parser.isSet(QStringLiteral("scale-bar")) ? 1 : 0);
+    processor.Measure().Object()->ScaleLine(parser.isSet(QStringLiteral("scale-bar")) ? 1 : 0);
 
     std::map<QString, int> used;
     for (const QString& name : parser.optionNames()) {
@@ -115,13 +115,13 @@ int Run(const QStringList& arguments) {
         if (!unit) {
             return UsageError(kCommand, error);
         }
-        processor.measure->Units().Add(*unit, nullptr);
+        processor.Measure().Object()->Units().Add(*unit, nullptr);
     }
 
-    const auto rows =
-        measurelib::TableRows(processor.measure->Units().Units(), processor.measure->CurrentCalibration());
-    const std::string csv =
-        measurelib::TableText(rows, processor.measure->CurrentCalibration(), processor.measure->Precision());
+    const auto rows = measurelib::TableRows(processor.Measure().Object()->Units().Units(),
+                                            processor.Measure().Object()->CurrentCalibration());
+    const std::string csv = measurelib::TableText(rows, processor.Measure().Object()->CurrentCalibration(),
+                                                  processor.Measure().Object()->Precision());
     const QString csvTarget =
         parser.isSet(QStringLiteral("csv")) ? parser.value(QStringLiteral("csv")) : QStringLiteral("-");
     QString error;
@@ -131,9 +131,9 @@ int Run(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("burn"))) {
         const QString out = parser.value(QStringLiteral("burn"));
         processor.FlattenOverlays();
-        if (!processor.SaveImageAs(*processor.currentImage, out)) {
-            return Fail(processor.lastError.isEmpty() ? QStringLiteral("cannot save %1").arg(out)
-                                                      : processor.lastError);
+        if (!processor.SaveImageAs(*processor.Picture().Current(), out)) {
+            return Fail(processor.LastError().isEmpty() ? QStringLiteral("cannot save %1").arg(out)
+                                                        : processor.LastError());
         }
     }
     return 0;

@@ -118,9 +118,9 @@ int RunProcess(const QStringList& arguments) {
     picture::CImageProcessor processor;
     // The program's save also rewrites the picture's note; a script's run leaves the note store alone.
     const QTemporaryDir scratch;
-    processor.noteFolder = scratch.path() + u'/';
+    processor.Files().SetNoteFolder(scratch.path() + u'/');
     if (!processor.OpenPicture(input, true)) {
-        return Fail(QStringLiteral("cannot open the picture %1: %2").arg(input, processor.lastError));
+        return Fail(QStringLiteral("cannot open the picture %1: %2").arg(input, processor.LastError()));
     }
     processor.SetTiffCompression(options->compression);
     // The program's order: geometry first, then the adjustments and levels, applied; then the stamp.
@@ -144,7 +144,7 @@ int RunProcess(const QStringList& arguments) {
                             .arg(width)
                             .arg(height));
         }
-        processor.currentImage->SelectionAddRect(r[0], r[1], r[0] + r[2] - 1, r[1] + r[3] - 1);
+        processor.Picture().Current()->SelectionAddRect(r[0], r[1], r[0] + r[2] - 1, r[1] + r[3] - 1);
         processor.CropToSelection();
     }
     for (std::size_t i = 0; i < std::size(picture::kAdjustmentRanges); ++i) {
@@ -152,23 +152,24 @@ int RunProcess(const QStringList& arguments) {
     }
     if (parser.isSet(QStringLiteral("auto-levels"))) {
         processor.ComputeHistogram();
-        processor.SetLevels(processor.autoBlack, processor.autoWhite);
+        processor.SetLevels(processor.Adjust().AutoBlack(), processor.Adjust().AutoWhite());
     } else if (levels) {
         processor.SetLevels((*levels)[0], (*levels)[1]);
     }
     processor.Commit();
-    processor.labelText = parser.value(QStringLiteral("stamp-text"));
-    processor.showDate = parser.isSet(QStringLiteral("stamp-date")) ? 1 : 0;
-    processor.showTime = parser.isSet(QStringLiteral("stamp-time")) ? 1 : 0;
-    processor.labelColor = colour;
+    processor.Labels().SetText(parser.value(QStringLiteral("stamp-text")));
+    processor.Labels().SetShowDate(parser.isSet(QStringLiteral("stamp-date")) ? 1 : 0);
+    processor.Labels().SetShowTime(parser.isSet(QStringLiteral("stamp-time")) ? 1 : 0);
+    processor.Labels().SetColour(colour);
     // After the adjustments, which start again from the picture as it was read.
     if (options->calibration) {
-        kit::PictureMetadata metadata = processor.currentImage->Metadata();
+        kit::PictureMetadata metadata = processor.Picture().Current()->Metadata();
         metadata.scale = picture::ScaleOf(*options->calibration);
-        processor.currentImage->SetMetadata(std::move(metadata));
+        processor.Picture().Current()->SetMetadata(std::move(metadata));
     }
     if (!processor.SavePicture(output)) {
-        const QString reason = processor.lastError.isEmpty() ? prompts.LastMessage() : processor.lastError;
+        const QString reason =
+            processor.LastError().isEmpty() ? prompts.LastMessage() : processor.LastError();
         return Fail(QStringLiteral("cannot save %1: %2").arg(output, reason));
     }
     return 0;

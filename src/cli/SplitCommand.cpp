@@ -49,13 +49,13 @@ int RunSplit(const QStringList& arguments) {
     QuietPrompts::Install();
     picture::CImageProcessor source;
     if (!source.OpenPicture(input, false)) {
-        return Fail(QStringLiteral("cannot open the picture %1: %2").arg(input, source.lastError));
+        return Fail(QStringLiteral("cannot open the picture %1: %2").arg(input, source.LastError()));
     }
     for (int channel = 0; channel < 3; ++channel) {
         kit::CxImage plane;
-        source.currentImage->SplitChannel(channel, plane);
+        source.Picture().Current()->SplitChannel(channel, plane);
         if (!source.SaveImageAs(plane, targets[channel])) {
-            return Fail(QStringLiteral("cannot save %1: %2").arg(targets[channel], source.lastError));
+            return Fail(QStringLiteral("cannot save %1: %2").arg(targets[channel], source.LastError()));
         }
         Progress(targets[channel]);
     }

@@ -1,54 +1,71 @@
-// The adjustment side of the image processor: the requested values the sliders and the levels dialog set,
-// the preview recomputation the worker runs, and the histogram with its automatic black and white points.
-#include <array>
+#include "picture/Adjustments.h"
+
 #include <opencv2/core.hpp>
 #include <vector>
 
-#include "picture/ImageProcessor.h"
+#include "picture/PictureDocument.h"
 
 namespace picture {
 
-void CImageProcessor::SetBrightness(int value) {
-    if (HasImage()) {
-        brightness = value;
-    }
+void Adjustments::SetBrightness(int value) {
+    brightness = value;
+    Requested();
 }
 
-void CImageProcessor::SetGammaPercent(int value) {
-    if (HasImage()) {
-        gammaPercent = value;
-    }
+void Adjustments::SetGammaPercent(int value) {
+    gammaPercent = value;
+    Requested();
 }
 
-void CImageProcessor::SetContrast(int value) {
-    if (HasImage()) {
-        contrast = value;
-    }
+void Adjustments::SetContrast(int value) {
+    contrast = value;
+    Requested();
 }
 
-void CImageProcessor::SetSaturation(int value) {
-    if (HasImage()) {
-        saturation = value;
-    }
+void Adjustments::SetSaturation(int value) {
+    saturation = value;
+    Requested();
 }
 
-void CImageProcessor::SetLevels(int black, int white) {
+void Adjustments::SetLevels(int black, int white) {
     levelsBlack = black;
     levelsWhite = white;
+    Requested();
 }
 
-bool CImageProcessor::AdjustmentPending() const {
+void Adjustments::SetWake(std::function<void()> function) {
+    wake = std::move(function);
+}
+
+void Adjustments::Requested() {
+    if (wake) {
+        wake();
+    }
+}
+
+bool Adjustments::Pending() const {
     return saturation != appliedSaturation || brightness != appliedBrightness ||
            contrast != appliedContrast || gammaPercent != appliedGamma || levelsBlack != appliedLevelsBlack ||
            levelsWhite != appliedLevelsWhite;
 }
 
-// Always from baseImage, so moving a slider back and forth never accumulates rounding. A step also runs
+void Adjustments::Reset() {
+    brightness = appliedBrightness = 0;
+    contrast = appliedContrast = 0;
+    saturation = appliedSaturation = 0;
+    levelsBlack = appliedLevelsBlack = 0;
+    gammaPercent = appliedGamma = 100;
+    levelsWhite = appliedLevelsWhite = 255;
+}
+
+// Always from the base, so moving a slider back and forth never accumulates rounding. A step also runs
 // once when its value has just returned to neutral, which shows the neutral mapping. The table steps are
 // chained into one pass, which maps 8-bit samples exactly as applying them one after another would.
-bool CImageProcessor::RecomputePreview() {
-    std::lock_guard guard(lock);
-    if (!HasImage() || !baseImage) {
+bool Adjustments::RecomputePreview(PictureDocument& picture) {
+    std::lock_guard guard(picture.Lock());
+    kit::CxImage* base = picture.Base();
+    kit::CxImage* current = picture.Current();
+    if (!picture.HasImage() || base == nullptr) {
         return false;
     }
     std::vector<std::array<std::uint8_t, 256>> tables;
@@ -74,11 +91,11 @@ bool CImageProcessor::RecomputePreview() {
     if (!saturate) {
         tables.push_back(levels);
     }
-    if (baseImage->IsDeep()) {
+    if (base->IsDeep()) {
         // 16-bit samples are interpolated within each table, so they go through them one by one.
-        currentImage->Copy(*baseImage);
+        current->Copy(*base);
         for (const auto& table : tables) {
-            currentImage->ApplyLut(table);
+            current->ApplyLut(table);
         }
     } else {
         std::array<std::uint8_t, 256> chained{};
@@ -88,23 +105,24 @@ bool CImageProcessor::RecomputePreview() {
         for (const auto& table : tables) {
             chained = kit::ChainTables(chained, table);
         }
-        currentImage->CopyMapped(*baseImage, chained);
+        current->CopyMapped(*base, chained);
     }
     if (saturate) {
-        currentImage->Saturate(appliedSaturation);
-        currentImage->ApplyLut(levels);
+        current->Saturate(appliedSaturation);
+        current->ApplyLut(levels);
     }
-    PixelsChanged();
+    picture.PixelsChanged();
     return true;
 }
 
-void CImageProcessor::ComputeHistogram() {
-    std::fill(std::begin(histogram), std::end(histogram), 0);
-    std::lock_guard guard(lock);
-    if (!HasImage() || !baseImage) {
+void Adjustments::ComputeHistogram(const PictureDocument& picture) {
+    histogram.fill(0);
+    std::lock_guard guard(picture.Lock());
+    const kit::CxImage* base = picture.Base();
+    if (!picture.HasImage() || base == nullptr) {
         return;
     }
-    cv::Mat samples = baseImage->Pixels();
+    cv::Mat samples = base->Pixels();
     if (samples.depth() != CV_8U) {
         samples.convertTo(samples, CV_8U, 1.0 / 256.0);
     }

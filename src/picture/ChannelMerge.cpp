@@ -130,7 +130,7 @@ bool MergeChannels(const MergeRequest& request, QString& error) {
     }
     CImageProcessor saver;
     if (!saver.SaveImageAs(merged, request.outputPath)) {
-        error = saver.lastError;
+        error = saver.LastError();
         return false;
     }
     return true;
@@ -196,7 +196,7 @@ bool MergeExposures(const QStringList& sources, const QString& output, QString& 
     kit::CxImage merged(out);
     CImageProcessor saver;
     if (!saver.SaveImageAs(merged, output)) {
-        error = saver.lastError;
+        error = saver.LastError();
         return false;
     }
     return true;

@@ -54,9 +54,9 @@ struct SourceFiles {
         picture.SetMetadata(metadata);
         CImageProcessor saver;
         // A TIFF keeps the picture as it is: 16-bit grey stays grey, 16-bit colour stays 16-bit.
-        saver.bitDepth = pixels.depth() == CV_16U ? 16 * pixels.channels() : 8;
+        saver.Picture().Identity().bitDepth = pixels.depth() == CV_16U ? 16 * pixels.channels() : 8;
         if (!saver.SaveImageAs(picture, path)) {
-            error = saver.lastError;
+            error = saver.LastError();
             return false;
         }
         return true;

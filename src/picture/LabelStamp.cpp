@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "picture/ImageProcessor.h"
-
 namespace picture {
 
 LabelPlacement PlaceLabels(int width, int height, double zoom, const QRect& rect, int dateLength,
@@ -38,21 +36,27 @@ int StampLength(const QString& text) {
     return length;
 }
 
-void CImageProcessor::DrawLabels(QPainter& painter, const QRect& rect) const {
-    if (labelText.isEmpty() && showDate == 0 && showTime == 0) {
+void LabelStamp::Clear() {
+    text.clear();
+    showDate = 0;
+    showTime = 0;
+}
+
+void LabelStamp::Draw(QPainter& painter, const QRect& rect, const QSize& pictureSize, float zoom,
+                      std::time_t taken) const {
+    if (text.isEmpty() && showDate == 0 && showTime == 0) {
         return;
     }
-    int width = 0;
-    int height = 0;
-    GetImageSize(&width, &height);
+    const int width = pictureSize.width();
+    const int height = pictureSize.height();
     if (width <= 0 || height <= 0) {
         return;
     }
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(pictureTime));
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(taken));
     const QString date = when.toString(QStringLiteral("yyyy-MM-dd"));
     const QString time = when.toString(QStringLiteral("HH:mm:ss"));
     const LabelPlacement at =
-        PlaceLabels(width, height, zoom, rect, StampLength(date), StampLength(time), StampLength(labelText));
+        PlaceLabels(width, height, zoom, rect, StampLength(date), StampLength(time), StampLength(text));
 
     QFont font;
     font.setStyleHint(QFont::SansSerif);
@@ -65,10 +69,10 @@ void CImageProcessor::DrawLabels(QPainter& painter, const QRect& rect) const {
         font.setStretch(std::clamp(at.fontWidth * 100 / natural, 1, 4000));
     }
     painter.setFont(font);
-    painter.setPen(labelColor);
+    painter.setPen(colour);
     painter.setBackgroundMode(Qt::TransparentMode);
-    const auto drawAt = [&painter](const QPoint& point, const QString& text) {
-        painter.drawText(QRect(point, QSize(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    const auto drawAt = [&painter](const QPoint& point, const QString& line) {
+        painter.drawText(QRect(point, QSize(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, line);
     };
     if (showDate != 0) {
         drawAt(at.date, date);
@@ -76,8 +80,8 @@ void CImageProcessor::DrawLabels(QPainter& painter, const QRect& rect) const {
     if (showTime != 0) {
         drawAt(at.time, time);
     }
-    if (!labelText.isEmpty()) {
-        drawAt(at.text, labelText);
+    if (!text.isEmpty()) {
+        drawAt(at.text, text);
     }
 }
 

@@ -1,16 +1,17 @@
 #include "pictureview/PreviewWorker.h"
 
-#include <chrono>
-
 #include "appcore/AppMessages.h"
 #include "picture/ImageProcessor.h"
 
 namespace pictureview {
 
 PreviewWorker::PreviewWorker(picture::CImageProcessor& processor, platform::WindowHandle view)
-    : processor(processor), view(view), thread([this] { Run(); }) {}
+    : processor(processor), view(view), thread([this] { Run(); }) {
+    processor.Adjust().SetWake([this] { Wake(); });
+}
 
 PreviewWorker::~PreviewWorker() {
+    processor.Adjust().SetWake(nullptr);
     {
         std::lock_guard guard(mutex);
         running = false;
@@ -19,29 +20,45 @@ PreviewWorker::~PreviewWorker() {
     thread.join();
 }
 
-void PreviewWorker::Delivered(std::intptr_t number) {
+void PreviewWorker::Wake() {
     {
         std::lock_guard guard(mutex);
-        delivered = std::max(delivered, number);
+        ++requests;
     }
     changed.notify_all();
 }
 
+void PreviewWorker::Painted(std::intptr_t number) {
+    {
+        std::lock_guard guard(mutex);
+        painted = std::max(painted, number);
+    }
+    changed.notify_all();
+}
+
+// Requests that come while a picture is computed or waits to be painted are taken up together by the next
+// round, which reads the latest values.
 void PreviewWorker::Run() {
-    while (running) {
-        if (!processor.AdjustmentPending() || !processor.RecomputePreview()) {
-            std::unique_lock wait(mutex);
-            changed.wait_for(wait, std::chrono::milliseconds(kPollMs), [this] { return !running; });
+    std::unique_lock hold(mutex);
+    while (true) {
+        changed.wait(hold, [this] { return !running || requests != taken; });
+        if (!running) {
+            return;
+        }
+        taken = requests;
+        hold.unlock();
+        const bool recomputed = processor.AdjustmentPending() && processor.RecomputePreview();
+        hold.lock();
+        if (!recomputed) {
             continue;
         }
-        // Sent, not posted: the next recomputation waits until this picture is on the screen. A view that is
-        // gone drops the message, and a view that is closing clears the run flag, so the wait always ends.
-        std::unique_lock wait(mutex);
         const std::intptr_t number = ++sent;
+        // A view that is gone drops the message; one that is closing clears the run flag, which ends the
+        // wait.
         if (!platform::PostMessage(view, appcore::kMsgAdjustRepaint, number)) {
-            break;
+            return;
         }
-        changed.wait(wait, [this, number] { return !running || delivered >= number; });
+        changed.wait(hold, [this, number] { return !running || painted >= number; });
     }
 }
 

@@ -28,7 +28,7 @@ CQVCaptureView::CQVCaptureView(CQVCaptureDoc& document, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     document.AddView(this);
-    Processor().viewWindow = this;
+    Processor().SetMessageOwner(this);
     Processor().CreateMeasure(this);
     // Escape reaches the view once it has been clicked.
     setFocusPolicy(Qt::ClickFocus);
@@ -38,8 +38,8 @@ CQVCaptureView::CQVCaptureView(CQVCaptureDoc& document, QWidget* parent)
 CQVCaptureView::~CQVCaptureView() {
     worker.reset();
     document.RemoveView(this);
-    if (Processor().viewWindow == this) {
-        Processor().viewWindow = nullptr;
+    if (Processor().MessageOwner() == this) {
+        Processor().SetMessageOwner(nullptr);
     }
 }
 
@@ -125,17 +125,21 @@ bool CQVCaptureView::PreviewWorkerRunning() const {
 
 platform::LResult CQVCaptureView::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     if (msg == appcore::kMsgAdjustRepaint) {
-        // The preview worker has recomputed the picture and waits for this message to be taken. The reduced
-        // copy of the screen is made again even when the pixels were changed in place.
+        // The preview worker has recomputed the picture and waits until it is painted. The reduced copy of
+        // the screen is made again even when the pixels were changed in place.
         {
-            std::lock_guard guard(Processor().lock);
+            std::lock_guard guard(Processor().Picture().Lock());
             Processor().PixelsChanged();
         }
         Q_EMIT ZoomChanged(Processor().GetZoom());
-        update();
-        if (worker) {
-            worker->Delivered(wParam);
+        if (wParam != 0) {
+            previewDue = wParam;
         }
+        // A view nobody sees gets no paint: the worker must not wait for one.
+        if (!isVisible() || visibleRegion().isEmpty()) {
+            PreviewPainted();
+        }
+        update();
         return 0;
     }
     return platform::Window::OnMessage(msg, wParam, lParam);
@@ -159,10 +163,24 @@ void CQVCaptureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setClipRect(QRect(QPoint(0, 0), ClientSize()));
     Processor().Draw(*this, painter);
+    PreviewPainted();
+}
+
+void CQVCaptureView::PreviewPainted() {
+    if (previewDue != 0 && worker) {
+        worker->Painted(previewDue);
+    }
+    previewDue = 0;
 }
 
 void CQVCaptureView::resizeEvent(QResizeEvent*) {
     LayoutScrollBars();
+}
+
+// Hidden before the paint came: none will, until the view is shown again.
+void CQVCaptureView::hideEvent(QHideEvent* e) {
+    PreviewPainted();
+    platform::Window::hideEvent(e);
 }
 
 void CQVCaptureView::mousePressEvent(QMouseEvent* e) {
@@ -199,7 +217,7 @@ void CQVCaptureView::mouseMoveEvent(QMouseEvent* e) {
         MeasureMouse(picture::CImageProcessor::MeasureMouse::Move, point);
         return;
     }
-    if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
+    if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().View().CropTracker().IsTracking()) {
         Processor().TrackCropTo(point);
     } else if (leftHeld && document.mouseMode == CQVCaptureDoc::kModePan) {
         // In crop mode the held button belongs to the tracker: once Escape ended its band, the rest of the
@@ -218,7 +236,7 @@ void CQVCaptureView::mouseReleaseEvent(QMouseEvent* e) {
         Q_EMIT document.MeasureRefresh();
         return;
     }
-    if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().cropTracker.IsTracking()) {
+    if (document.mouseMode == CQVCaptureDoc::kModeCrop && Processor().View().CropTracker().IsTracking()) {
         Processor().EndCropTracking(*this);
         OnUpdate();
     }
@@ -241,31 +259,31 @@ void CQVCaptureView::mouseDoubleClickEvent(QMouseEvent* e) {
 // The measurement object repaints the view itself while a unit is drawn; the cursor shows its tool.
 void CQVCaptureView::MeasureMouse(picture::CImageProcessor::MeasureMouse event, const QPoint& point) {
     Processor().MeasureMouseEvent(event, *this, point);
-    if (Processor().measure) {
-        setCursor(Processor().measure->Cursor());
+    if (Processor().Measure().Object()) {
+        setCursor(Processor().Measure().Object()->Cursor());
     }
 }
 
 void CQVCaptureView::CancelMeasureUnit() {
-    if (Processor().measure) {
-        Processor().measure->CancelUnit();
+    if (Processor().Measure().Object()) {
+        Processor().Measure().Object()->CancelUnit();
     }
 }
 
 void CQVCaptureView::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && document.mouseMode == CQVCaptureDoc::kModeCrop &&
-        Processor().cropTracker.IsTracking()) {
+        Processor().View().CropTracker().IsTracking()) {
         Processor().CancelCropTracking();
         update();
         return;
     }
-    if (document.mouseMode == CQVCaptureDoc::kModeMeasure && Processor().measure) {
+    if (document.mouseMode == CQVCaptureDoc::kModeMeasure && Processor().Measure().Object()) {
         if (e->key() == Qt::Key_Escape) {
             CancelMeasureUnit();
             return;
         }
         if (e->key() == Qt::Key_Delete) {
-            Processor().measure->DeleteSelectedUnit();
+            Processor().Measure().Object()->DeleteSelectedUnit();
             return;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <cstdint>
 #include <memory>
 
 #include "picture/ImageProcessor.h"
@@ -58,6 +59,7 @@ protected:
     void OnCommand(int controlId, int notifyCode) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -68,6 +70,8 @@ protected:
 private:
     void MeasureMouse(picture::CImageProcessor::MeasureMouse event, const QPoint& point);
     void CancelMeasureUnit();
+    // Tells the worker that the picture it waits on is on the screen.
+    void PreviewPainted();
     void SetScrollSizes(const QSize& size);
     void LayoutScrollBars();
 
@@ -77,6 +81,8 @@ private:
     QSize scrollSize;
     ui::CSkinMenu* popup = nullptr;
     std::unique_ptr<PreviewWorker> worker;
+    // The preview worker's recomputation whose picture the next paint shows; 0 when none waits.
+    std::intptr_t previewDue = 0;
 };
 
 }  // namespace pictureview

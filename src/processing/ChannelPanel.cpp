@@ -128,7 +128,7 @@ void CChannelPanel::Split() {
 
 void CChannelPanel::SaveChannels() {
     SetItemText(kSplit, res::LoadString(res::kStrRgbSplit));
-    const QString picturePath = peers.document.Processor().filePath;
+    const QString picturePath = peers.document.Processor().Identity().path;
     const QStringList targets = picture::ChannelPaths(picturePath);
     QStringList failures;
     if (targets.isEmpty()) {

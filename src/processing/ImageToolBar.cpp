@@ -195,7 +195,7 @@ void CImageToolBar::SaveBesideOriginal() {
     LeaveCropMode();
     peers.infoPanel.TakeNoteFromPanel();
     Processor().Commit();
-    const QString target = picture::CImageProcessor::BakPathFor(Processor().filePath);
+    const QString target = picture::CImageProcessor::BakPathFor(Processor().Identity().path);
     if (target.isEmpty() || !Processor().SavePicture(target)) {
         return;
     }

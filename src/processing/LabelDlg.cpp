@@ -31,30 +31,30 @@ void CLabelDlg::ResetLabelPanel() {
     SetChecked(kDate, false);
     SetChecked(kTime, false);
     SetItemText(kText, {});
-    peers.document.Processor().labelText.clear();
+    peers.document.Processor().Labels().SetText({});
 }
 
 void CLabelDlg::RefreshLabelPanel() {
     const picture::CImageProcessor& processor = peers.document.Processor();
-    SetChecked(kDate, processor.showDate != 0);
-    SetChecked(kTime, processor.showTime != 0);
-    if (ItemText(kText) != processor.labelText) {
-        SetItemText(kText, processor.labelText);
+    SetChecked(kDate, processor.Labels().ShowDate() != 0);
+    SetChecked(kTime, processor.Labels().ShowTime() != 0);
+    if (ItemText(kText) != processor.Labels().Text()) {
+        SetItemText(kText, processor.Labels().Text());
     }
-    SetSwatchColor(processor.labelColor);
+    SetSwatchColor(processor.Labels().Colour());
 }
 
 void CLabelDlg::ChooseColour() {
     if (const std::optional<QColor> chosen = platform::Prompts().ChooseColor(swatchColor, window())) {
         SetSwatchColor(*chosen);
-        peers.document.Processor().labelColor = *chosen;
+        peers.document.Processor().Labels().SetColour(*chosen);
     }
 }
 
 void CLabelDlg::OnCommand(int controlId, int notifyCode) {
     picture::CImageProcessor& processor = peers.document.Processor();
     if (controlId == kText && notifyCode == platform::kEditChange) {
-        processor.labelText = ItemText(kText);
+        processor.Labels().SetText(ItemText(kText));
         peers.view.update();
         return;
     }
@@ -63,11 +63,11 @@ void CLabelDlg::OnCommand(int controlId, int notifyCode) {
     }
     switch (controlId) {
         case kDate:
-            processor.showDate = IsChecked(kDate) ? 1 : 0;
+            processor.Labels().SetShowDate(IsChecked(kDate) ? 1 : 0);
             peers.view.update();
             break;
         case kTime:
-            processor.showTime = IsChecked(kTime) ? 1 : 0;
+            processor.Labels().SetShowTime(IsChecked(kTime) ? 1 : 0);
             peers.view.update();
             break;
         case kSave:

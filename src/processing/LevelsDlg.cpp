@@ -58,8 +58,8 @@ CLevelsDlg::CLevelsDlg(picture::CImageProcessor& processor, QDialog& host)
         title->setAttribute(Qt::WA_TranslucentBackground);
     }
     processor.ComputeHistogram();
-    restoreBlack = processor.levelsBlack;
-    restoreWhite = processor.levelsWhite;
+    restoreBlack = processor.Adjust().LevelsBlack();
+    restoreWhite = processor.Adjust().LevelsWhite();
     ShowPoints(restoreBlack, restoreWhite);
     // Escape and the window's close rejects the dialog: that is Cancel too.
     connect(&host, &QDialog::rejected, this, [this] { RestorePoints(); });
@@ -122,7 +122,7 @@ platform::LResult CLevelsDlg::OnMessage(unsigned msg, platform::WParam wParam, p
         return 0;
     }
     if (msg == ui::kMsgKillFocus && (wParam == kBlack || wParam == kWhite)) {
-        ShowPoints(processor.levelsBlack, processor.levelsWhite);
+        ShowPoints(processor.Adjust().LevelsBlack(), processor.Adjust().LevelsWhite());
         return 0;
     }
     return CSkinPanel::OnMessage(msg, wParam, lParam);
@@ -134,7 +134,7 @@ void CLevelsDlg::OnCommand(int controlId, int notifyCode) {
     }
     switch (controlId) {
         case kAuto:
-            SetPoints(processor.autoBlack, processor.autoWhite);
+            SetPoints(processor.Adjust().AutoBlack(), processor.Adjust().AutoWhite());
             break;
         case kOk:
             host.done(kOk);
@@ -155,7 +155,7 @@ void CLevelsDlg::paintEvent(QPaintEvent* e) {
     const QRect area = HistogramArea();
     painter.fillRect(area, QColor(191, 191, 191));
     long long sum = 0;
-    for (int count : processor.histogram) {
+    for (int count : processor.Adjust().Histogram()) {
         sum += count;
     }
     const int average = static_cast<int>(sum / 256);
@@ -163,7 +163,7 @@ void CLevelsDlg::paintEvent(QPaintEvent* e) {
     // One pixel in from the area's left and bottom edges.
     const int base = area.top() + area.height() - 2;
     for (int i = 0; i < 256; ++i) {
-        const int bar = BarHeight(processor.histogram[i], average);
+        const int bar = BarHeight(processor.Adjust().Histogram()[i], average);
         if (bar > 0) {
             const int x = area.left() + 1 + i;
             painter.drawLine(x, base, x, base - bar + 1);
@@ -172,10 +172,10 @@ void CLevelsDlg::paintEvent(QPaintEvent* e) {
     const int top = area.top() + 1;
     const int bottom = area.top() + area.height() - 2;
     painter.setPen(Qt::black);
-    const int blackX = MarkerX(area.left(), area.width(), processor.levelsBlack);
+    const int blackX = MarkerX(area.left(), area.width(), processor.Adjust().LevelsBlack());
     painter.drawLine(blackX, top, blackX, bottom);
     painter.setPen(Qt::white);
-    const int whiteX = MarkerX(area.left(), area.width(), processor.levelsWhite);
+    const int whiteX = MarkerX(area.left(), area.width(), processor.Adjust().LevelsWhite());
     painter.drawLine(whiteX, top, whiteX, bottom);
 }
 

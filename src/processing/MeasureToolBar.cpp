@@ -103,7 +103,7 @@ void CMeasureToolBar::ResetTools() {
     Processor().DeleteAllUnits();
     Processor().ShowScaleLine(0);
     // By the processor's record rather than the box: the two must not drift apart.
-    if (Processor().unitsLocked) {
+    if (Processor().Measure().UnitsLocked()) {
         Processor().ToggleUnitLock();
     }
     for (int id : kBoxOfTool) {
@@ -154,11 +154,11 @@ void CMeasureToolBar::OnCommand(int controlId, int notifyCode) {
         case kCalibrate:
         case kCalibrationTable:
         case kMeasureTable:
-            if (hasPicture && Processor().measure) {
+            if (hasPicture && Processor().Measure().Object()) {
                 const int code = controlId == kCalibrate          ? measurelib::CQVMeasure::kCalibrate
                                  : controlId == kCalibrationTable ? measurelib::CQVMeasure::kCalibrationTable
                                                                   : measurelib::CQVMeasure::kMeasureTable;
-                measurelib::CQVMeasure::MenuItemEvent(code, Processor().measure.get());
+                measurelib::CQVMeasure::MenuItemEvent(code, Processor().Measure().Object());
             }
             break;
         case kPrecision:
@@ -171,7 +171,7 @@ void CMeasureToolBar::OnCommand(int controlId, int notifyCode) {
                 Processor().ToggleUnitLock();
             }
             // Without a picture nothing is locked, and the box says so.
-            SetChecked(kLock, Processor().unitsLocked);
+            SetChecked(kLock, Processor().Measure().UnitsLocked());
             break;
         case kScaleBar:
             if (hasPicture) {

@@ -85,38 +85,25 @@ bool CPicturePane::ShowFile(const QString& path) {
 
 // Quietly: the panel that saves the panes reports one failure for all of them.
 bool CPicturePane::SavePicture(const QString& path) {
-    std::lock_guard guard(processor->lock);
-    return processor->HasImage() && processor->SaveImageAs(*processor->currentImage, path);
+    return processor->SaveShownAs(path);
 }
 
 bool CPicturePane::ShowChannel(picture::CImageProcessor& source, int channel) {
     kit::CxImage copy;
     {
-        std::lock_guard guard(source.lock);
+        std::lock_guard guard(source.Picture().Lock());
         if (!source.HasImage()) {
             return false;
         }
         if (channel >= 0 && channel <= 2) {
-            if (!source.currentImage->SplitChannel(channel, copy)) {
+            if (!source.Picture().Current()->SplitChannel(channel, copy)) {
                 return false;
             }
         } else {
-            copy.Copy(*source.currentImage);
+            copy.Copy(*source.Picture().Current());
         }
     }
-    {
-        std::lock_guard guard(processor->lock);
-        processor->currentImage = std::make_unique<kit::CxImage>(copy);
-        processor->baseImage = std::make_unique<kit::CxImage>(copy);
-        processor->committedImage.Copy(copy);
-        processor->PixelsChanged();
-    }
-    processor->zoom = 1.0f;
-    processor->labelText.clear();
-    processor->showDate = 0;
-    processor->showTime = 0;
-    processor->filePath.clear();
-    processor->fileName.clear();
+    processor->ShowCopy(copy);
     Relayout();
     return true;
 }
@@ -124,7 +111,7 @@ bool CPicturePane::ShowChannel(picture::CImageProcessor& source, int channel) {
 void CPicturePane::SetPaneZoom(float zoom) {
     paneZoom = zoom;
     if (processor->HasImage()) {
-        processor->zoom = zoom;
+        processor->View().SetZoom(zoom);
     }
     Relayout();
 }

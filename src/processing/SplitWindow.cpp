@@ -59,7 +59,7 @@ QStringList CSplitWindow::SaveChannels(const QStringList& paths, QStringList& fa
         if (pane != nullptr && pane->SavePicture(paths[i])) {
             saved.append(paths[i]);
         } else if (pane != nullptr && pane->Processor().HasImage()) {
-            failures.append(pane->Processor().lastError);
+            failures.append(pane->Processor().LastError());
         } else {
             failures.append(
                 QCoreApplication::translate("processing", "Cannot save \"%1\": no channel is shown.")

@@ -107,10 +107,10 @@ CFileSaveDlg::CFileSaveDlg(appcore::PreviewControl& preview, CaptureDisplay& dis
 
 void CFileSaveDlg::LoadScaleList() {
     platform::ListControl* list = platform::AsListControl(Item(kScale));
-    if (list == nullptr || !pictures.measure) {
+    if (list == nullptr || !pictures.Measure().Object()) {
         return;
     }
-    const measurelib::CalibrationTable& table = pictures.measure->Calibrations();
+    const measurelib::CalibrationTable& table = pictures.Measure().Object()->Calibrations();
     list->ResetContent();
     for (const measurelib::Calibration& calibration : table.Items()) {
         list->AddString(ScaleChoiceText(calibration));
@@ -119,11 +119,12 @@ void CFileSaveDlg::LoadScaleList() {
 }
 
 void CFileSaveDlg::ChooseScale(int index) {
-    if (!pictures.measure || index < 0 || !pictures.measure->Calibrations().SetCurrent(size_t(index))) {
+    if (!pictures.Measure().Object() || index < 0 ||
+        !pictures.Measure().Object()->Calibrations().SetCurrent(size_t(index))) {
         return;
     }
     std::string error;
-    if (!pictures.measure->SaveSettings(&error)) {
+    if (!pictures.Measure().Object()->SaveSettings(&error)) {
         platform::Prompts().MessageBox(
             QCoreApplication::translate("saving", "The calibration was not saved: ") +
                 platform::ReasonText(error),
@@ -222,9 +223,9 @@ bool CFileSaveDlg::Capture() {
     record.captureRequest = 1;
     record.notifyWindow = &display.CaptureNotifyWindow();
     // Captures carry the calibration of the user's table, never a scale that the open picture brought.
-    const kit::PictureScale scale = pictures.measure
-                                        ? picture::ScaleOf(pictures.measure->Calibrations().Current())
-                                        : picture::ScaleOf(picture::ProgramCalibration());
+    const kit::PictureScale scale =
+        pictures.Measure().Object() ? picture::ScaleOf(pictures.Measure().Object()->Calibrations().Current())
+                                    : picture::ScaleOf(picture::ProgramCalibration());
     record.scaleUnitsPerPixel = scale.unitsPerPixel;
     record.scaleUnit = scale.unit;
     record.scaleName = scale.name;

@@ -130,7 +130,7 @@ void CPictureInfoDlg::RefreshInfo() {
 }
 
 void CPictureInfoDlg::TakeNoteFromPanel() {
-    processor.noteText = ItemText(kNote);
+    processor.SetNoteText(ItemText(kNote));
 }
 
 void CPictureInfoDlg::SaveNoteOrRename() {

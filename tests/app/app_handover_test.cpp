@@ -20,6 +20,7 @@
 #include "pages/ManageView.h"
 #include "picture/ImageProcessor.h"
 #include "picture/NoteStore.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "platform/Environment.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/Settings.h"
@@ -112,8 +113,8 @@ TEST_F(RunningCopy, APictureHandedOverOpensInTheRunningWindowOnTheProcessPage) {
     prompts->ClearRecords();
     const QString picture = WritePng(folder.filePath("from-file-manager.png"));
     ASSERT_TRUE(LaterStartHandsOver({picture}));
-    EXPECT_EQ(picture::CImageProcessor::Main().filePath, picture);
-    EXPECT_TRUE(picture::CImageProcessor::Main().HasImage());
+    EXPECT_EQ(running.MainFrame()->Document().Processor().Identity().path, picture);
+    EXPECT_TRUE(running.MainFrame()->Document().Processor().HasImage());
     EXPECT_EQ(running.MainFrame()->ManageView()->CurrentTab(), 2);
     EXPECT_TRUE(prompts->RecordsOf(PromptKind::MessageBox).empty());
 }
@@ -122,9 +123,9 @@ TEST_F(RunningCopy, WhatIsNoPictureIsRefusedWithTheReasonAndNothingOpens) {
     CQVCaptureApp running;
     ASSERT_TRUE(running.InitInstance(Line({"--camera=none", "--tab=1"})));
     prompts->ClearRecords();
-    const QString before = picture::CImageProcessor::Main().filePath;
+    const QString before = running.MainFrame()->Document().Processor().Identity().path;
     ASSERT_TRUE(LaterStartHandsOver({folder.path()}));
-    EXPECT_EQ(picture::CImageProcessor::Main().filePath, before);
+    EXPECT_EQ(running.MainFrame()->Document().Processor().Identity().path, before);
     EXPECT_EQ(running.MainFrame()->ManageView()->CurrentTab(), 1);
     const auto boxes = prompts->RecordsOf(PromptKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
@@ -192,7 +193,7 @@ TEST_F(OldLocations, NotesBesideTheProgramMoveToTheDataFolderOnceAndTheUserIsTol
         CQVCaptureApp app(OldProgramFolder());
         ASSERT_TRUE(app.InitInstance(Line({"--camera=none", picture})));
         EXPECT_FALSE(QFileInfo::exists(OldProgramFolder() + "PicRecord"));
-        EXPECT_EQ(picture::CImageProcessor::Main().noteText, QStringLiteral("nucleus stained"))
+        EXPECT_EQ(app.MainFrame()->Document().Processor().Identity().note, QStringLiteral("nucleus stained"))
             << "the open picture shows its carried note";
         EXPECT_TRUE(QFileInfo::exists(NewNote("other.jpg20250101101010.ini")));
         const auto boxes = prompts->RecordsOf(PromptKind::MessageBox);

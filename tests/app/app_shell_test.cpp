@@ -152,7 +152,7 @@ TEST_F(ShellTest, AMeasurementFileThatCannotBeUsedWholeIsReportedOnceTheWindowIs
         EXPECT_EQ(std::filesystem::exists(copy), c.kept) << c.what;
         if (c.kept) {
             EXPECT_TRUE(text.contains(QString::fromStdString(copy.string()))) << text.toStdString();
-            measurelib::CQVMeasure& measure = *frame->Document().Processor().measure;
+            measurelib::CQVMeasure& measure = *frame->Document().Processor().Measure().Object();
             EXPECT_EQ(measure.Calibrations().Items().size(), 2u)
                 << "pixels and the calibration that could be read";
             std::string error;

@@ -22,6 +22,7 @@
 #include "pages/CaptureToolBar.h"
 #include "pages/ManageView.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "platform/ScriptedPrompts.h"
 #include "res/ControlIds.h"
 #include "res/StringIds.h"
@@ -190,7 +191,7 @@ TEST_F(AppTest, APictureOnTheCommandLineStaysOpenWithItsFolderInTheStrip) {
     const QString chosen = folder.filePath("b.png");
     CQVCaptureApp app;
     ASSERT_TRUE(app.InitInstance(Line({"--camera=none", chosen})));
-    EXPECT_EQ(picture::CImageProcessor::Main().filePath, chosen);
+    EXPECT_EQ(app.MainFrame()->Document().Processor().Identity().path, chosen);
     thumbstrip::CThumbStripDlg& strip = *app.MainFrame()->Strip();
     std::vector<QString> listed;
     frametest::ThumbList(strip).GetPictureList(listed);
@@ -217,7 +218,7 @@ TEST_F(AppTest, WithoutAPictureTheCameraFolderOpensAtItsFirstPicture) {
     thumbstrip::CThumbStripDlg& strip = *app.MainFrame()->Strip();
     const QString first = frametest::ThumbList(strip).GetPathAt(0);
     EXPECT_TRUE(first.startsWith(folder.path() + u'/')) << first.toStdString();
-    EXPECT_EQ(picture::CImageProcessor::Main().filePath, first);
+    EXPECT_EQ(app.MainFrame()->Document().Processor().Identity().path, first);
     const CameraCaptureConfig original = mgr;
     ZORIzidedSetCameraCaptureConfig(&original);
 }
@@ -231,7 +232,7 @@ TEST_F(AppTest, AnUnreadablePictureOnTheCommandLineStillStartsTheProgram) {
     file.close();
     CQVCaptureApp app;
     EXPECT_TRUE(app.InitInstance(Line({"--camera=none", broken})));
-    EXPECT_NE(picture::CImageProcessor::Main().filePath, broken);
+    EXPECT_NE(app.MainFrame()->Document().Processor().Identity().path, broken);
 }
 
 TEST_F(AppTest, CameraStartedMessageStartsThePreviewAndShowsTheLiveWindows) {

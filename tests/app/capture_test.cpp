@@ -369,7 +369,7 @@ TEST_F(CaptureFromProgram, TheStripAfterACaptureSelectsAndDeletesTheRightFile) {
     ASSERT_EQ(newFiles.size(), 1);
     const QString captured = shots + newFiles[0];
     Strip().ClickItem(0);
-    EXPECT_EQ(Processor().filePath, captured);
+    EXPECT_EQ(Processor().Identity().path, captured);
     Thumbs().item(0)->setSelected(true);
     prompts->QueueAnswer(platform::IDYES);
     Strip().DeleteSelected();
@@ -400,7 +400,7 @@ TEST_F(CaptureFromProgram, ACameraThatComesBackOnlyRestartsThePreview) {
     zorizided::testseam::ReplugSimCamera(4, camera);
     unplugged = false;
     ASSERT_TRUE(testsupport::WaitFor([] { return appcore::CameraPreviewing(); }));
-    EXPECT_EQ(Processor().filePath, picture);
+    EXPECT_EQ(Processor().Identity().path, picture);
     EXPECT_EQ(frame->ManageView()->CurrentTab(), 2);
     EXPECT_FALSE(frame->LivePreview()->isVisible()) << "the live windows stay off the process page";
     zorizided::testseam::UnplugSimCamera(second);
@@ -502,7 +502,7 @@ TEST_F(CaptureFromProgram, CompressorDialogListsTheEncodersAndTheirSettings) {
 // The file-save section's scale list shows the calibration the next capture carries and chooses another: the
 // measurement's current calibration, kept for the next start. The pixel scale gives pictures without one.
 TEST_F(CaptureFromProgram, TheScaleListChoosesTheCalibrationCapturesCarry) {
-    measurelib::CQVMeasure& measure = *Processor().measure;
+    measurelib::CQVMeasure& measure = *Processor().Measure().Object();
     measure.Calibrations().Add({"10x", 0.65, "µm"}, nullptr);
     measure.Calibrations().Add({"40x", 0.1625, "µm"}, nullptr);
     CapturePage().RefreshAllPanels();

@@ -15,6 +15,7 @@
 #include "pages/ManageView.h"
 #include "pages/ProcessPage.h"
 #include "picture/ImageProcessor.h"
+#include "pictureview/QVCaptureDoc.h"
 #include "platform/Window.h"
 #include "res/ControlIds.h"
 #include "thumbstrip/ThumbListCtrl.h"
@@ -38,9 +39,8 @@ protected:
     // `backend` is "sim" for the simulated cameras or "none" for a program without a camera.
     void MakeFrame(const char* backend = "none") {
         ASSERT_EQ(ZORIzidedSelectBackend(backend), 1);
-        Processor().CloseImage();
         frame = std::make_unique<app::CMainFrame>();
-        Processor().noteFolder = Folder() + QStringLiteral("program/");
+        Processor().Files().SetNoteFolder(Folder() + QStringLiteral("program/"));
         frame->resize(1600, 1000);
         frame->show();
     }
@@ -65,7 +65,7 @@ protected:
         librarytest::AppEnvironment::TearDown();
     }
 
-    picture::CImageProcessor& Processor() const { return picture::CImageProcessor::Main(); }
+    picture::CImageProcessor& Processor() const { return frame->Document().Processor(); }
     pages::CCapturePage& CapturePage() const { return *frame->ManageView()->CapturePage(); }
     pages::CManagePage& ManagePage() const { return *frame->ManageView()->ManagePage(); }
     pages::CProcessPage& ProcessPage() const { return *frame->ManageView()->ProcessPage(); }

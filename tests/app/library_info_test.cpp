@@ -56,7 +56,7 @@ protected:
         panel = ManagePage().PictureInfoPanel();
         picture = WritePicture(Folder() + QStringLiteral("photo.jpg"), Pattern(30, 20));
         Strip().ShowFolderAndOpenFirst(Folder());
-        ASSERT_EQ(processor.filePath, picture);
+        ASSERT_EQ(Processor().Identity().path, picture);
         panel->RefreshInfo();
         // Away from neutral, so that a return to neutral shows.
         BrightnessSlider().SetPos(40);
@@ -70,10 +70,9 @@ protected:
         panel->Command(info::kSave);
     }
     QString NoteOf(const QString& name) const {
-        return picture::ReadNote(processor.noteFolder, name, processor.pictureTime);
+        return picture::ReadNote(Processor().Files().NoteFolder(), name, Processor().Identity().time);
     }
 
-    picture::CImageProcessor& processor = picture::CImageProcessor::Main();
     thumbstrip::CPictureInfoDlg* panel = nullptr;
     QString picture;
 };
@@ -82,8 +81,8 @@ TEST_F(InfoPanel, ShowsThePicturesDetails) {
     EXPECT_EQ(panel->ItemText(info::kName), QStringLiteral("photo.jpg"));
     EXPECT_EQ(panel->ItemText(info::kBitDepth), QStringLiteral("24"));
     EXPECT_EQ(panel->ItemText(info::kSize), QStringLiteral("30x20"));
-    EXPECT_EQ(panel->ItemText(info::kTime), processor.timeText);
-    EXPECT_EQ(panel->ItemText(info::kFileSize), processor.sizeText);
+    EXPECT_EQ(panel->ItemText(info::kTime), Processor().Identity().timeText);
+    EXPECT_EQ(panel->ItemText(info::kFileSize), Processor().Identity().sizeText);
 }
 
 TEST_F(InfoPanel, SameNameWithAnotherExtensionSavesOnlyTheNote) {
@@ -110,9 +109,9 @@ TEST_F(InfoPanel, RenameMovesTheFileAndKeepsTheNote) {
     EXPECT_EQ(MessageBoxes()[0].stringId, res::kStrAskRename);
     EXPECT_TRUE(QFile::exists(renamed));
     EXPECT_FALSE(QFile::exists(picture));
-    EXPECT_EQ(processor.filePath, renamed);
-    EXPECT_FALSE(QFile::exists(
-        picture::NoteFilePath(processor.noteFolder, QStringLiteral("photo.jpg"), processor.pictureTime)));
+    EXPECT_EQ(Processor().Identity().path, renamed);
+    EXPECT_FALSE(QFile::exists(picture::NoteFilePath(
+        Processor().Files().NoteFolder(), QStringLiteral("photo.jpg"), Processor().Identity().time)));
     EXPECT_EQ(NoteOf(QStringLiteral("my.picture.jpg")), QStringLiteral("kept"));
     EXPECT_EQ(frametest::ThumbList(Strip()).GetPathAt(0), renamed);
     EXPECT_EQ(BrightnessSlider().GetPos(), 0) << "a rename brings the adjustments back to neutral";
@@ -123,8 +122,8 @@ TEST_F(InfoPanel, RenameMovesTheFileAndKeepsTheNote) {
 // reads the file and the reason. A rename then keeps the note under the old name.
 TEST_F(InfoPanel, ANoteThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     Save(QStringLiteral("photo.jpg"), QStringLiteral("first"));
-    const QString blocked =
-        picture::NoteFilePath(processor.noteFolder, QStringLiteral("renamed.jpg"), processor.pictureTime);
+    const QString blocked = picture::NoteFilePath(Processor().Files().NoteFolder(),
+                                                  QStringLiteral("renamed.jpg"), Processor().Identity().time);
     ASSERT_TRUE(QDir().mkpath(blocked));
     for (const char* typed : {"renamed", "renamed.jpg"}) {
         prompts->ClearRecords();
@@ -135,7 +134,7 @@ TEST_F(InfoPanel, ANoteThatCannotBeWrittenIsReportedAndTheOldOneKept) {
             << text.toStdString();
         EXPECT_EQ(NoteOf(QStringLiteral("photo.jpg")), QStringLiteral("first")) << typed;
     }
-    EXPECT_EQ(processor.filePath, Folder() + QStringLiteral("renamed.jpg"))
+    EXPECT_EQ(Processor().Identity().path, Folder() + QStringLiteral("renamed.jpg"))
         << "the picture itself was renamed";
 }
 

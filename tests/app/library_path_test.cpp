@@ -36,7 +36,7 @@ TEST_F(PathPanel, BrowseListsTheChosenFolderAndOpensItsFirstPicture) {
     EXPECT_EQ(asked[0].initialPath, QStringLiteral("/start/here/"));
     EXPECT_EQ(panel->FolderPath(), Folder());
     EXPECT_EQ(frametest::ThumbList(Strip()).Folder(), Folder());
-    EXPECT_EQ(Processor().filePath, picture);
+    EXPECT_EQ(Processor().Identity().path, picture);
 }
 
 TEST_F(PathPanel, CancelChangesNothing) {

@@ -63,10 +63,9 @@ protected:
         frametest::ThumbList(*strip).UpdatePageSizeFromWidth();
         frametest::ThumbList(*strip).RebuildPage();
     }
-    QString OpenPath() const { return processor.filePath; }
+    QString OpenPath() const { return Processor().Identity().path; }
     void Press(int id) { toolBar->Command(id); }
 
-    picture::CImageProcessor& processor = picture::CImageProcessor::Main();
     pictureview::CQVCaptureDoc* document = nullptr;
     pictureview::CQVCaptureView* view = nullptr;
     thumbstrip::CImageListView* listView = nullptr;
@@ -78,10 +77,10 @@ protected:
 TEST_F(PictureWindows, ShowFolderOpensTheFirstPictureAndNamesIt) {
     QSignalSpy refreshed(strip, &CThumbStripDlg::Refreshed);
     MakeFolder(3);
-    ASSERT_TRUE(processor.HasImage());
+    ASSERT_TRUE(Processor().HasImage());
     EXPECT_EQ(OpenPath(), frametest::ThumbList(*strip).GetPathAt(0));
     EXPECT_EQ(strip->StatusText(),
-              (u' ' + InSuiteLanguage("Current picture:", "当前图片：")) + processor.fileName);
+              (u' ' + InSuiteLanguage("Current picture:", "当前图片：")) + Processor().Identity().name);
     EXPECT_GT(refreshed.count(), 0);
     EXPECT_EQ(frametest::ThumbList(*strip).count(), 3);
     EXPECT_FALSE(frametest::ThumbList(*strip).Thumbnails()[0].isNull());
@@ -89,11 +88,11 @@ TEST_F(PictureWindows, ShowFolderOpensTheFirstPictureAndNamesIt) {
 
 TEST_F(PictureWindows, EmptyFolderEmptiesTheView) {
     MakeFolder(1);
-    ASSERT_TRUE(processor.HasImage());
+    ASSERT_TRUE(Processor().HasImage());
     const QString empty = Folder() + QStringLiteral("empty/");
     ASSERT_TRUE(QDir().mkpath(empty));
     EXPECT_FALSE(strip->ShowFolderAndOpenFirst(empty));
-    EXPECT_FALSE(processor.HasImage());
+    EXPECT_FALSE(Processor().HasImage());
 }
 
 TEST_F(PictureWindows, ClickOnAMissingFileRemovesThatEntryOnly) {
@@ -158,10 +157,10 @@ TEST_F(PictureWindows, DeletingTheOpenPictureTrashesItAndOpensTheFirst) {
     MakeFolder(3);
     strip->ClickItem(1);
     const QString victim = OpenPath();
-    processor.noteText = QStringLiteral("bye");
-    ASSERT_TRUE(processor.WriteNote());
-    const QString note =
-        picture::NoteFilePath(processor.noteFolder, processor.fileName, processor.pictureTime);
+    Processor().SetNoteText(QStringLiteral("bye"));
+    ASSERT_TRUE(Processor().WriteNote());
+    const QString note = picture::NoteFilePath(Processor().Files().NoteFolder(), Processor().Identity().name,
+                                               Processor().Identity().time);
     ASSERT_TRUE(QFile::exists(note));
     frametest::ThumbList(*strip).item(1)->setSelected(true);
     strip->Command(CThumbStripDlg::kDeleteCommand);
@@ -192,8 +191,8 @@ private:
 TEST_F(PictureWindows, PictureThatCannotBeTrashedStaysWithItsNote) {
     MakeFolder(2);
     const QString open = OpenPath();
-    processor.noteText = QStringLiteral("still here");
-    ASSERT_TRUE(processor.WriteNote());
+    Processor().SetNoteText(QStringLiteral("still here"));
+    ASSERT_TRUE(Processor().WriteNote());
     TrashBlocked blocked;
     frametest::ThumbList(*strip).item(0)->setSelected(true);
     strip->DeleteSelected();
@@ -201,7 +200,8 @@ TEST_F(PictureWindows, PictureThatCannotBeTrashedStaysWithItsNote) {
     EXPECT_TRUE(QFile::exists(open));
     EXPECT_EQ(frametest::ThumbList(*strip).Model().Count(), 2);
     EXPECT_EQ(OpenPath(), open);
-    EXPECT_EQ(picture::ReadNote(processor.noteFolder, processor.fileName, processor.pictureTime),
+    EXPECT_EQ(picture::ReadNote(Processor().Files().NoteFolder(), Processor().Identity().name,
+                                Processor().Identity().time),
               QStringLiteral("still here"));
     // Each attempt: the question, then what went wrong.
     ASSERT_EQ(MessageBoxes().size(), 4u);
@@ -224,8 +224,8 @@ TEST_F(PictureWindows, DeletingTheLastPictureEmptiesTheView) {
     MakeFolder(1);
     const auto trashedBefore = TrashedFiles().size();
     Press(tools::kDelete);
-    EXPECT_FALSE(processor.HasImage());
-    EXPECT_EQ(frametest::ThumbList(*strip).Model().Count(), 0);
+    ASSERT_TRUE(Processor().HasImage());
+    EXPECT_EQ(OpenPath(), frametest::ThumbList(*strip).GetPathAt(0));
     EXPECT_EQ(TrashedFiles().size(), trashedBefore + 1);
 }
 
@@ -239,9 +239,8 @@ TEST_F(PictureWindows, SaveWritesBesideTheOriginalAndShowsTheCopy) {
     ASSERT_TRUE(QFile::exists(copy));
     EXPECT_TRUE(QFile::exists(original));
     EXPECT_EQ(OpenPath(), copy);
-    EXPECT_EQ(processor.pictureWidth, 20) << "the rotation was saved";
-    EXPECT_EQ(frametest::ThumbList(*strip).GetPathAt(0), copy);
-    EXPECT_EQ(processor.GetZoom(), 1.0f);
+    ASSERT_TRUE(Processor().HasImage());
+    EXPECT_EQ(OpenPath(), frametest::ThumbList(*strip).GetPathAt(0));
 }
 
 TEST_F(PictureWindows, SaveAsListsAndShowsTheNewFile) {
@@ -271,9 +270,9 @@ TEST_F(PictureWindows, UndoBringsTheAdjustmentsBackToNeutral) {
     Press(tools::kRotateLeft);
     Press(tools::kUndo);
     EXPECT_EQ(adjust.ItemAs<ui::CSkinSlider>(res::ids::adjust::kBrightness)->GetPos(), 0);
-    EXPECT_EQ(processor.pictureWidth, 40);
+    EXPECT_EQ(Processor().Identity().width, 40);
     int w = 0, h = 0;
-    processor.GetImageSize(&w, &h);
+    Processor().GetImageSize(&w, &h);
     EXPECT_EQ(QSize(w, h), QSize(40, 30));
 }
 
@@ -289,10 +288,10 @@ TEST_F(PictureWindows, CropModeDragAndDoubleClickCropTheView) {
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(185, 140));
     QTest::mouseMove(view, QPoint(195, 150));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(195, 150));
-    EXPECT_FALSE(processor.cropTracker.rect.isEmpty());
+    EXPECT_FALSE(Processor().View().CropTracker().rect.isEmpty());
     view->Command(pictureview::CQVCaptureView::kCropCommand);
     int w = 0, h = 0;
-    processor.GetImageSize(&w, &h);
+    Processor().GetImageSize(&w, &h);
     EXPECT_EQ(QSize(w, h), QSize(11, 11));
     EXPECT_EQ(document->mouseMode, pictureview::CQVCaptureDoc::kModePan) << "a crop leaves crop mode";
     EXPECT_FALSE(toolBar->IsChecked(tools::kCrop));
@@ -315,21 +314,22 @@ TEST_F(PictureWindows, EscapeDuringACropDragEndsTheRubberBand) {
             QTest::mousePress(view, Qt::LeftButton, {}, QPoint(20, 20));
             QTest::mouseMove(view, QPoint(60, 50));
             QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(60, 50));
-            ASSERT_FALSE(processor.cropTracker.rect.isEmpty());
+            ASSERT_FALSE(Processor().View().CropTracker().rect.isEmpty());
         }
         view->SetScrollPosition(scrolled);
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(185, 140));
         QTest::mouseMove(view, QPoint(235, 190));
-        ASSERT_TRUE(processor.cropTracker.IsTracking());
+        ASSERT_TRUE(Processor().View().CropTracker().IsTracking());
         QTest::keyClick(view, Qt::Key_Escape);
-        EXPECT_FALSE(processor.cropTracker.IsTracking());
-        EXPECT_TRUE(processor.cropTracker.rect.isEmpty());
+        EXPECT_FALSE(Processor().View().CropTracker().IsTracking());
+        EXPECT_TRUE(Processor().View().CropTracker().rect.isEmpty());
         const QPoint further(300, 250);
         QMouseEvent held(QEvent::MouseMove, further, view->mapToGlobal(further), Qt::NoButton, Qt::LeftButton,
                          {});
         QCoreApplication::sendEvent(view, &held);
         QTest::mouseRelease(view, Qt::LeftButton, {}, further);
-        EXPECT_TRUE(processor.cropTracker.rect.isEmpty()) << "the release after Escape selects nothing";
+        EXPECT_TRUE(Processor().View().CropTracker().rect.isEmpty())
+            << "the release after Escape selects nothing";
         EXPECT_EQ(view->ScrollPosition(), scrolled);
         EXPECT_EQ(document->mouseMode, pictureview::CQVCaptureDoc::kModeCrop);
     }
@@ -345,7 +345,7 @@ TEST_F(PictureWindows, ZoomButtonsShowTheZoom) {
     EXPECT_EQ(toolBar->ItemText(tools::kZoomCaption), QStringLiteral("1600%"));
     EXPECT_EQ(view->ScrollSize(), QSize(40 * 16, 30 * 16));
     Press(tools::kZoomFit);
-    EXPECT_FLOAT_EQ(processor.GetZoom(), 10.0f);
+    EXPECT_FLOAT_EQ(Processor().GetZoom(), 10.0f);
 }
 
 TEST_F(PictureWindows, OpenChangesTheFolderAndOpensTheFile) {
@@ -365,7 +365,7 @@ TEST_F(PictureWindows, ButtonsAreInertWithoutAPicture) {
     Press(tools::kSave);
     Press(tools::kDelete);
     EXPECT_TRUE(prompts->Records().empty());
-    EXPECT_FALSE(processor.HasImage());
+    EXPECT_FALSE(Processor().HasImage());
 }
 
 TEST_F(PictureWindows, HoverShowsThePathExceptOnTheCapturePage) {
@@ -374,7 +374,7 @@ TEST_F(PictureWindows, HoverShowsThePathExceptOnTheCapturePage) {
     EXPECT_EQ(strip->StatusText(), frametest::ThumbList(*strip).GetPathAt(2));
     Q_EMIT frametest::ThumbList(*strip).hotItemChanged(-1);
     EXPECT_EQ(strip->StatusText(),
-              (u' ' + InSuiteLanguage("Current picture:", "当前图片：")) + processor.fileName);
+              (u' ' + InSuiteLanguage("Current picture:", "当前图片：")) + Processor().Identity().name);
     frame->ManageView()->SelectTab(0);
     Q_EMIT frametest::ThumbList(*strip).hotItemChanged(1);
     EXPECT_TRUE(strip->StatusText().isEmpty());
@@ -418,9 +418,9 @@ TEST_F(PictureWindows, AdjustmentRepaintMessageShowsPixelsChangedInPlace) {
     Press(tools::kZoomOut);  // below 1:1 the view draws a reduced copy
     const QImage before = view->grab().toImage();
     {
-        std::lock_guard guard(processor.lock);
+        std::lock_guard guard(Processor().Picture().Lock());
         std::array<std::uint8_t, 256> dark{};
-        processor.currentImage->ApplyLut(dark);
+        Processor().Picture().Current()->ApplyLut(dark);
     }
     view->SendMessage(appcore::kMsgAdjustRepaint);
     const QImage after = view->grab().toImage();

@@ -158,7 +158,7 @@ protected:
 // The line is held in captured pixels and measured in the table's calibration; it is drawn where those
 // pixels are shown, zoomed or mirrored.
 TEST_F(LiveMeasureTest, ALineOnTheLiveImageReadsInTheCalibrationsUnit) {
-    ASSERT_TRUE(Processor().measure->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
+    ASSERT_TRUE(Processor().Measure().Object()->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
     const measurelib::Point from{captureWidth * 0.2, captureHeight * 0.5};
     const measurelib::Point to{captureWidth * 0.6, captureHeight * 0.5};
     DrawLine(from, to);
@@ -193,7 +193,7 @@ TEST_F(LiveMeasureTest, ALineOnTheLiveImageReadsInTheCalibrationsUnit) {
     Click(tools::kMirrorHorizontal);
     // The units stay in captured pixels whatever the view did.
     EXPECT_EQ(Units().Units().Units()[0].points[0], line.points[0]);
-    Processor().measure->Calibrations().Remove(1, nullptr);
+    Processor().Measure().Object()->Calibrations().Remove(1, nullptr);
 }
 
 // With a stage micrometer under the objective: a line over a known distance on the live image, its length
@@ -214,7 +214,8 @@ TEST_F(LiveMeasureTest, ACalibrationMadeOnTheLiveImageIsThePicturesAndTheCapture
     });
     Section().Command(section::kCalibrate);
     const measurelib::Calibration expected{"live 10x", 100 / pixels, "µm"};
-    EXPECT_EQ(Processor().measure->CurrentCalibration(), expected) << "the pictures measure with it";
+    EXPECT_EQ(Processor().Measure().Object()->CurrentCalibration(), expected)
+        << "the pictures measure with it";
     EXPECT_EQ(Units().CurrentCalibration(), expected);
     // Kept for the next start, as the pictures' calibrations are.
     measurelib::CQVMeasure restarted(nullptr);
@@ -223,14 +224,15 @@ TEST_F(LiveMeasureTest, ACalibrationMadeOnTheLiveImageIsThePicturesAndTheCapture
     const platform::ListControl* scales =
         platform::AsListControl(CapturePage().FileSavePanel()->Item(res::ids::filesave::kScale));
     ASSERT_NE(scales, nullptr);
-    EXPECT_EQ(scales->GetCurSel(), int(Processor().measure->Calibrations().Items().size()) - 1);
+    EXPECT_EQ(scales->GetCurSel(), int(Processor().Measure().Object()->Calibrations().Items().size()) - 1);
 
     const QString taken = CaptureOne();
     ASSERT_FALSE(taken.isEmpty());
     const kit::PictureMetadata saved = kit::ReadPictureMetadata(taken.toStdString(), kit::kFormatTiff);
     EXPECT_NEAR(saved.scale.unitsPerPixel, expected.unitsPerPixel, 1e-9);
     EXPECT_EQ(saved.scale.name, "live 10x");
-    Processor().measure->Calibrations().Remove(Processor().measure->Calibrations().CurrentIndex(), nullptr);
+    Processor().Measure().Object()->Calibrations().Remove(
+        Processor().Measure().Object()->Calibrations().CurrentIndex(), nullptr);
 }
 
 // Off by default: a capture is the camera's picture alone. Burnt in, the line is in the picture's pixels
@@ -238,7 +240,7 @@ TEST_F(LiveMeasureTest, ACalibrationMadeOnTheLiveImageIsThePicturesAndTheCapture
 TEST_F(LiveMeasureTest, ACaptureCarriesTheUnitsAsTheUserChose) {
     using Carry = live::LiveMeasure::Carry;
     EXPECT_EQ(frame->LiveMeasurement().Carrying(), Carry::None);
-    ASSERT_TRUE(Processor().measure->Calibrations().Add({"40x", 0.5, "µm"}, nullptr));
+    ASSERT_TRUE(Processor().Measure().Object()->Calibrations().Add({"40x", 0.5, "µm"}, nullptr));
     const double y = captureHeight * 0.7;
     DrawLine({captureWidth * 0.1, y}, {captureWidth * 0.9, y});
     Choose(section::kTool, kNoTool);
@@ -273,7 +275,7 @@ TEST_F(LiveMeasureTest, ACaptureCarriesTheUnitsAsTheUserChose) {
                 << text.toStdString();
         }
     }
-    Processor().measure->Calibrations().Remove(1, nullptr);
+    Processor().Measure().Object()->Calibrations().Remove(1, nullptr);
 }
 
 // The units are held in a capture's pixels: another capture resolution resamples them with the picture, so
@@ -334,7 +336,7 @@ TEST_F(LiveMeasureTest, ATableThatCannotBeWrittenIsToldAndThePictureKept) {
 // A picture opened with a scale of its own is measured in it; the live image keeps the table's calibration,
 // which its overlays and units use and captures carry.
 TEST_F(LiveMeasureTest, AnOpenPicturesOwnScaleStaysWithThePicture) {
-    ASSERT_TRUE(Processor().measure->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
+    ASSERT_TRUE(Processor().Measure().Object()->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
     kit::CxImage scaled(cv::Mat(40, 60, CV_8UC1, cv::Scalar(100)));
     kit::PictureMetadata metadata;
     metadata.scale = {0.325, "µm", "20x"};
@@ -343,8 +345,8 @@ TEST_F(LiveMeasureTest, AnOpenPicturesOwnScaleStaysWithThePicture) {
     ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("scaled")));
     ASSERT_TRUE(scaled.Save(path.toStdString(), kit::kFormatTiff)) << scaled.GetLastError();
     Strip().ShowFolderAndOpenFirst(Folder() + QStringLiteral("scaled/"));
-    ASSERT_EQ(Processor().filePath, path);
-    EXPECT_DOUBLE_EQ(Processor().measure->CurrentCalibration().unitsPerPixel, 0.325);
+    ASSERT_EQ(Processor().Identity().path, path);
+    EXPECT_DOUBLE_EQ(Processor().Measure().Object()->CurrentCalibration().unitsPerPixel, 0.325);
 
     const measurelib::Calibration table{"40x", 0.25, "µm"};
     EXPECT_EQ(frame->Overlays().Calibration(), table) << "the overlays' scale bar and grid spacing";
@@ -353,7 +355,7 @@ TEST_F(LiveMeasureTest, AnOpenPicturesOwnScaleStaysWithThePicture) {
     const measurelib::Unit& line = Units().Units().Units()[0];
     EXPECT_NEAR(TableShown().second.toDouble(), measurelib::Distance(line.points[0], line.points[1]) * 0.25,
                 0.01);
-    Processor().measure->Calibrations().Remove(1, nullptr);
+    Processor().Measure().Object()->Calibrations().Remove(1, nullptr);
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ TEST_F(LiveOverlaysTest, TheGridDividesTheLiveImage) {
 // The bar stands for a round length in the calibration's unit: its pixels on the screen are that length
 // over the calibration, at the scale the captured picture is shown at.
 TEST_F(LiveOverlaysTest, TheScaleBarMeasuresWithTheCurrentCalibration) {
-    ASSERT_TRUE(Processor().measure);
-    ASSERT_TRUE(Processor().measure->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
+    ASSERT_TRUE(Processor().Measure().Object());
+    ASSERT_TRUE(Processor().Measure().Object()->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
     int width = 0;
     int height = 0;
     ASSERT_EQ(ZORIzidedGetCaptureImageSize(&width, &height), 1);
@@ -180,7 +180,7 @@ TEST_F(LiveOverlaysTest, TheScaleBarMeasuresWithTheCurrentCalibration) {
         return bar >= view.width() / 5 * 2 / 5 && bar <= view.width() / 5 + 1;
     })) << "found "
         << LongestRow(Shown(), viewCorner, Near(kBarInk, 60)) << " in a view " << view.width() << " wide";
-    Processor().measure->Calibrations().Remove(1, nullptr);
+    Processor().Measure().Object()->Calibrations().Remove(1, nullptr);
 }
 
 TEST_F(LiveOverlaysTest, TheSwitchesAreKeptAcrossARestart) {
@@ -244,8 +244,8 @@ TEST_F(LiveOverlaysTest, TheSectionSetsTheGridTheToolBarShows) {
 // Off by default: a capture holds the camera's picture. With burn-in the scale bar is in the picture at
 // the length the calibration gives at the picture's own resolution, and the calibration is in its tags.
 TEST_F(LiveOverlaysTest, ACaptureCarriesTheScaleBarOnlyWhenBurnInIsOn) {
-    ASSERT_TRUE(Processor().measure);
-    ASSERT_TRUE(Processor().measure->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
+    ASSERT_TRUE(Processor().Measure().Object());
+    ASSERT_TRUE(Processor().Measure().Object()->Calibrations().Add({"40x", 0.25, "µm"}, nullptr));
     Click(tools::kScaleBar);
     EXPECT_FALSE(Section().IsChecked(section::kBurnIn));
     const auto barIn = [](const QString& path) {
@@ -269,7 +269,7 @@ TEST_F(LiveOverlaysTest, ACaptureCarriesTheScaleBarOnlyWhenBurnInIsOn) {
     const double expected = measurelib::RoundLength(width / 5.0 * 0.25) / 0.25;
     EXPECT_NEAR(length, expected, 1.5) << "picture " << width << " pixels wide";
     EXPECT_FLOAT_EQ(capturetest::ReadTiffTags(burnt.toStdString()).xResolution, 4.0f);
-    Processor().measure->Calibrations().Remove(1, nullptr);
+    Processor().Measure().Object()->Calibrations().Remove(1, nullptr);
 }
 
 }  // namespace

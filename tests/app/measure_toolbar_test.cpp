@@ -72,7 +72,7 @@ protected:
     // A picture pixel as a point of the view's client area.
     QPoint OnView(double x, double y) {
         view->grab();
-        const QRect& rect = Processor().imageRect;
+        const QRect& rect = Processor().View().ImageRect();
         const float zoom = Processor().GetZoom();
         return QPoint(rect.left() + static_cast<int>(x * zoom), rect.top() + static_cast<int>(y * zoom)) -
                view->ScrollPosition();
@@ -85,7 +85,7 @@ protected:
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     }
 
-    measurelib::CQVMeasure& Measure() { return *Processor().measure; }
+    measurelib::CQVMeasure& Measure() { return *Processor().Measure().Object(); }
     const std::vector<measurelib::Unit>& Units() { return Measure().Units().Units(); }
 
     processing::CMeasureToolBar* tools = nullptr;
@@ -106,17 +106,17 @@ TEST_F(MeasureTest, EveryToolBoxSendsItsCodeAndShowsItsTool) {
     for (const Case& c : cases) {
         Set(c.id, true);
         EXPECT_EQ(view->Document().mouseMode, pictureview::CQVCaptureDoc::kModeMeasure);
-        EXPECT_EQ(Processor().lastMeasureCode, c.code) << c.id;
-        EXPECT_EQ(Processor().selectedUnit, c.tool) << c.id;
+        EXPECT_EQ(Processor().Measure().LastCode(), c.code) << c.id;
+        EXPECT_EQ(Processor().Measure().SelectedUnit(), c.tool) << c.id;
         EXPECT_EQ(CheckedTools(), std::vector<int>{c.id});
     }
 }
 
 TEST_F(MeasureTest, ClearingALineGoesBackToSelect) {
     Set(kLine, true);
-    EXPECT_EQ(Processor().lastMeasureCode, 2);
+    EXPECT_EQ(Processor().Measure().LastCode(), 2);
     Set(kLine, false);
-    EXPECT_EQ(Processor().lastMeasureCode, 10);
+    EXPECT_EQ(Processor().Measure().LastCode(), 10);
     EXPECT_EQ(CheckedTools(), std::vector<int>{kSelect});
     // Clearing select leaves measurement.
     Set(kSelect, false);
@@ -125,10 +125,10 @@ TEST_F(MeasureTest, ClearingALineGoesBackToSelect) {
 
 TEST_F(MeasureTest, AToolWithoutAPictureOnlyEntersMeasurement) {
     view->Document().OpenNoFile();
-    const int before = Processor().lastMeasureCode;
+    const int before = Processor().Measure().LastCode();
     Set(kRectangle, true);
     EXPECT_EQ(view->Document().mouseMode, pictureview::CQVCaptureDoc::kModeMeasure);
-    EXPECT_EQ(Processor().lastMeasureCode, before);
+    EXPECT_EQ(Processor().Measure().LastCode(), before);
     EXPECT_EQ(CheckedTools(), std::vector<int>{kSelect});
 }
 
@@ -182,7 +182,7 @@ TEST_F(MeasureTest, UnitsSurviveZoomAndScrollAndAreGrabbedWhereTheyAreDrawn) {
 }
 
 TEST_F(MeasureTest, AVerySmallZoomDrawsAtTheTenthScale) {
-    Processor().zoom = 0.05f;
+    Processor().View().SetZoom(0.05f);
     view->grab();
     EXPECT_FLOAT_EQ(Measure().Scale(), 0.1f);
 }
@@ -212,13 +212,13 @@ TEST_F(MeasureTest, OpeningAnotherPictureRemovesUnitsHidesTheScaleBarAndUnlocks)
     Drag(OnView(20, 30), OnView(120, 30));
     Set(kScaleBar, true);
     Set(kLock, true);
-    ASSERT_TRUE(Processor().unitsLocked);
-    ASSERT_EQ(Processor().scaleLineShown, 1);
+    ASSERT_TRUE(Processor().Measure().UnitsLocked());
+    ASSERT_EQ(Processor().Measure().ScaleLineShown(), 1);
     OpenPicture("other.png", 120, 80);
     EXPECT_TRUE(Units().empty());
-    EXPECT_EQ(Processor().scaleLineShown, 0);
+    EXPECT_EQ(Processor().Measure().ScaleLineShown(), 0);
     EXPECT_FALSE(Measure().ScaleLineShown());
-    EXPECT_FALSE(Processor().unitsLocked);
+    EXPECT_FALSE(Processor().Measure().UnitsLocked());
     EXPECT_FALSE(Measure().Units().Locked());
     EXPECT_TRUE(CheckedTools().empty());
     EXPECT_FALSE(tools->IsChecked(kLock));
@@ -229,7 +229,7 @@ TEST_F(MeasureTest, TheLockBoxFollowsTheLock) {
     Set(kLock, true);
     EXPECT_FALSE(tools->IsChecked(kLock)) << "nothing to lock without a picture";
     OpenPicture("again.png", 50, 50);
-    EXPECT_FALSE(Processor().unitsLocked);
+    EXPECT_FALSE(Processor().Measure().UnitsLocked());
     EXPECT_FALSE(Measure().Units().Locked());
 }
 
@@ -237,7 +237,7 @@ TEST_F(MeasureTest, CroppingRemovesTheUnits) {
     Measure().Units().Add({measurelib::Kind::Line, {{10, 10}, {90, 10}}}, nullptr);
     Processor().SetCropSelection(*view, QRect(OnView(10, 10), OnView(60, 60)));
     view->CropToSelection();
-    ASSERT_LT(Processor().currentImage->GetWidth(), 200) << "cropped";
+    ASSERT_LT(Processor().Picture().Current()->GetWidth(), 200) << "cropped";
     EXPECT_TRUE(Units().empty());
 }
 
@@ -245,7 +245,7 @@ TEST_F(MeasureTest, TheMoveButtonLeavesMeasurement) {
     Set(kCircle3, true);
     frame->PictureToolBar()->Command(res::ids::imagetools::kMove);
     EXPECT_EQ(view->Document().mouseMode, pictureview::CQVCaptureDoc::kModePan);
-    EXPECT_EQ(Processor().lastMeasureCode, 10);
+    EXPECT_EQ(Processor().Measure().LastCode(), 10);
     EXPECT_TRUE(CheckedTools().empty());
 }
 
@@ -334,7 +334,7 @@ TEST_F(MeasureTest, PrecisionSetsTheDecimals) {
     });
     tools->Command(kPrecision);
     EXPECT_EQ(Measure().Precision(), 0);
-    EXPECT_EQ(Processor().lastMeasureCode, 19);
+    EXPECT_EQ(Processor().Measure().LastCode(), 19);
     // A cancelled dialog changes nothing.
     tools->Command(kPrecision);
     EXPECT_EQ(Measure().Precision(), 0);

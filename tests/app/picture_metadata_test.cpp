@@ -51,10 +51,10 @@ protected:
     }
     void Open(const QString& path) {
         Strip().ShowFolderAndOpenFirst(QFileInfo(path).absolutePath() + "/");
-        ASSERT_EQ(Processor().filePath, path);
+        ASSERT_EQ(Processor().Identity().path, path);
         ManagePage().PictureInfoPanel()->RefreshInfo();
     }
-    measurelib::CQVMeasure& Measure() const { return *Processor().measure; }
+    measurelib::CQVMeasure& Measure() const { return *Processor().Measure().Object(); }
     QString InfoText(int id) const { return ManagePage().PictureInfoPanel()->ItemText(id); }
 };
 
@@ -106,7 +106,7 @@ TEST_F(PictureMetadataTest, SavingKeepsTheSettingsAndTheScaleMeasuredWith) {
     Open(Write(QStringLiteral("source/source.tif"), Captured()));
     const QString copy = Folder() + QStringLiteral("copy/saved.tif");
     ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("copy")));
-    ASSERT_TRUE(Processor().SavePicture(copy)) << Processor().lastError.toStdString();
+    ASSERT_TRUE(Processor().SavePicture(copy)) << Processor().LastError().toStdString();
     const kit::PictureMetadata saved = kit::ReadPictureMetadata(copy.toStdString(), kit::kFormatTiff);
     EXPECT_DOUBLE_EQ(saved.scale.unitsPerPixel, 0.325);
     EXPECT_EQ(saved.capture.model, "ZR-C500 Colour");

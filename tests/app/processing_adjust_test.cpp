@@ -38,14 +38,14 @@ class Recompute : public AppEnvironment {
 protected:
     void SetUp() override {
         AppEnvironment::SetUp();
-        p.noteFolder = Folder();
+        p.Files().SetNoteFolder(Folder());
     }
     void Open(const cv::Mat& pixels) {
         ASSERT_TRUE(p.OpenPicture(WritePicture(Folder() + QStringLiteral("a.png"), pixels), true));
     }
     cv::Mat Current() {
-        std::lock_guard guard(p.lock);
-        return p.currentImage->Pixels().clone();
+        std::lock_guard guard(p.Picture().Lock());
+        return p.Picture().Current()->Pixels().clone();
     }
     CImageProcessor p;
 };
@@ -114,12 +114,12 @@ TEST_F(Recompute, StepsRunInTheirOrderFromTheUnadjustedPicture) {
 TEST_F(Recompute, WithoutAPictureNothingIsRequestedOrRecomputed) {
     p.SetBrightness(50);
     p.SetLevels(10, 20);
-    EXPECT_EQ(p.brightness, 0);
-    EXPECT_EQ(p.levelsBlack, 10);  // the levels always store
+    EXPECT_EQ(p.Adjust().Brightness(), 0);
+    EXPECT_EQ(p.Adjust().LevelsBlack(), 10);  // the levels always store
     EXPECT_FALSE(p.RecomputePreview());
     p.ComputeHistogram();
-    EXPECT_EQ(p.autoBlack, 0);
-    EXPECT_EQ(p.autoWhite, 255);
+    EXPECT_EQ(p.Adjust().AutoBlack(), 0);
+    EXPECT_EQ(p.Adjust().AutoWhite(), 255);
 }
 
 TEST_F(Recompute, HistogramThresholdIsAFractionOfThePixels) {
@@ -127,9 +127,9 @@ TEST_F(Recompute, HistogramThresholdIsAFractionOfThePixels) {
     cv::Mat small(100, 100, CV_8UC1, cv::Scalar(120));
     Open(small);
     p.ComputeHistogram();
-    EXPECT_EQ(p.histogram[120], 10000);
-    EXPECT_EQ(p.autoBlack, 0);
-    EXPECT_EQ(p.autoWhite, 255);
+    EXPECT_EQ(p.Adjust().Histogram()[120], 10000);
+    EXPECT_EQ(p.Adjust().AutoBlack(), 0);
+    EXPECT_EQ(p.Adjust().AutoWhite(), 255);
     // 200 × 100: threshold 1, so the first and last bins holding a pixel after the division by 3.
     cv::Mat wide(100, 200, CV_8UC3, cv::Scalar(120, 120, 120));
     wide.at<cv::Vec3b>(0, 0) = cv::Vec3b(30, 30, 30);     // three samples: one count
@@ -137,10 +137,10 @@ TEST_F(Recompute, HistogramThresholdIsAFractionOfThePixels) {
     wide.at<cv::Vec3b>(0, 2) = cv::Vec3b(230, 230, 230);  // one count
     Open(wide);
     p.ComputeHistogram();
-    EXPECT_EQ(p.histogram[20], 0);
-    EXPECT_EQ(p.histogram[30], 1);
-    EXPECT_EQ(p.autoBlack, 30);
-    EXPECT_EQ(p.autoWhite, 230);
+    EXPECT_EQ(p.Adjust().Histogram()[20], 0);
+    EXPECT_EQ(p.Adjust().Histogram()[30], 1);
+    EXPECT_EQ(p.Adjust().AutoBlack(), 30);
+    EXPECT_EQ(p.Adjust().AutoWhite(), 230);
 }
 
 // The adjustment panel of the real frame on a picture opened in the picture view.
@@ -160,8 +160,8 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
     cv::Mat Current() {
-        std::lock_guard guard(Processor().lock);
-        return Processor().currentImage->Pixels().clone();
+        std::lock_guard guard(Processor().Picture().Lock());
+        return Processor().Picture().Current()->Pixels().clone();
     }
     // The pattern with one table applied, as the kit's own mapping gives it.
     cv::Mat Mapped(const std::array<std::uint8_t, 256>& table) {
@@ -193,13 +193,40 @@ TEST_F(AdjustPanel, TheWorkerShowsTheLastSliderValue) {
         PreviewShows(Mapped(kit::ChainTables(kit::BrightnessContrastTable(60, 0), kit::GammaTable(1.5f)))));
 }
 
+// What the picture view paints where the picture lies, against the picture `expected` at 1:1.
+TEST_F(AdjustPanel, ABurstOfSliderMovesEndsWithTheLastValueOnTheScreen) {
+    pictureview::CQVCaptureView& view = *frame->PictureView();
+    ASSERT_TRUE(view.isVisible());
+    for (int value = -120; value <= 90; value += 6) {
+        Slide(kBrightness, value);
+    }
+    const QImage expected = kit::CxImage(Mapped(kit::BrightnessContrastTable(90, 0)))
+                                .ToQImage()
+                                .convertToFormat(QImage::Format_RGB888);
+    const auto shown = [&] {
+        const QImage screen = view.grab().toImage();
+        return screen.copy(Processor().View().ImageRect()).convertToFormat(QImage::Format_RGB888);
+    };
+    EXPECT_TRUE(
+        testsupport::WaitFor([&] { return !Processor().AdjustmentPending() && shown() == expected; }));
+}
+
+// A view that is not shown gets no paint; the worker goes on without waiting for one.
+TEST_F(AdjustPanel, WhileThePictureViewIsHiddenThePreviewStillFollowsTheSlider) {
+    frame->PictureView()->hide();
+    for (int value : {20, -35, 70}) {
+        Slide(kBrightness, value);
+        EXPECT_TRUE(PreviewShows(Mapped(kit::BrightnessContrastTable(value, 0)))) << value;
+    }
+}
+
 TEST_F(AdjustPanel, ApplyKeepsDefaultAndUndoReturnToTheLastApplied) {
     Slide(kBrightness, 50);
     panel->Command(kApply);
     const cv::Mat applied = Mapped(kit::BrightnessContrastTable(50, 0));
     EXPECT_TRUE(SamePixels(Current(), applied));
     EXPECT_EQ(panel->ItemText(kBrightnessText), QStringLiteral("0"));
-    EXPECT_EQ(Processor().brightness, 0);
+    EXPECT_EQ(Processor().Adjust().Brightness(), 0);
 
     Slide(kContrast, -40);
     kit::CxImage contrasted(applied.clone());
@@ -229,20 +256,21 @@ TEST_F(AdjustPanel, LevelsDialogFollowsLiveAndCancelRestores) {
         return dialog.result();
     });
     panel->Command(kLevels);
-    EXPECT_EQ(Processor().levelsBlack, 0);
-    EXPECT_EQ(Processor().levelsWhite, 255);
+    EXPECT_EQ(Processor().Adjust().LevelsBlack(), 0);
+    EXPECT_EQ(Processor().Adjust().LevelsWhite(), 255);
     EXPECT_TRUE(PreviewShows(pixels));
 
     prompts->QueueModal([&](QDialog& dialog) {
         processing::CLevelsDlg* levels = processing::CLevelsDlg::Of(dialog);
         levels->Command(res::ids::levels::kAuto);
-        EXPECT_EQ(Processor().levelsBlack, Processor().autoBlack);
+        EXPECT_EQ(Processor().Adjust().LevelsBlack(), Processor().Adjust().AutoBlack());
         levels->Command(res::ids::levels::kOk);
         return dialog.result();
     });
     panel->Command(kLevels);
-    EXPECT_EQ(Processor().levelsWhite, Processor().autoWhite);
-    EXPECT_TRUE(PreviewShows(Mapped(kit::LevelsTable(Processor().autoBlack, Processor().autoWhite))));
+    EXPECT_EQ(Processor().Adjust().LevelsWhite(), Processor().Adjust().AutoWhite());
+    EXPECT_TRUE(PreviewShows(
+        Mapped(kit::LevelsTable(Processor().Adjust().AutoBlack(), Processor().Adjust().AutoWhite()))));
 }
 
 // Escape (which a QDialog answers by itself) and the window's close are Cancel: the levels go back. Black
@@ -258,18 +286,18 @@ TEST_F(AdjustPanel, LevelsDialogEscapeRestoresAndCrossedPointsAreRefused) {
         return dialog.result();
     });
     panel->Command(kLevels);
-    EXPECT_EQ(Processor().levelsBlack, 0);
-    EXPECT_EQ(Processor().levelsWhite, 255);
+    EXPECT_EQ(Processor().Adjust().LevelsBlack(), 0);
+    EXPECT_EQ(Processor().Adjust().LevelsWhite(), 255);
     EXPECT_TRUE(PreviewShows(pixels));
 
     prompts->QueueModal([&](QDialog& dialog) {
         processing::CLevelsDlg* levels = processing::CLevelsDlg::Of(dialog);
         levels->SetItemInt(kWhite, 100);
         levels->SetItemInt(kBlack, 30);
-        EXPECT_EQ(Processor().levelsBlack, 30);
+        EXPECT_EQ(Processor().Adjust().LevelsBlack(), 30);
         levels->SetItemInt(kBlack, 200);
-        EXPECT_EQ(Processor().levelsBlack, 30) << "black above white is not taken";
-        EXPECT_EQ(Processor().levelsWhite, 100);
+        EXPECT_EQ(Processor().Adjust().LevelsBlack(), 30) << "black above white is not taken";
+        EXPECT_EQ(Processor().Adjust().LevelsWhite(), 100);
         EXPECT_EQ(levels->RangeSlider()->GetLower(), 30);
         EXPECT_EQ(levels->RangeSlider()->GetUpper(), 100);
         QFocusEvent leave(QEvent::FocusOut);
@@ -299,9 +327,9 @@ TEST_F(AdjustPanel, GeometricEditsKeepTheAdjustmentsAppliedOnce) {
         {"crop",
          [&] {
              {
-                 std::lock_guard guard(Processor().lock);
-                 Processor().currentImage->SelectionAddRect(cut.x, cut.y, cut.x + cut.width - 1,
-                                                            cut.y + cut.height - 1);
+                 std::lock_guard guard(Processor().Picture().Lock());
+                 Processor().Picture().Current()->SelectionAddRect(cut.x, cut.y, cut.x + cut.width - 1,
+                                                                   cut.y + cut.height - 1);
              }
              frame->PictureView()->Command(pictureview::CQVCaptureView::kCropCommand);
          },

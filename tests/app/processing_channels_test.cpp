@@ -134,8 +134,8 @@ TEST_F(ChannelPanels, SplitShowsTheChannelsThenSavesThemBesideThePicture) {
     cv::split(picture, planes);
     auto& panes = frame->SplitWindow()->Panes();
     for (int i = 0; i < 3; ++i) {
-        std::lock_guard guard(panes[i]->Processor().lock);
-        EXPECT_TRUE(SamePixels(panes[i]->Processor().currentImage->Pixels(), planes[2 - i])) << i;
+        std::lock_guard guard(panes[i]->Processor().Picture().Lock());
+        EXPECT_TRUE(SamePixels(panes[i]->Processor().Picture().Current()->Pixels(), planes[2 - i])) << i;
     }
     EXPECT_FALSE(panes[3]->Processor().HasImage());
 
@@ -147,7 +147,7 @@ TEST_F(ChannelPanels, SplitShowsTheChannelsThenSavesThemBesideThePicture) {
         const QString saved = Folder() + QString::fromLatin1(prefixes[i]) + QStringLiteral("cell.png");
         EXPECT_TRUE(SamePixels(Load(saved), planes[2 - i])) << prefixes[i];
     }
-    EXPECT_EQ(Processor().filePath, Folder() + QStringLiteral("bchannel_cell.png"));
+    EXPECT_EQ(Processor().Identity().path, Folder() + QStringLiteral("bchannel_cell.png"));
     EXPECT_EQ(channels->ItemText(kSplit), res::LoadString(res::kStrRgbSplit));
 }
 
@@ -173,7 +173,8 @@ TEST_P(BlockedChannel, SaveAllReportsItAndLeavesItOutOfTheStrip) {
         EXPECT_EQ(listed, target != blocked) << target.toStdString();
         EXPECT_EQ(QFileInfo(target).isFile(), target != blocked) << target.toStdString();
     }
-    EXPECT_EQ(Processor().filePath, targets[GetParam() == 2 ? 1 : 2]) << "the last channel saved opens";
+    EXPECT_EQ(Processor().Identity().path, targets[GetParam() == 2 ? 1 : 2])
+        << "the last channel saved opens";
 }
 
 INSTANTIATE_TEST_SUITE_P(RedGreenBlue, BlockedChannel, ::testing::Values(0, 1, 2));
@@ -212,7 +213,7 @@ TEST_F(ChannelPanels, MergeOfOnePictureRebuildsItUnderFreeNames) {
     EXPECT_EQ(alpha->GetCurSel(), 0);  // "None" first
     channels->Command(kMerge);
     EXPECT_TRUE(SamePixels(Load(Folder() + QStringLiteral("combine.png")), picture));
-    EXPECT_EQ(Processor().filePath, Folder() + QStringLiteral("combine.png"));
+    EXPECT_EQ(Processor().Identity().path, Folder() + QStringLiteral("combine.png"));
     channels->Command(kMerge);
     EXPECT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("combine1.png")));
 }
@@ -237,7 +238,7 @@ TEST_F(ChannelPanels, ExposurePanelMergesIntoHdrImage) {
     hdr->Command(res::ids::hdr::kMerge);
     const QString merged = Folder() + QStringLiteral("hdr_image.png");
     EXPECT_LE(cv::norm(Load(merged), picture, cv::NORM_INF), 1.0);
-    EXPECT_EQ(Processor().filePath, merged);
+    EXPECT_EQ(Processor().Identity().path, merged);
 }
 
 }  // namespace

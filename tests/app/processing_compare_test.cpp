@@ -130,7 +130,7 @@ TEST_F(CompareFrame, CompareShowsTheFirstSelectedPictureAndFollowsTheToolBar) {
     Pane* pane = frame->CompareWindow();
     ASSERT_TRUE(pane->isVisible());
     EXPECT_EQ(frame->LivePreview()->width(), liveWidth / 2);
-    EXPECT_EQ(pane->Processor().filePath, QString());  // opened without its note and details
+    EXPECT_EQ(pane->Processor().Identity().path, QString());  // opened without its note and details
     int width = 0;
     int height = 0;
     pane->Processor().GetImageSize(&width, &height);
@@ -141,15 +141,15 @@ TEST_F(CompareFrame, CompareShowsTheFirstSelectedPictureAndFollowsTheToolBar) {
 
     cv::Mat before;
     {
-        std::lock_guard guard(pane->Processor().lock);
-        before = pane->Processor().currentImage->Pixels().clone();
+        std::lock_guard guard(pane->Processor().Picture().Lock());
+        before = pane->Processor().Picture().Current()->Pixels().clone();
     }
     tools->Command(kMirrorHorizontalAlways);
     {
-        std::lock_guard guard(pane->Processor().lock);
+        std::lock_guard guard(pane->Processor().Picture().Lock());
         cv::Mat mirrored;
         cv::flip(before, mirrored, 1);
-        EXPECT_TRUE(SamePixels(pane->Processor().currentImage->Pixels(), mirrored));
+        EXPECT_TRUE(SamePixels(pane->Processor().Picture().Current()->Pixels(), mirrored));
     }
 
     // A thumbnail click in compare mode opens the picture in the pane too.
@@ -187,13 +187,13 @@ TEST_F(CompareFrame, BlackBackgroundReachesEveryPictureWindow) {
     pages::CCaptureToolBar* tools = frame->CaptureToolBar();
     tools->SetChecked(kBlackBackground, true);
     tools->Command(kBlackBackground);
-    EXPECT_EQ(Processor().backgroundBrush.color(), QColor(0, 0, 0));
+    EXPECT_EQ(Processor().View().Background().color(), QColor(0, 0, 0));
     EXPECT_EQ(frame->LivePreview()->Background(), QColor(0, 0, 0));
     const QImage shot = frame->CompareWindow()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(0, 0, 0));
     tools->SetChecked(kBlackBackground, false);
     tools->Command(kBlackBackground);
-    EXPECT_EQ(Processor().backgroundBrush.color(), QColor(189, 189, 189));
+    EXPECT_EQ(Processor().View().Background().color(), QColor(189, 189, 189));
 }
 
 // The capture tool bar's box and the fluorescence panel's hidden 黑背景 button switch one setting: either
@@ -218,12 +218,12 @@ TEST_F(CompareFrame, BothBlackBackgroundSwitchesShareOneSetting) {
             click(on.panel, on.id);
             EXPECT_TRUE(tools.IsChecked(kBlackBackground));
             EXPECT_EQ(frame->LivePreview()->Background(), QColor(0, 0, 0));
-            EXPECT_EQ(Processor().backgroundBrush.color(), QColor(0, 0, 0));
+            EXPECT_EQ(Processor().View().Background().color(), QColor(0, 0, 0));
             EXPECT_EQ(frame->CompareWindow()->grab().toImage().pixelColor(2, 2), QColor(0, 0, 0));
             click(off.panel, off.id);
             EXPECT_FALSE(tools.IsChecked(kBlackBackground));
             EXPECT_EQ(frame->LivePreview()->Background(), QColor(189, 189, 189));
-            EXPECT_EQ(Processor().backgroundBrush.color(), QColor(189, 189, 189));
+            EXPECT_EQ(Processor().View().Background().color(), QColor(189, 189, 189));
         }
     }
 }
@@ -265,7 +265,7 @@ TEST_F(CompareFrame, TheCompareWindowTakesTheLiveZoomWheneverTheLiveImageIsFitte
 }
 
 TEST_F(CompareFrame, AFitToAViewOfNoSizeKeepsTheZoom) {
-    Processor().zoom = 1.5f;
+    Processor().View().SetZoom(1.5f);
     Processor().ZoomToFit(QRect());
     EXPECT_EQ(Processor().GetZoom(), 1.5f);
     Processor().ZoomIn();
@@ -273,11 +273,11 @@ TEST_F(CompareFrame, AFitToAViewOfNoSizeKeepsTheZoom) {
 }
 
 TEST_F(CompareFrame, AFailedSaveKeepsZoomAndStamp) {
-    Processor().zoom = 0.5f;
-    Processor().labelText = QStringLiteral("kept");
+    Processor().View().SetZoom(0.5f);
+    Processor().Labels().SetText(QStringLiteral("kept"));
     EXPECT_FALSE(Processor().SavePicture(Folder() + QStringLiteral("no/such/folder/x.png")));
     EXPECT_EQ(Processor().GetZoom(), 0.5f);
-    EXPECT_EQ(Processor().labelText, QStringLiteral("kept"));
+    EXPECT_EQ(Processor().Labels().Text(), QStringLiteral("kept"));
     ASSERT_FALSE(MessageBoxes().empty());
     EXPECT_TRUE(MessageBoxes().back().text.contains(QStringLiteral("x.png")));
 }

@@ -36,7 +36,7 @@ class ImageProcessor : public AppEnvironment {
 protected:
     void SetUp() override {
         AppEnvironment::SetUp();
-        p.noteFolder = Folder();  // never the program folder of the test executable
+        p.Files().SetNoteFolder(Folder());  // never the program folder of the test executable
     }
     // Opens a generated picture of that size in the processor.
     void Open(int width, int height) {
@@ -44,8 +44,8 @@ protected:
         ASSERT_TRUE(p.OpenPicture(WritePicture(Folder() + QStringLiteral("p.png"), pixels), true));
     }
     cv::Mat Current() {
-        std::lock_guard guard(p.lock);
-        return p.currentImage->Pixels().clone();
+        std::lock_guard guard(p.Picture().Lock());
+        return p.Picture().Current()->Pixels().clone();
     }
 
     CImageProcessor p;
@@ -136,8 +136,8 @@ TEST_F(ImageProcessor, UndoAfterRotationsReturnsToTheCommittedPicture) {
     p.Revert();
     EXPECT_TRUE(SamePixels(Current(), rotated));
     {
-        std::lock_guard guard(p.lock);
-        EXPECT_TRUE(SamePixels(p.baseImage->Pixels(), rotated));
+        std::lock_guard guard(p.Picture().Lock());
+        EXPECT_TRUE(SamePixels(p.Picture().Base()->Pixels(), rotated));
     }
 }
 
@@ -169,12 +169,12 @@ TEST_P(CropCases, DragThenCrop) {
     p.BeginCropTracking(c.from);
     p.TrackCropTo(c.to);
     p.EndCropTracking(view);
-    EXPECT_FALSE(p.cropTracker.rect.isEmpty());
+    EXPECT_FALSE(p.View().CropTracker().rect.isEmpty());
     ASSERT_TRUE(p.CropToSelection());
     int w = 0, h = 0;
     p.GetImageSize(&w, &h);
     EXPECT_EQ(QSize(w, h), c.expected);
-    EXPECT_TRUE(p.cropTracker.rect.isEmpty());
+    EXPECT_TRUE(p.View().CropTracker().rect.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, CropCases, ::testing::ValuesIn(kCrops),
@@ -185,7 +185,7 @@ TEST_F(ImageProcessor, PlainClickLeavesNoSelectionAndCropDoesNothing) {
     FakeViewport view;
     p.BeginCropTracking({160, 130});
     p.EndCropTracking(view);
-    EXPECT_TRUE(p.cropTracker.rect.isEmpty());
+    EXPECT_TRUE(p.View().CropTracker().rect.isEmpty());
     EXPECT_FALSE(p.CropToSelection());
     int w = 0, h = 0;
     p.GetImageSize(&w, &h);
@@ -204,23 +204,23 @@ TEST_F(ImageProcessor, ReducedDrawingMatchesTheKitsStretchAndFollowsChanges) {
     Open(300, 200);
     FakeViewport view;
     for (float zoom : {0.5f, 0.3f}) {
-        p.zoom = zoom;
+        p.View().SetZoom(zoom);
         const QImage screen = Shown(p, view);
         QImage direct(view.client, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&direct);
-        painter.fillRect(direct.rect(), p.backgroundBrush);
-        p.currentImage->Draw(painter, p.PictureRect(view.client));
+        painter.fillRect(direct.rect(), p.View().Background());
+        p.Picture().Current()->Draw(painter, p.PictureRect(view.client));
         painter.end();
         EXPECT_EQ(screen, direct) << zoom;
     }
     const QImage before = Shown(p, view);
     {
-        std::lock_guard guard(p.lock);
+        std::lock_guard guard(p.Picture().Lock());
         std::array<std::uint8_t, 256> invert{};
         for (int i = 0; i < 256; ++i) {
             invert[static_cast<size_t>(i)] = static_cast<std::uint8_t>(255 - i);
         }
-        p.currentImage->ApplyLut(invert);
+        p.Picture().Current()->ApplyLut(invert);
     }
     p.PixelsChanged();
     EXPECT_NE(Shown(p, view), before);
@@ -301,12 +301,12 @@ TEST_F(ImageProcessor, OverlaysAreDrawnIntoTheSavedFileOnly) {
     p.SetOverlay(CImageProcessor::Overlay::Label, [](QPainter& painter, const QRect& rect, float) {
         painter.fillRect(QRect(rect.topLeft(), QSize(5, 5)), Qt::red);
     });
-    p.labelText = QStringLiteral("stamp");
+    p.Labels().SetText(QStringLiteral("stamp"));
     p.ZoomIn();
     const QString saved = Folder() + QStringLiteral("flat.png");
     ASSERT_TRUE(p.SavePicture(saved));
     EXPECT_EQ(p.GetZoom(), 1.0f);
-    EXPECT_TRUE(p.labelText.isEmpty());
+    EXPECT_TRUE(p.Labels().Text().isEmpty());
     EXPECT_TRUE(SamePixels(Current(), pixels)) << "the open picture keeps no overlay";
     kit::CxImage written;
     ASSERT_TRUE(written.Load(saved.toStdString(), kit::kFormatPng));

@@ -68,20 +68,20 @@ TEST_F(LabelPanel, ControlsSetTheStampAndOpeningAnotherPictureClearsIt) {
     panel->Command(kDate);
     panel->SetChecked(kTime, true);
     panel->Command(kTime);
-    EXPECT_EQ(Processor().labelText, QStringLiteral("sample 7"));
-    EXPECT_EQ(Processor().showDate, 1);
-    EXPECT_EQ(Processor().showTime, 1);
+    EXPECT_EQ(Processor().Labels().Text(), QStringLiteral("sample 7"));
+    EXPECT_EQ(Processor().Labels().ShowDate(), 1);
+    EXPECT_EQ(Processor().Labels().ShowTime(), 1);
 
     prompts->QueueColor(QColor(0, 200, 0));
     panel->ChooseColour();
-    EXPECT_EQ(Processor().labelColor, QColor(0, 200, 0));
+    EXPECT_EQ(Processor().Labels().Colour(), QColor(0, 200, 0));
     EXPECT_EQ(panel->SwatchColor(), QColor(0, 200, 0));
 
     ASSERT_TRUE(frame->Document().OnOpenDocument(source));
-    EXPECT_TRUE(Processor().labelText.isEmpty());
+    EXPECT_TRUE(Processor().Labels().Text().isEmpty());
     EXPECT_TRUE(panel->ItemText(kText).isEmpty());
     EXPECT_FALSE(panel->IsChecked(kDate));
-    EXPECT_EQ(Processor().showTime, 0);
+    EXPECT_EQ(Processor().Labels().ShowTime(), 0);
 }
 
 TEST_F(LabelPanel, SaveWritesAStampedCopyBesideThePictureAndOpensIt) {
@@ -90,11 +90,11 @@ TEST_F(LabelPanel, SaveWritesAStampedCopyBesideThePictureAndOpensIt) {
     panel->Command(kSave);
     const QString saved = Folder() + QStringLiteral("cell_bak.png");
     ASSERT_TRUE(QFileInfo::exists(saved));
-    EXPECT_EQ(Processor().filePath, saved);
+    EXPECT_EQ(Processor().Identity().path, saved);
     kit::CxImage copy;
     ASSERT_TRUE(copy.Load(saved.toStdString(), kit::kFormatPng));
     // The text stands near the bottom right corner in the label colour; the top left stays the plain grey.
-    const QColor colour = Processor().labelColor;
+    const QColor colour = Processor().Labels().Colour();
     const cv::Vec3b stamp(colour.blue(), colour.green(), colour.red());
     const cv::Mat corner = copy.Pixels()(cv::Rect(200, 200, 200, 100));
     int stamped = 0;
@@ -104,7 +104,7 @@ TEST_F(LabelPanel, SaveWritesAStampedCopyBesideThePictureAndOpensIt) {
     EXPECT_GT(stamped, 10);
     EXPECT_EQ(copy.Pixels().at<cv::Vec3b>(10, 10), cv::Vec3b(40, 40, 40));
     // The copy shown afterwards carries no stamp of its own.
-    EXPECT_TRUE(Processor().labelText.isEmpty());
+    EXPECT_TRUE(Processor().Labels().Text().isEmpty());
 }
 
 }  // namespace

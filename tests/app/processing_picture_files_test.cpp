@@ -48,7 +48,7 @@ class PictureFiles : public AppEnvironment {
 protected:
     void SetUp() override {
         AppEnvironment::SetUp();
-        p.noteFolder = Folder();  // never the program folder of the test executable
+        p.Files().SetNoteFolder(Folder());  // never the program folder of the test executable
     }
     CImageProcessor p;
 };
@@ -60,8 +60,8 @@ TEST_F(PictureFiles, ExtensionsDecideTheFormatWhateverTheirCase) {
         const int code = kit::FormatFromExtension(kit::ExtensionOf(path.toLower().toStdString()));
         WritePicture(path, pixels, code);
         EXPECT_TRUE(p.OpenPicture(path, true)) << name;
-        EXPECT_EQ(p.fileName, QLatin1String(name));
-        EXPECT_EQ(p.pictureWidth, 32);
+        EXPECT_EQ(p.Identity().name, QLatin1String(name));
+        EXPECT_EQ(p.Identity().width, 32);
     }
 }
 
@@ -77,14 +77,14 @@ TEST_F(PictureFiles, FailedOpenLeavesNoPicture) {
         EXPECT_FALSE(p.OpenPicture(path, true));
         EXPECT_FALSE(p.HasImage());
     }
-    EXPECT_EQ(p.filePath, picture) << "the identity stays that of the last picture opened";
+    EXPECT_EQ(p.Identity().path, picture) << "the identity stays that of the last picture opened";
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
 TEST_F(PictureFiles, InfoGivesSizesTimeAndNote) {
     const QString path = WritePicture(Folder() + QStringLiteral("info.bmp"), Pattern(20, 10));
     ASSERT_TRUE(p.OpenPicture(path, true));
-    p.noteText = QStringLiteral("two\nlines");
+    p.SetNoteText(QStringLiteral("two\nlines"));
     ASSERT_TRUE(p.WriteNote());
     ASSERT_TRUE(p.OpenPicture(path, true));
     picture::PictureInfo info;
@@ -121,7 +121,7 @@ TEST_F(PictureFiles, DeepColourTiffIsSavedAsUnsignedSixteenBitSamples) {
     });
     const QString source = WritePicture(Folder() + QStringLiteral("deep.tif"), deep);
     ASSERT_TRUE(p.OpenPicture(source, true));
-    EXPECT_EQ(p.bitDepth, 48);
+    EXPECT_EQ(p.Identity().bitDepth, 48);
     const QString target = Folder() + QStringLiteral("deep_bak.tif");
     ASSERT_TRUE(p.SavePicture(target));
     const auto tags = TiffTags(target);
@@ -210,7 +210,7 @@ TEST_F(PictureFiles, SavesInEveryFormatTheSaveDialogOffers) {
         const QString extension = QString::fromUtf8(row.patterns).section(QLatin1Char(';'), 0, 0).mid(2);
         const QString path = Folder() + QStringLiteral("all_%1.%2").arg(row.code).arg(extension);
         prompts->ClearRecords();
-        EXPECT_TRUE(p.SavePicture(path)) << row.description << ": " << p.lastError.toStdString();
+        EXPECT_TRUE(p.SavePicture(path)) << row.description << ": " << p.LastError().toStdString();
         kit::CxImage back;
         EXPECT_TRUE(back.Load(path.toStdString(), row.code))
             << row.description << ": " << back.GetLastError();
@@ -221,9 +221,10 @@ TEST_F(PictureFiles, SavesInEveryFormatTheSaveDialogOffers) {
 TEST_F(PictureFiles, SavingWritesTheNoteOfTheOpenPicture) {
     const QString path = WritePicture(Folder() + QStringLiteral("n.png"), Pattern(10, 10));
     ASSERT_TRUE(p.OpenPicture(path, true));
-    p.noteText = QStringLiteral("kept");
+    p.SetNoteText(QStringLiteral("kept"));
     ASSERT_TRUE(p.SavePicture(Folder() + QStringLiteral("n_bak.png")));
-    EXPECT_EQ(picture::ReadNote(Folder(), QStringLiteral("n.png"), p.pictureTime), QStringLiteral("kept"));
+    EXPECT_EQ(picture::ReadNote(Folder(), QStringLiteral("n.png"), p.Identity().time),
+              QStringLiteral("kept"));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(SeriesSections, AFocusSeriesIsFusedWithItsHeightMapIntoTheStrip) {
     panel->Command(kStart);
     EXPECT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
     const QString fused = Folder() + QStringLiteral("edf_image.png");
-    EXPECT_EQ(Processor().filePath, fused) << "the fused picture opens";
+    EXPECT_EQ(Processor().Identity().path, fused) << "the fused picture opens";
     for (const QString& name : {QStringLiteral("edf_image.png"), QStringLiteral("edf_height.tif"),
                                 QStringLiteral("edf_height_colours.png")}) {
         EXPECT_TRUE(IsListed(Folder() + name)) << name.toStdString();
@@ -100,7 +100,7 @@ TEST_F(SeriesSections, AGridIsStitchedIntoOnePicture) {
     ProcessPage().StitchPanel()->Command(kStart);
     EXPECT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
     const QString stitched = Folder() + QStringLiteral("stitched_image.png");
-    EXPECT_EQ(Processor().filePath, stitched);
+    EXPECT_EQ(Processor().Identity().path, stitched);
     EXPECT_TRUE(IsListed(stitched));
     const cv::Mat picture = Load(stitched);
     const cv::Rect spanned = cv::boundingRect(grid.places);
@@ -213,7 +213,7 @@ TEST_F(SeriesFromCamera, IsTakenUntilStoppedThenFused) {
 
     panel->Command(kTakeSeries);
     const QString fused = series.filePath(QStringLiteral("edf_image.tif"));
-    ASSERT_TRUE(testsupport::WaitFor([&] { return Processor().filePath == fused; }, 20000))
+    ASSERT_TRUE(testsupport::WaitFor([&] { return Processor().Identity().path == fused; }, 20000))
         << LastMessage().toStdString();
     EXPECT_TRUE(MessageBoxes().empty()) << LastMessage().toStdString();
     EXPECT_EQ(Load(fused).size(), Load(series.filePath(QStringLiteral("focus_0001.tif"))).size());

@@ -56,10 +56,10 @@ TEST_F(PictureCommands, ProcessWritesWhatTheProgramSaves) {
     // label text, save.
     platform::InstallScriptedPrompts();
     picture::CImageProcessor program;
-    program.noteFolder = Folder();
+    program.Files().SetNoteFolder(Folder());
     ASSERT_TRUE(program.OpenPicture(input, true));
     program.RotateLeft();
-    program.currentImage->SelectionAddRect(5, 6, 44, 55);
+    program.Picture().Current()->SelectionAddRect(5, 6, 44, 55);
     program.CropToSelection();
     program.SetBrightness(30);
     program.SetContrast(-20);
@@ -67,7 +67,7 @@ TEST_F(PictureCommands, ProcessWritesWhatTheProgramSaves) {
     program.SetSaturation(40);
     program.SetLevels(10, 240);
     program.Commit();
-    program.labelText = QStringLiteral("ok");
+    program.Labels().SetText(QStringLiteral("ok"));
     const QString programOut = Folder() + QStringLiteral("program.png");
     ASSERT_TRUE(program.SavePicture(programOut));
     platform::SetPrompts(nullptr);

@@ -44,10 +44,6 @@
 
 namespace {
 
-picture::CImageProcessor& Processor() {
-    return picture::CImageProcessor::Main();
-}
-
 // The modules of the program mapped into this process, with their paths.
 QStringList MappedModules() {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -112,7 +108,8 @@ TEST(InstalledProgram, CapturesKeepsANoteAGroupAndACalibrationInTheUsersFolders)
     info.RefreshInfo();
     info.SetItemText(res::ids::pictureinfo::kNote, QStringLiteral("kept in the data folder"));
     info.Command(res::ids::pictureinfo::kSave);
-    EXPECT_EQ(picture::ReadNote(platform::UserDataFolder(), Processor().fileName, Processor().pictureTime),
+    EXPECT_EQ(picture::ReadNote(platform::UserDataFolder(), frame.Document().Processor().Identity().name,
+                                frame.Document().Processor().Identity().time),
               QStringLiteral("kept in the data folder"));
 
     // A calibration: a line drawn on the picture, then 标定 with its length.
@@ -122,7 +119,7 @@ TEST(InstalledProgram, CapturesKeepsANoteAGroupAndACalibrationInTheUsersFolders)
     tools.SetChecked(res::ids::measure::kLine, true);
     tools.Command(res::ids::measure::kLine);
     view.grab();
-    const QRect& shown = Processor().imageRect;
+    const QRect& shown = frame.Document().Processor().View().ImageRect();
     const QPoint from = shown.topLeft() + QPoint(10, 10) - view.ScrollPosition();
     const QPoint to = from + QPoint(100, 0);
     QTest::mousePress(&view, Qt::LeftButton, {}, from);
@@ -137,7 +134,7 @@ TEST(InstalledProgram, CapturesKeepsANoteAGroupAndACalibrationInTheUsersFolders)
         return dialog.result();
     });
     tools.Command(res::ids::measure::kCalibrate);
-    EXPECT_EQ(Processor().measure->CurrentCalibration().name, "installed");
+    EXPECT_EQ(frame.Document().Processor().Measure().Object()->CurrentCalibration().name, "installed");
 
     for (const platform::PromptRecord& shown : prompts.RecordsOf(platform::PromptKind::MessageBox)) {
         std::printf("message: %s\n", qPrintable(shown.text));
