@@ -1,6 +1,7 @@
 // The kit's Qt side: pictures to and from QImage, and drawing into a QPainter.
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <mutex>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -44,6 +45,18 @@ cv::Mat TakeSpare(cv::Size size, int type) {
 struct CxImage::DisplayCache {
     cv::Mat samples;  // keeps the memory the image points into alive
     QImage image;
+    QImage reduced;  // the image stretched to the last size smaller than the picture it was drawn at
+    const QImage& ReducedTo(const QSize& size) {
+        if (reduced.size() != size) {
+            // Opaque pictures stay opaque, so that the copy is blitted rather than blended.
+            reduced = QImage(
+                size, image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+            reduced.fill(Qt::transparent);
+            QPainter painter(&reduced);
+            painter.drawImage(QRect(QPoint(0, 0), size), image);
+        }
+        return reduced;
+    }
     ~DisplayCache() {
         image = QImage();
         KeepSpare(samples);
@@ -51,6 +64,16 @@ struct CxImage::DisplayCache {
 };
 
 namespace {
+
+// A picture shown smaller than it is, painted without scaling or rotation: stretching the whole picture at
+// every paint costs many blits, so the stretch is drawn once into an image of the shown size and blitted.
+// Only whole-pixel offsets: they do not change which source pixel lands where, so the pixels are the same.
+bool DrawsReduced(const QPainter& painter, const QRect& rect, const QImage& image) {
+    const QTransform device = painter.deviceTransform();
+    return rect.width() <= image.width() && rect.height() <= image.height() && rect.size() != image.size() &&
+           !rect.isEmpty() && device.type() <= QTransform::TxTranslate &&
+           device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+}
 
 // Builds the display form; the QImage points into `samples`, which the caller must keep.
 QImage Wrap(const cv::Mat& pixels, const cv::Mat& alpha, cv::Mat& samples) {
@@ -94,7 +117,11 @@ void CxImage::Draw(QPainter& painter, const QRect& rect) const {
     }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect, display->image);
+    if (DrawsReduced(painter, rect, display->image)) {
+        painter.drawImage(rect.topLeft(), display->ReducedTo(rect.size()));
+    } else {
+        painter.drawImage(rect, display->image);
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
