@@ -129,7 +129,7 @@ void TiffcpCopy(benchmark::State& state) {
     const std::string command =
         "tiffcp -c none " + Files().plainTiff + " " + copy + " && sync --data " + copy;
     for (auto _ : state) {
-        fs::remove(Files().folder / "tiffcp_copy.tif");
+        fs::remove(copy);
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("tiffcp failed");
             return;
