@@ -1,9 +1,12 @@
 // The kit against peer tools on the same files: a page of thumbnails against vipsthumbnail, and
-// the deep TIFF writer against tiffcp copying an equivalent uncompressed TIFF; and drawing a large
-// picture into a view against blitting an image of the view's size.
+// the deep TIFF writer against tiffcp copying an equivalent uncompressed TIFF and syncing the copy; and
+// drawing a large picture into a view against blitting an image of the view's size; and opening a
+// 16k × 16k TIFF and painting it fitted, in a process of its own so that its peak memory is its own,
+// against vipsthumbnail making a view-sized image of it.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <sys/resource.h>
 #include "FigureReporter.h"
 
 #include <QGuiApplication>
@@ -56,6 +59,8 @@ struct Fixtures {
     std::vector<std::string> jpegs;
     cv::Mat deepSource;
     std::string plainTiff;
+    std::string bigTiff;
+    double bigPeakMb = 0;
 };
 
 Fixtures& Files() {
@@ -118,11 +123,13 @@ void KitDeepTiff(benchmark::State& state) {
     }
 }
 
+// Like for like: the kit's writer returns only once the file is on disk, so tiffcp's copy is synced too.
 void TiffcpCopy(benchmark::State& state) {
+    const std::string copy = (Files().folder / "tiffcp_copy.tif").string();
     const std::string command =
-        "tiffcp -c none " + Files().plainTiff + " " + (Files().folder / "tiffcp_copy.tif").string();
+        "tiffcp -c none " + Files().plainTiff + " " + copy + " && sync --data " + copy;
     for (auto _ : state) {
-        fs::remove(Files().folder / "tiffcp_copy.tif");
+        fs::remove(copy);
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("tiffcp failed");
             return;
@@ -161,6 +168,65 @@ void KitDraw(benchmark::State& state) {
     }
 }
 
+constexpr int kBigSide = 16384;
+constexpr const char* kOpenBigOption = "--open-big";
+
+// The big picture as 8-bit colour, uncompressed, as a stitched mosaic is saved.
+bool MakeBigPicture(const std::string& path) {
+    cv::Mat small(kBigSide / 64, kBigSide / 64, CV_8UC3);
+    cv::randu(small, 0, 256);
+    cv::Mat big;
+    cv::resize(small, big, cv::Size(kBigSide, kBigSide), 0, 0, cv::INTER_LINEAR);
+    std::string error;
+    return kit::WriteDeepTiff(path, big, 24, error);
+}
+
+// The child's work: open the picture, paint it fitted into a view, and say the peak memory in KB.
+int OpenBigPicture(const char* path) {
+    kit::CxImage picture;
+    if (!picture.Load(path, kit::kFormatTiff)) {
+        std::fprintf(stderr, "%s\n", picture.GetLastError().c_str());
+        return 1;
+    }
+    QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    const double fit =
+        std::min(double(kViewWidth) / picture.GetWidth(), double(kViewHeight) / picture.GetHeight());
+    QPainter painter(&view);
+    picture.Draw(painter, QRect(0, 0, int(picture.GetWidth() * fit), int(picture.GetHeight() * fit)));
+    painter.end();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss);
+    return 0;
+}
+
+void KitBigPicture(benchmark::State& state) {
+    const std::string command =
+        fs::read_symlink("/proc/self/exe").string() + " " + kOpenBigOption + " " + Files().bigTiff;
+    for (auto _ : state) {
+        FILE* child = popen(command.c_str(), "r");
+        long peakKb = 0;
+        const bool read = child != nullptr && std::fscanf(child, "%ld", &peakKb) == 1;
+        if (child == nullptr || pclose(child) != 0 || !read) {
+            state.SkipWithError("the kit could not open the big picture");
+            return;
+        }
+        Files().bigPeakMb = std::max(Files().bigPeakMb, peakKb / 1024.0);
+    }
+}
+
+void VipsBigPicture(benchmark::State& state) {
+    const std::string command = "vipsthumbnail --size " + std::to_string(kViewWidth) + "x" +
+                                std::to_string(kViewHeight) + " -o " +
+                                (Files().folder / "vips_big.jpg").string() + " " + Files().bigTiff;
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("vipsthumbnail failed");
+            return;
+        }
+    }
+}
+
 bool MakeFixtures() {
     char pattern[] = "/tmp/halvicap-kit-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
@@ -179,12 +245,16 @@ bool MakeFixtures() {
     // The equivalent file for tiffcp: the same 16-bit samples, uncompressed.
     f.plainTiff = (f.folder / "plain16.tif").string();
     std::string error;
-    return kit::WriteDeepTiff(f.plainTiff, f.deepSource, 48, error);
+    f.bigTiff = (f.folder / "big.tif").string();
+    return kit::WriteDeepTiff(f.plainTiff, f.deepSource, 48, error) && MakeBigPicture(f.bigTiff);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == kOpenBigOption) {
+        return OpenBigPicture(argv[2]);
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -211,6 +281,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BlitView", BlitView)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("KitDrawFit", KitDraw)->Arg(0)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("KitDrawActual", KitDraw)->Arg(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("KitBigPicture", KitBigPicture)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    if (haveVips) {
+        benchmark::RegisterBenchmark("VipsBigPicture", VipsBigPicture)
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+    }
     bench::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -231,5 +309,12 @@ int main(int argc, char** argv) {
     figure("deeptiff_vs_tiffcp", haveTiffcp, "tiffcp", "KitDeepTiff", "TiffcpCopy");
     figure("kitdraw_fit_vs_blit", true, "Qt", "KitDrawFit", "BlitView");
     figure("kitdraw_actual_vs_blit", true, "Qt", "KitDrawActual", "BlitView");
+    figure("bigpicture_open_vs_vips", haveVips, "vipsthumbnail", "KitBigPicture", "VipsBigPicture");
+    const double decodedMb = double(kBigSide) * kBigSide * 3 / (1024.0 * 1024.0);
+    if (Files().bigPeakMb > 0) {
+        std::printf("figure bigpicture_peak_mb_vs_pixels %.3f\n", Files().bigPeakMb / decodedMb);
+    } else {
+        std::printf("figure bigpicture_peak_mb_vs_pixels nan\n");
+    }
     return 0;
 }

@@ -66,10 +66,10 @@ bool DecodeWithLibRaw(std::span<const std::uint8_t> bytes, Decoded& out, std::st
     return api != nullptr && api->decode(bytes, out, error);
 }
 
-bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Decoded& out) {
+bool DecodeTiffFromFile(const std::string& path, int maxWidth, int maxHeight, Decoded& out) {
     // The whole file is read instead when the module is missing.
     const TiffCodecApi* api = Tiff(nullptr);
-    return api != nullptr && api->decodeReduced(path, maxWidth, maxHeight, out);
+    return api != nullptr && api->decodeFromFile(path, maxWidth, maxHeight, out);
 }
 
 bool DecodeWithLibTiff(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error) {

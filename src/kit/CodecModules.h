@@ -25,7 +25,7 @@ struct RawCodecApi {
 };
 
 struct TiffCodecApi {
-    decltype(&DecodeTiffReduced) decodeReduced;
+    decltype(&DecodeTiffFromFile) decodeFromFile;
     decltype(&DecodeWithLibTiff) decodeWithLibTiff;
     decltype(&ReadTiffLayout) readLayout;
     decltype(&WriteDeepTiff) writeDeep;

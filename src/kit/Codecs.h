@@ -61,9 +61,11 @@ bool DecodeWithMagick(const char* coder, std::span<const std::uint8_t> bytes, De
 bool EncodeWithMagick(const char* coder, int code, const cv::Mat& pixels, const cv::Mat& alpha,
                       std::vector<std::uint8_t>& out, std::string& error);
 bool DecodeWithLibRaw(std::span<const std::uint8_t> bytes, Decoded& out, std::string& error);
-// A reduced picture (every 2nd, 4th or 8th row and column, still covering the box) of a plain
-// uncompressed TIFF, read without loading the whole file; false for any other file.
-bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Decoded& out);
+// A plain TIFF (one picture of grey or red-green-blue samples side by side) read straight from the file
+// into the picture, without loading the whole file. With a box (maxWidth and maxHeight above 0) only a
+// reduced picture of an uncompressed file in strips: every 2nd, 4th or 8th row and column, still covering
+// the box. False for any other file, which the ordinary decoders then read.
+bool DecodeTiffFromFile(const std::string& path, int maxWidth, int maxHeight, Decoded& out);
 // A TIFF of 32- or 64-bit floating-point grey or red-green-blue samples, scaled from their
 // smallest to their largest value into 16 bits; or the first picture of a colour series in ImageJ's
 // composite layout (three grey pages). False without an error for every other TIFF.

@@ -145,10 +145,10 @@ bool CxImage::Decode(const std::string& path, int formatHint, int maxWidth, int 
     lastError.clear();
     detail::Decoded decoded;
     const bool thumbnail = maxWidth > 0 && maxHeight > 0;
-    if (thumbnail && formatHint == kFormatTiff &&
-        detail::DecodeTiffReduced(path, maxWidth, maxHeight, decoded)) {
-        metadata = {};
-        return Take(decoded, kFormatTiff);
+    if (formatHint == kFormatTiff && detail::DecodeTiffFromFile(path, maxWidth, maxHeight, decoded)) {
+        Take(decoded, kFormatTiff);
+        metadata = thumbnail ? PictureMetadata() : ReadPictureMetadata(path, kFormatTiff);
+        return true;
     }
     std::vector<std::uint8_t> bytes;
     std::string error;

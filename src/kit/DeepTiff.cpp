@@ -8,26 +8,12 @@
 #include <cstdio>
 #include <vector>
 
-#include <opencv2/imgproc.hpp>
-
 #include "TiffOptions.h"
 #include "platform/AtomicFile.h"
 #include "platform/Reason.h"
 
 namespace kit {
 namespace {
-
-// The pixels as the file holds them: widened to 16 bits and grey made colour where the rules say so.
-cv::Mat FileSamples(const cv::Mat& pixels, bool sixteen, int channels) {
-    cv::Mat samples = pixels;
-    if (channels == 3 && pixels.channels() == 1) {
-        cv::cvtColor(samples, samples, cv::COLOR_GRAY2BGR);
-    }
-    if (sixteen && samples.depth() == CV_8U) {
-        samples.convertTo(samples, CV_16U, 256.0);
-    }
-    return samples;
-}
 
 std::string CannotWrite(const std::string& path) {
     return platform::Reason(QT_TRANSLATE_NOOP("reasons", "Cannot write %1"), path);
@@ -70,22 +56,28 @@ bool WriteDeepTiff(const std::string& path, const cv::Mat& pixels, int recordedD
         error = file.Error();
         return false;
     }
-    const cv::Mat samples = FileSamples(pixels, sixteen, outChannels);
     const PictureMetadata& metadata = extras.metadata;
     TiffWriter writer(file);
     // Classic TIFF's 32-bit offsets end at 4 GB: a larger picture (a stitched mosaic) needs BigTIFF.
-    const bool big = samples.total() * samples.elemSize() > (std::uint64_t(3) << 30);
+    const std::uint64_t fileBytes =
+        std::uint64_t(pixels.total()) * std::uint64_t(outChannels) * (sixteen ? 2 : 1);
+    const bool big = fileBytes > (std::uint64_t(3) << 30);
     if (!writer.Open({extras.compression, big})) {
         std::fputs("Cannot open file for output.\n", stderr);
         error = CannotWrite(path) + ": " + writer.Error();
         return false;
     }
+    // The alpha plane as deep as the pixels; the writer widens both strip by strip when the file is deeper.
     cv::Mat alpha;
     if (!extras.alpha.empty() && outChannels == 3) {
-        extras.alpha.convertTo(alpha, samples.depth(), samples.depth() == CV_16U ? 257.0 : 1.0);
+        alpha = extras.alpha;
+        if (alpha.depth() != pixels.depth()) {
+            extras.alpha.convertTo(alpha, pixels.depth(), 257.0);
+        }
     }
-    if (!writer.WritePage(samples, {ImageJDescription(metadata), metadata.scale, &metadata.capture}, alpha) ||
-        !writer.Finish() || !file.Commit()) {
+    const TiffPageTags tags{ImageJDescription(metadata), metadata.scale, &metadata.capture, sixteen,
+                            outChannels == 3};
+    if (!writer.WritePage(pixels, tags, alpha) || !writer.Finish() || !file.Commit()) {
         std::fputs("scanline 0: Write error.\n", stderr);
         error = file.Failed() ? file.Error() : CannotWrite(path) + ": " + writer.Error();
         return false;

@@ -1,6 +1,7 @@
 // The kit's Qt side: pictures to and from QImage, and drawing into a QPainter.
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <mutex>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -39,18 +40,15 @@ cv::Mat TakeSpare(cv::Size size, int type) {
     return taken;
 }
 
-}  // namespace
-
-struct CxImage::DisplayCache {
-    cv::Mat samples;  // keeps the memory the image points into alive
-    QImage image;
-    ~DisplayCache() {
-        image = QImage();
-        KeepSpare(samples);
-    }
-};
-
-namespace {
+// A picture shown smaller than it is, painted without scaling or rotation: stretching the whole picture at
+// every paint costs many blits, so the stretch is drawn once into an image of the shown size and blitted.
+// Only whole-pixel offsets: they do not change which source pixel lands where, so the pixels are the same.
+bool DrawsReduced(const QPainter& painter, const QRect& rect, const QSize& picture) {
+    const QTransform device = painter.deviceTransform();
+    return rect.width() <= picture.width() && rect.height() <= picture.height() && rect.size() != picture &&
+           !rect.isEmpty() && device.type() <= QTransform::TxTranslate &&
+           device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+}
 
 // Builds the display form; the QImage points into `samples`, which the caller must keep.
 QImage Wrap(const cv::Mat& pixels, const cv::Mat& alpha, cv::Mat& samples) {
@@ -83,18 +81,59 @@ QImage Wrap(const cv::Mat& pixels, const cv::Mat& alpha, cv::Mat& samples) {
 
 }  // namespace
 
+// The picture's display forms. The whole picture as a QImage is made on first need; a 24-bit picture shown
+// smaller is stretched straight from its own samples, so that opening a huge picture to see it fitted
+// costs no full-size copy.
+struct CxImage::DisplayCache {
+    cv::Mat pixels;  // the picture's, shared
+    cv::Mat alpha;
+    cv::Mat samples;  // keeps the memory the image points into alive
+    QImage image;
+    QImage reduced;  // the picture stretched to the last size smaller than it that it was drawn at
+
+    const QImage& Image() {
+        if (image.isNull()) {
+            image = Wrap(pixels, alpha, samples);
+        }
+        return image;
+    }
+    const QImage& ReducedTo(const QSize& size) {
+        if (reduced.size() != size) {
+            const bool direct = image.isNull() && pixels.type() == CV_8UC3 && alpha.empty();
+            const QImage source = direct ? QImage(pixels.data, pixels.cols, pixels.rows,
+                                                  static_cast<qsizetype>(pixels.step), QImage::Format_BGR888)
+                                         : Image();
+            // Opaque pictures stay opaque, so that the copy is blitted rather than blended.
+            reduced = QImage(
+                size, source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+            reduced.fill(Qt::transparent);
+            QPainter painter(&reduced);
+            painter.drawImage(QRect(QPoint(0, 0), size), source);
+        }
+        return reduced;
+    }
+    ~DisplayCache() {
+        image = QImage();
+        KeepSpare(samples);
+    }
+};
+
 void CxImage::Draw(QPainter& painter, const QRect& rect) const {
     if (!IsValid()) {
         return;
     }
     if (!display) {
-        auto cache = std::make_shared<DisplayCache>();
-        cache->image = Wrap(pixels, alpha, cache->samples);
-        display = std::move(cache);
+        display = std::make_shared<DisplayCache>();
+        display->pixels = pixels;
+        display->alpha = alpha;
     }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect, display->image);
+    if (DrawsReduced(painter, rect, QSize(pixels.cols, pixels.rows))) {
+        painter.drawImage(rect.topLeft(), display->ReducedTo(rect.size()));
+    } else {
+        painter.drawImage(rect, display->Image());
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 

@@ -1,12 +1,16 @@
 // libtiff read directly, for the TIFF files of scientific work that OpenCV does not serve well:
-// thumbnails of large uncompressed files (what cameras save) read without loading the whole file,
+// plain files read straight into the picture, and thumbnails of large uncompressed ones (what cameras
+// save), both without loading the whole file,
 // files of floating-point samples (what analysis tools save), which OpenCV cannot all convert, and
 // colour series in ImageJ's composite layout, whose first page alone is one channel.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <optional>
+
+#include <sys/mman.h>
 
 #include "Codecs.h"
 #include "TiffOptions.h"
@@ -90,11 +94,52 @@ PixelCopy CopyFor(int depth) {
     }
 }
 
+// A large picture's memory is faulted in as it is first written, 4 KB at a time; in huge pages that
+// costs 512 times fewer faults, a good part of the time a picture of hundreds of megabytes takes to read.
+void AdviseHugePages(const cv::Mat& picture) {
+    constexpr std::uintptr_t kHugePage = 2 << 20;
+    const std::uintptr_t begin =
+        (reinterpret_cast<std::uintptr_t>(picture.datastart) + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(picture.dataend) & ~(kHugePage - 1);
+    if (end > begin) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // only advice: failure is fine
+    }
+}
+
+// Whole strips read with the least copying: libtiff reads uncompressed grey strips straight into the
+// picture's rows, and colour ones into one strip's buffer, from which they go into blue-green-red order.
+bool ReadWholeStrips(TIFF* tif, const Layout& l, cv::Mat& out) {
+    uint32_t rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, l.height);
+    cv::Mat buffer;
+    for (uint32_t top = 0, strip = 0; top < l.height; top += rowsPerStrip, ++strip) {
+        const int rows = static_cast<int>(std::min(rowsPerStrip, l.height - top));
+        cv::Mat band = out.rowRange(static_cast<int>(top), static_cast<int>(top) + rows);
+        if (l.samples == 3) {
+            buffer.create(band.size(), band.type());
+        }
+        cv::Mat& target = l.samples == 3 ? buffer : band;
+        const tmsize_t bytes = static_cast<tmsize_t>(target.total() * target.elemSize());
+        if (TIFFReadEncodedStrip(tif, strip, target.data, bytes) != bytes) {
+            return false;
+        }
+        if (l.samples == 3) {
+            cv::cvtColor(buffer, band, cv::COLOR_RGB2BGR);
+        }
+    }
+    return true;
+}
+
 // Every step-th row and column of a picture in strips.
 bool ReadStrips(TIFF* tif, const Layout& l, int step, cv::Mat& out) {
     const tmsize_t rowBytes = TIFFScanlineSize(tif);
     if (rowBytes <= 0) {
         return false;
+    }
+    if (step == 1 && out.isContinuous() && out.depth() != CV_64F && size_t(rowBytes) == out.step &&
+        TIFFStripSize(tif) > 0) {
+        return ReadWholeStrips(tif, l, out);
     }
     std::vector<std::uint8_t> row(static_cast<size_t>(rowBytes));
     const PixelCopy copy = CopyFor(out.depth());
@@ -231,35 +276,39 @@ void MemoryUnmap(thandle_t, void*, toff_t) {}
 
 }  // namespace
 
-bool DecodeTiffReduced(const std::string& path, int maxWidth, int maxHeight, Decoded& out) {
-    TiffHandle tif(TIFFOpenExt(path.c_str(), "r", QuietTiffOptions(nullptr).get()));
+bool DecodeTiffFromFile(const std::string& path, int maxWidth, int maxHeight, Decoded& out) {
+    // Read, not mapped: a mapped file's pages count as the program's memory, a second picture's worth.
+    TiffHandle tif(TIFFOpenExt(path.c_str(), "rm", QuietTiffOptions(nullptr).get()));
     if (!tif) {
         return false;
     }
     const Layout l = ReadLayout(tif.get());
     const int depth = SampleDepth(l);
-    if (depth < 0 || l.compression != COMPRESSION_NONE || l.tiled || !PlainPixels(l) || l.width == 0 ||
-        l.height == 0 || TooLarge(l.width, l.height, TiffPixelBytes(l.samples, l.bits)) ||
+    const bool thumbnail = maxWidth > 0 && maxHeight > 0;
+    if (depth < 0 || !PlainPixels(l) || l.width == 0 || l.height == 0 ||
+        TooLarge(l.width, l.height, TiffPixelBytes(l.samples, l.bits)) ||
         CompositeChannels(tif.get(), l) != 1) {
         return false;  // the ordinary decoder handles everything else
     }
     int step = 1;
     for (int candidate : {8, 4, 2}) {
-        if (l.width / candidate >= std::min<uint32_t>(l.width, maxWidth) &&
+        if (thumbnail && l.width / candidate >= std::min<uint32_t>(l.width, maxWidth) &&
             l.height / candidate >= std::min<uint32_t>(l.height, maxHeight)) {
             step = candidate;
             break;
         }
     }
-    if (step == 1) {
+    // Skipping rows pays only where they are not decoded: uncompressed strips.
+    if (thumbnail && (step == 1 || l.compression != COMPRESSION_NONE || l.tiled)) {
         return false;
     }
-    cv::Mat reduced(static_cast<int>(l.height) / step, static_cast<int>(l.width) / step,
+    cv::Mat samples(static_cast<int>(l.height) / step, static_cast<int>(l.width) / step,
                     CV_MAKETYPE(depth, l.samples));
-    if (!ReadStrips(tif.get(), l, step, reduced)) {
+    AdviseHugePages(samples);
+    if (!(l.tiled ? ReadTiles(tif.get(), l, samples) : ReadStrips(tif.get(), l, step, samples))) {
         return false;
     }
-    out.pixels = l.sampleFormat == SAMPLEFORMAT_IEEEFP ? SixteenBitFromFloat(reduced) : reduced;
+    out.pixels = l.sampleFormat == SAMPLEFORMAT_IEEEFP ? SixteenBitFromFloat(samples) : samples;
     out.alpha.release();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "KitFixtures.h"
+#include "RawTiff.h"
 #include "kit/CxImage.h"
 #include "kit/DeepTiff.h"
 #include "kit/FormatCodes.h"
@@ -523,6 +524,61 @@ TEST(Codec, ThumbnailsOfUncompressedTiffsReadEveryNthPixel) {
     ASSERT_TRUE(cv::imwrite(compressed, deep));
     ASSERT_TRUE(thumb.LoadThumbnail(compressed, kit::kFormatTiff, 100, 80)) << thumb.GetLastError();
     EXPECT_EQ(thumb.GetWidth(), 400);
+}
+
+// Plain TIFFs are read straight from the file into the picture: the pixels must be those OpenCV decodes,
+// whatever the depth, the compression or the number of rows in the last strip, and the metadata is kept.
+TEST(Codec, PlainTiffsReadFromTheFileMatchOpenCv) {
+    struct Case {
+        const char* name;
+        int type;
+        int depth;
+        kit::TiffCompression compression;
+    };
+    const Case cases[] = {
+        {"grey", CV_8UC1, 0, kit::TiffCompression::None},
+        {"colour", CV_8UC3, 24, kit::TiffCompression::None},
+        {"deep grey, deflated", CV_16UC1, 16, kit::TiffCompression::Deflate},
+        {"deep colour", CV_16UC3, 48, kit::TiffCompression::None},
+        {"colour, deflated", CV_8UC3, 24, kit::TiffCompression::Deflate},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        cv::Mat pixels(150, 1001, c.type);
+        cv::randu(pixels, 0, CV_MAT_DEPTH(c.type) == CV_8U ? 256 : 65536);
+        const std::string path = folder.Path("plain.tif");
+        kit::TiffSaveExtras extras;
+        extras.compression = c.compression;
+        extras.metadata.scale = {0.5, "µm", ""};
+        std::string error;
+        ASSERT_TRUE(kit::WriteDeepTiff(path, pixels, c.depth, error, extras)) << c.name << ": " << error;
+        CxImage picture;
+        ASSERT_TRUE(picture.Load(path, kit::kFormatTiff)) << c.name << ": " << picture.GetLastError();
+        EXPECT_TRUE(SameSamples(picture.Pixels(), cv::imread(path, cv::IMREAD_UNCHANGED))) << c.name;
+        EXPECT_TRUE(SameSamples(picture.Pixels(), pixels)) << c.name;
+        EXPECT_EQ(picture.GetType(), kit::kFormatTiff) << c.name;
+        EXPECT_DOUBLE_EQ(picture.Metadata().scale.unitsPerPixel, 0.5) << c.name;
+    }
+    // Other programs' layouts: tiles, a predictor, OpenCV's own LZW files.
+    cv::Mat bgr = Gradient(301, 203);
+    cv::Mat rgb;
+    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    cv::Mat deepRgb;
+    rgb.convertTo(deepRgb, CV_16U, 257.0);
+    for (const Storage storage : {Storage::Tiles, Storage::Compressed}) {
+        for (const cv::Mat& samples : {rgb, deepRgb}) {
+            const std::string path = folder.Path("other.tif");
+            WriteRawTiff(path, samples, storage);
+            CxImage picture;
+            ASSERT_TRUE(picture.Load(path, kit::kFormatTiff)) << picture.GetLastError();
+            EXPECT_TRUE(SameSamples(picture.Pixels(), cv::imread(path, cv::IMREAD_UNCHANGED)));
+        }
+    }
+    const std::string lzw = folder.Path("lzw.tif");
+    ASSERT_TRUE(cv::imwrite(lzw, bgr));
+    CxImage picture;
+    ASSERT_TRUE(picture.Load(lzw, kit::kFormatTiff)) << picture.GetLastError();
+    EXPECT_TRUE(SameSamples(picture.Pixels(), bgr));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <tiffio.h>
 
 #include <QDir>
+#include <opencv2/imgproc.hpp>
 #include <vector>
 
 #include "KitFixtures.h"
@@ -106,6 +107,72 @@ TEST(DeepTiff, DepthDecidesTheSampleLayout) {
     const WrittenTiff t = ReadBack(path);
     EXPECT_EQ(Sample16(t, 3, 2, 0), deep.at<cv::Vec3w>(2, 3)[2]);
     EXPECT_EQ(Sample16(t, 3, 2, 2), deep.at<cv::Vec3w>(2, 3)[0]);
+}
+
+// The writer widens and colours strip by strip; the file must hold what widening the whole picture gives.
+// 1001 pixels wide: strips of 43 or 65 rows, so 150 rows end in a shorter strip.
+TEST(DeepTiff, StripsHoldTheWholePictureWidened) {
+    struct Case {
+        const char* name;
+        int type;
+        int depth;
+        bool withAlpha;
+        kit::TiffCompression compression;
+    };
+    const Case cases[] = {
+        {"grey widened to 16", CV_8UC1, 16, false, kit::TiffCompression::None},
+        {"grey widened to colour", CV_8UC1, 48, false, kit::TiffCompression::None},
+        {"colour widened", CV_8UC3, 48, false, kit::TiffCompression::None},
+        {"colour widened, deflated", CV_8UC3, 48, false, kit::TiffCompression::Deflate},
+        {"deep grey made colour", CV_16UC1, 48, false, kit::TiffCompression::None},
+        {"colour and alpha widened", CV_8UC3, 48, true, kit::TiffCompression::None},
+        {"grey and alpha widened to colour", CV_8UC1, 48, true, kit::TiffCompression::None},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        cv::Mat pixels(150, 1001, c.type);
+        cv::randu(pixels, 0, CV_MAT_DEPTH(c.type) == CV_8U ? 256 : 65536);
+        cv::Mat alpha;
+        if (c.withAlpha) {
+            alpha.create(pixels.size(), CV_8UC1);
+            cv::randu(alpha, 0, 256);
+        }
+        // The whole picture as the file should hold it: colour, 16 bits, alpha at full scale.
+        cv::Mat expected = pixels;
+        if (c.depth == 48 && pixels.channels() == 1) {
+            cv::cvtColor(pixels, expected, cv::COLOR_GRAY2BGR);
+        }
+        expected.convertTo(expected, CV_16U, pixels.depth() == CV_8U ? 256.0 : 1.0);
+        cv::Mat wideAlpha;
+        alpha.convertTo(wideAlpha, CV_16U, 257.0);
+
+        const std::string path = folder.Path("strips.tif");
+        std::string error;
+        kit::TiffSaveExtras extras;
+        extras.compression = c.compression;
+        extras.alpha = alpha;
+        ASSERT_TRUE(kit::WriteDeepTiff(path, pixels, c.depth, error, extras)) << c.name << ": " << error;
+        const WrittenTiff t = ReadBack(path);
+        const int channels = expected.channels();
+        ASSERT_EQ(t.bits, 16) << c.name;
+        ASSERT_EQ(t.samples, channels + (c.withAlpha ? 1 : 0)) << c.name;
+        ASSERT_EQ(t.height, 150u) << c.name;
+        for (int y = 0; y < expected.rows; ++y) {
+            const auto* row = expected.ptr<uint16_t>(y);
+            for (int x = 0; x < expected.cols; ++x) {
+                for (int s = 0; s < channels; ++s) {
+                    // The file is red first, the picture blue first.
+                    const int from = channels == 3 ? 2 - s : s;
+                    ASSERT_EQ(Sample16(t, x, y, s), row[x * channels + from])
+                        << c.name << " " << x << "," << y;
+                }
+                if (c.withAlpha) {
+                    ASSERT_EQ(Sample16(t, x, y, 3), wideAlpha.at<uint16_t>(y, x))
+                        << c.name << " " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST(DeepTiff, FailuresSayWhyAndKeepTheEarlierFile) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "KitFixtures.h"
+#include "RawTiff.h"
 #include "kit/CxImage.h"
 #include "kit/FormatCodes.h"
 
@@ -14,53 +15,6 @@ namespace {
 
 using kit::CxImage;
 using namespace kit_test;
-
-enum class Storage { Strips, Tiles, Compressed };
-
-// Writes samples as they are (floating point of the Mat's depth, channels in the file's
-// red-green-blue order), in strips of 8 rows, in 16 × 16 tiles, or deflated with the
-// floating-point predictor.
-void WriteFloatTiff(const std::string& path, const cv::Mat& samples, Storage storage) {
-    TIFF* tif = TIFFOpen(path.c_str(), "w");
-    ASSERT_NE(tif, nullptr);
-    const int channels = samples.channels();
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, samples.cols);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, samples.rows);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, static_cast<int>(samples.elemSize1() * 8));
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, channels);
-    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, channels == 1 ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    if (channels == 4) {
-        const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
-        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &extra);
-    }
-    if (storage == Storage::Compressed) {
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
-        TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_FLOATINGPOINT);
-    }
-    if (storage == Storage::Tiles) {
-        constexpr int kTile = 16;
-        TIFFSetField(tif, TIFFTAG_TILEWIDTH, kTile);
-        TIFFSetField(tif, TIFFTAG_TILELENGTH, kTile);
-        cv::Mat tile(kTile, kTile, samples.type());
-        for (int top = 0; top < samples.rows; top += kTile) {
-            for (int left = 0; left < samples.cols; left += kTile) {
-                tile.setTo(0);
-                const cv::Rect part =
-                    cv::Rect(left, top, kTile, kTile) & cv::Rect(0, 0, samples.cols, samples.rows);
-                samples(part).copyTo(tile(cv::Rect(0, 0, part.width, part.height)));
-                TIFFWriteTile(tif, tile.data, static_cast<uint32_t>(left), static_cast<uint32_t>(top), 0, 0);
-            }
-        }
-    } else {
-        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 8);
-        for (int y = 0; y < samples.rows; ++y) {
-            TIFFWriteScanline(tif, const_cast<uchar*>(samples.ptr(y)), static_cast<uint32_t>(y), 0);
-        }
-    }
-    TIFFClose(tif);
-}
 
 constexpr int kWidth = 72;
 constexpr int kHeight = 56;
@@ -110,7 +64,7 @@ TEST_P(FloatTiff, OpensScaledFromTheSmallestToTheLargestSample) {
     fractions.convertTo(samples, c.depth, c.highest - c.lowest, c.lowest);
     ScratchFolder folder;
     const std::string path = folder.Path("science.tif");
-    WriteFloatTiff(path, samples, c.storage);
+    WriteRawTiff(path, samples, c.storage);
 
     CxImage picture;
     ASSERT_TRUE(picture.Load(path, kit::kFormatTiff)) << picture.GetLastError();
@@ -191,7 +145,7 @@ TEST(FloatTiffEdges, NonFiniteAndFlatSamplesOpenWithoutARange) {
             samples(cv::Rect(24, 0, 1, 1)).setTo(cv::Scalar::all(-inf));
         }
         samples.convertTo(samples, c.depth);
-        WriteFloatTiff(path, samples, Storage::Strips);
+        WriteRawTiff(path, samples, Storage::Strips);
         for (const bool thumbnail : {false, true}) {
             CxImage picture;
             ASSERT_TRUE(thumbnail ? picture.LoadThumbnail(path, kit::kFormatTiff, 18, 14)
@@ -240,7 +194,7 @@ TEST(FloatTiffEdges, UnreadableFilesSayWhyAndNeverThatTheyAreMissing) {
     for (const Case& c : cases) {
         cv::Mat samples;
         Fractions(CV_MAT_CN(c.type)).convertTo(samples, CV_MAT_DEPTH(c.type));
-        WriteFloatTiff(path, samples, c.storage);
+        WriteRawTiff(path, samples, c.storage);
         if (c.damage) {
             std::vector<unsigned char> bytes = ReadBytes(path);
             c.damage(bytes);

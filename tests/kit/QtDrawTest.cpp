@@ -58,6 +58,54 @@ TEST(QtDraw, StretchesWithoutSmoothingAndFollowsChanges) {
     EXPECT_EQ(drawn.pixel(0, 0), qRgb(0, 0, 255));
 }
 
+// A picture shown smaller is stretched once per size and then blitted: the pixels must be those of
+// stretching it at every paint, wherever the picture sits, also partly outside the canvas.
+TEST(QtDraw, ReducedPicturesShowTheSamePixelsAsAStretch) {
+    cv::Mat alpha(203, 301, CV_8UC1);
+    cv::randu(alpha, 0, 256);
+    CxImage colour(Gradient(301, 203));
+    CxImage grey(GreyRamp(301, 203));
+    CxImage translucent(Gradient(301, 203));
+    ASSERT_TRUE(translucent.SetAlpha(alpha));
+    const QRect places[] = {QRect(0, 0, 100, 67), QRect(7, 5, 100, 67), QRect(-31, -9, 150, 203),
+                            QRect(3, 2, 301, 40), QRect(7, 5, 100, 67)};
+    for (const CxImage* picture : {&colour, &grey, &translucent}) {
+        const QImage display = picture->ToQImage();
+        for (const QRect& place : places) {
+            QImage drawn(160, 120, QImage::Format_RGB32);
+            QImage expected = drawn;
+            drawn.fill(Qt::darkCyan);
+            expected.fill(Qt::darkCyan);
+            for (int paint = 0; paint < 2; ++paint) {
+                QPainter painter(&drawn);
+                picture->Draw(painter, place);
+            }
+            {
+                QPainter painter(&expected);
+                painter.drawImage(place, display);
+                painter.drawImage(place, display);
+            }
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y))
+                        << x << "," << y << " in " << place.x() << "," << place.y() << " " << place.width();
+                }
+            }
+        }
+    }
+    // A change of the pixels is shown at the same size too.
+    QImage before(100, 67, QImage::Format_RGB32);
+    {
+        QPainter painter(&before);
+        colour.Draw(painter, before.rect());
+    }
+    ASSERT_TRUE(colour.Mirror());
+    QImage after(100, 67, QImage::Format_RGB32);
+    QPainter painter(&after);
+    colour.Draw(painter, after.rect());
+    EXPECT_EQ(after.pixel(0, 30), before.pixel(99, 30));
+}
+
 TEST(QtDraw, ConvertsToAndFromQImage) {
     CxImage picture(Gradient());
     cv::Mat alpha(23, 37, CV_8UC1);

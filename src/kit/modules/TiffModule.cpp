@@ -3,7 +3,7 @@
 #include "platform/PluginModule.h"
 
 HALVICAP_MODULE_ENTRY const kit::detail::TiffCodecApi* HalvicapKitTiff() {
-    static constexpr kit::detail::TiffCodecApi api{&kit::detail::DecodeTiffReduced,
+    static constexpr kit::detail::TiffCodecApi api{&kit::detail::DecodeTiffFromFile,
                                                    &kit::detail::DecodeWithLibTiff, &kit::ReadTiffLayout,
                                                    &kit::WriteDeepTiff, &kit::ReadTiffTags};
     return &api;

@@ -98,19 +98,31 @@ void SetCaptureTags(TIFF* tif, const CaptureRecord* capture) {
     }
 }
 
-// Rows of `pixels` in the file's sample order: red-green-blue(-alpha) or grey.
-void PackRows(const cv::Mat& pixels, const cv::Mat& alpha, cv::Mat& out) {
-    if (pixels.channels() == 1) {
-        pixels.copyTo(out);
-        return;
+// Rows of `pixels` in the file's sample form: grey made colour and 8 bits widened as the page asks, in
+// red-green-blue(-alpha) or grey order. `work` is reused from strip to strip.
+void PackRows(const cv::Mat& pixels, const cv::Mat& alpha, const TiffPageTags& form, cv::Mat& work,
+              cv::Mat& out) {
+    const bool widen = form.sixteenBits && pixels.depth() == CV_8U;
+    const cv::Mat* rows = &pixels;
+    if (pixels.channels() == 3 || form.colour) {
+        // Grey repeated or blue and red swapped: either way the samples come out red first.
+        cv::cvtColor(pixels, work, pixels.channels() == 1 ? cv::COLOR_GRAY2RGB : cv::COLOR_BGR2RGB);
+        rows = &work;
+    }
+    cv::Mat& samples = alpha.empty() ? out : work;
+    if (widen) {
+        rows->convertTo(samples, CV_16U, 256.0);
+    } else if (rows != &samples) {
+        rows->copyTo(samples);
     }
     if (alpha.empty()) {
-        cv::cvtColor(pixels, out, cv::COLOR_BGR2RGB);
         return;
     }
-    cv::Mat rgb;
-    cv::cvtColor(pixels, rgb, cv::COLOR_BGR2RGB);
-    const cv::Mat parts[] = {rgb, alpha};
+    cv::Mat wideAlpha = alpha;
+    if (widen) {
+        alpha.convertTo(wideAlpha, CV_16U, 257.0);
+    }
+    const cv::Mat parts[] = {samples, wideAlpha};
     cv::merge(parts, 2, out);
 }
 
@@ -176,15 +188,16 @@ bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, cons
         return Fail(QT_TRANSLATE_NOOP("reasons", "The TIFF file is not open"));
     }
     const int depth = pixels.depth();
-    const int channels = pixels.channels();
-    if (pixels.empty() || (depth != CV_8U && depth != CV_16U) || (channels != 1 && channels != 3) ||
+    const int channels = tags.colour ? 3 : pixels.channels();
+    if (pixels.empty() || (depth != CV_8U && depth != CV_16U) ||
+        (pixels.channels() != 1 && pixels.channels() != 3) ||
         (!alpha.empty() &&
          (channels != 3 || alpha.type() != CV_MAKETYPE(depth, 1) || alpha.size() != pixels.size()))) {
         return Fail(QT_TRANSLATE_NOOP("reasons", "There is no picture to write"));
     }
     TIFF* tif = tiff->handle;
     const int samples = channels + (alpha.empty() ? 0 : 1);
-    const int bytesPerSample = depth == CV_16U ? 2 : 1;
+    const int bytesPerSample = depth == CV_16U || tags.sixteenBits ? 2 : 1;
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, std::uint32_t(pixels.cols));
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, std::uint32_t(pixels.rows));
     TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(samples));
@@ -232,14 +245,16 @@ bool TiffWriter::WritePage(const cv::Mat& pixels, const TiffPageTags& tags, cons
     }
     // Uncompressed grey rows go to the file straight from the picture; everything else through one strip's
     // worth of packed rows (libtiff's encoders may change the buffer they are given).
-    const bool direct = options.compression == TiffCompression::None && samples == 1 && pixels.isContinuous();
+    const bool direct = options.compression == TiffCompression::None && samples == 1 &&
+                        pixels.isContinuous() && bytesPerSample == int(pixels.elemSize1());
+    cv::Mat work;
     cv::Mat packed;
     for (int top = 0, strip = 0; top < pixels.rows; top += int(rowsPerStrip), ++strip) {
         const int rows = std::min(int(rowsPerStrip), pixels.rows - top);
         const cv::Range band(top, top + rows);
         const std::uint8_t* data = pixels.ptr<std::uint8_t>(top);
         if (!direct) {
-            PackRows(pixels.rowRange(band), alpha.empty() ? alpha : alpha.rowRange(band), packed);
+            PackRows(pixels.rowRange(band), alpha.empty() ? alpha : alpha.rowRange(band), tags, work, packed);
             data = packed.ptr<std::uint8_t>();
         }
         const tmsize_t bytes = tmsize_t(rowBytes * size_t(rows));

@@ -118,7 +118,8 @@ public:
     bool Combine(const CxImage& red, const CxImage& green, const CxImage& blue, const CxImage* alpha);
 
     // Qt side. Draw stretches the picture into rect without smoothing; the QImage it draws is
-    // made once per change of the pixels (grey pictures share their samples with it).
+    // made once per change of the pixels (grey pictures share their samples with it), and its stretch
+    // to a smaller size once per size, when the painter only shifts by whole pixels.
     void Draw(QPainter& painter, const QRect& rect) const;
     QImage ToQImage() const;
     bool FromQImage(const QImage& image);

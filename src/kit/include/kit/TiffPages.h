@@ -27,11 +27,15 @@ struct TiffWriteOptions {
     bool bigTiff = false;  // 64-bit offsets: needed once the file may pass 4 GB
 };
 
-// The tags of one page besides its layout.
+// The tags of one page besides its layout, and how its samples may differ from the picture's.
 struct TiffPageTags {
     std::string description;  // ImageDescription; none when empty
     PictureScale scale;       // the resolution tags; "no absolute unit" for a picture without a scale
     const CaptureRecord* capture = nullptr;  // DateTime, Make, Model and Software when given
+    // 8-bit pixels written as 16-bit samples (v × 256; an 8-bit alpha a × 257, so opaque stays opaque),
+    // and grey pixels written as RGB. Done strip by strip: the picture is never copied whole.
+    bool sixteenBits = false;
+    bool colour = false;
 };
 
 // A TIFF file in the making inside an AtomicFile, which the caller opens before and commits after. Pages
