@@ -111,7 +111,6 @@ bool Adjustments::RecomputePreview(PictureDocument& picture) {
         current->Saturate(appliedSaturation);
         current->ApplyLut(levels);
     }
-    picture.PixelsChanged();
     return true;
 }
 

@@ -65,14 +65,9 @@ void CImageProcessor::Draw(const PictureViewport& viewport, QPainter& painter) {
     }
     view.SetImageRect(PictureRect(client));
     const QRect onScreen = view.ImageRect().translated(-scroll);
-    const float zoom = view.Zoom();
-    if (zoom < 1.0f) {
-        painter.drawImage(onScreen.topLeft(),
-                          view.ReducedForScreen(*picture.Current(), picture.Version(), onScreen.size()));
-    } else {
-        picture.Current()->Draw(painter, onScreen);
-    }
-    DrawOverlays(painter, onScreen, std::max(zoom, 0.1f));
+    // Below 1:1 the kit blits a stretch it keeps until the pixels or the size change.
+    picture.Current()->Draw(painter, onScreen);
+    DrawOverlays(painter, onScreen, std::max(view.Zoom(), 0.1f));
     view.CropTracker().Draw(painter);
 }
 
@@ -154,7 +149,6 @@ void CImageProcessor::FlattenOverlays() {
     DrawOverlays(painter, full, 1.0f);
     painter.end();
     current.FromQImage(canvas);
-    PixelsChanged();
 }
 
 // The pictures and the requests change together under the lock, so the preview worker never applies
@@ -377,7 +371,6 @@ bool CImageProcessor::SavePicture(const QString& path) {
         FlattenOverlays();
         saved = WriteImage(current, path, code, error);
         current.Transfer(kept);
-        PixelsChanged();
     }
     if (saved) {
         labels.Clear();

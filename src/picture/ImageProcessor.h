@@ -67,9 +67,6 @@ public:
     QWidget* MessageOwner() const { return files.MessageOwner(); }
 
     void SetOverlay(Overlay which, OverlayPainter painter);
-    // Whoever changes the shown pixels in place outside the processor's own operations says so here, so
-    // that the screen's reduced copy is made again.
-    void PixelsChanged() { picture.PixelsChanged(); }
 
     bool HasImage() const { return picture.HasImage(); }
     void GetImageSize(int* width, int* height) const { picture.GetImageSize(width, height); }

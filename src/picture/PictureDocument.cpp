@@ -21,7 +21,6 @@ void PictureDocument::Install(kit::CxImage pixels) {
     current = std::make_unique<kit::CxImage>(std::move(pixels));
     base = std::make_unique<kit::CxImage>(*current);
     committed.Copy(*current);
-    PixelsChanged();
 }
 
 void PictureDocument::Close() {
@@ -29,7 +28,6 @@ void PictureDocument::Close() {
     current.reset();
     base.reset();
     committed.Destroy();
-    PixelsChanged();
 }
 
 void PictureDocument::Commit() {
@@ -47,7 +45,6 @@ bool PictureDocument::Revert() {
     }
     current->Copy(committed);
     base->Copy(committed);
-    PixelsChanged();
     return true;
 }
 

@@ -71,14 +71,8 @@ public:
         if (done) {
             edit(*base);
         }
-        PixelsChanged();
         return done;
     }
-
-    // Whoever changes the shown pixels in place says so here, so that the screen's reduced copy is made
-    // again.
-    void PixelsChanged() { ++version; }
-    quint64 Version() const { return version; }
 
     const FileIdentity& Identity() const { return identity; }
     FileIdentity& Identity() { return identity; }
@@ -92,7 +86,6 @@ private:
     std::unique_ptr<kit::CxImage> current;
     std::unique_ptr<kit::CxImage> base;
     kit::CxImage committed;
-    quint64 version = 0;
     FileIdentity identity;
 };
 

@@ -1,9 +1,6 @@
 #include "picture/PictureViewState.h"
 
-#include <QPainter>
 #include <algorithm>
-
-#include "kit/CxImage.h"
 
 namespace picture {
 
@@ -80,23 +77,6 @@ void PictureViewState::PanTo(PictureViewport& view, int x, int y) const {
     const int scrollX = extent.width() > client.width() ? panStartScroll.x() + panStartPoint.x() - x : 0;
     const int scrollY = extent.height() > client.height() ? panStartScroll.y() + panStartPoint.y() - y : 0;
     view.SetScrollPosition(QPoint(scrollX, scrollY));
-}
-
-// The kit's own plain stretch, drawn once into an image of the shown size: the same pixels as stretching
-// straight onto the screen, since an integer offset does not change which source pixel lands where.
-const QImage& PictureViewState::ReducedForScreen(const kit::CxImage& image, quint64 version,
-                                                 const QSize& shownSize) {
-    const void* pixels = image.Pixels().data;
-    if (reduced.pixels != pixels || reduced.size != shownSize || reduced.zoom != zoom ||
-        reduced.version != version || reduced.image.isNull()) {
-        reduced.image = QImage(shownSize, QImage::Format_ARGB32_Premultiplied);
-        reduced.image.fill(Qt::transparent);
-        QPainter painter(&reduced.image);
-        image.Draw(painter, QRect(QPoint(0, 0), shownSize));
-        painter.end();
-        reduced = {pixels, shownSize, zoom, version, std::move(reduced.image)};
-    }
-    return reduced.image;
 }
 
 }  // namespace picture

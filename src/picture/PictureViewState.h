@@ -1,19 +1,14 @@
 // How the open picture is shown: the zoom, where it was drawn last, the pan in progress, the crop selection
-// and the background around the picture, with the reduced copy drawn below 1:1.
+// and the background around the picture.
 #pragma once
 
 #include <QBrush>
 #include <QColor>
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include "picture/Tracker.h"
-
-namespace kit {
-class CxImage;
-}
 
 namespace picture {
 
@@ -64,27 +59,13 @@ public:
     const QBrush& Background() const { return background; }
     void SetBackground(const QColor& colour) { background = QBrush(colour); }
 
-    // Below 1:1 the screen shows a reduced copy made once per picture, change and zoom: stretching the
-    // whole picture at every paint would read all of its pixels while panning. `version` counts the
-    // changes of the pixels.
-    const QImage& ReducedForScreen(const kit::CxImage& image, quint64 version, const QSize& shownSize);
-
 private:
-    struct ReducedCopy {
-        const void* pixels = nullptr;
-        QSize size;
-        float zoom = 0.0f;
-        quint64 version = 0;
-        QImage image;
-    };
-
     float zoom = 1.0f;
     QRect imageRect;
     QPoint panStartPoint;
     QPoint panStartScroll;
     CRectTracker cropTracker;
     QBrush background{QColor(189, 189, 189)};
-    ReducedCopy reduced;
 };
 
 }  // namespace picture

@@ -125,12 +125,7 @@ bool CQVCaptureView::PreviewWorkerRunning() const {
 
 platform::LResult CQVCaptureView::OnMessage(unsigned msg, platform::WParam wParam, platform::LParam lParam) {
     if (msg == appcore::kMsgAdjustRepaint) {
-        // The preview worker has recomputed the picture and waits until it is painted. The reduced copy of
-        // the screen is made again even when the pixels were changed in place.
-        {
-            std::lock_guard guard(Processor().Picture().Lock());
-            Processor().PixelsChanged();
-        }
+        // The preview worker has recomputed the picture and waits until it is painted.
         Q_EMIT ZoomChanged(Processor().GetZoom());
         if (wParam != 0) {
             previewDue = wParam;

@@ -222,7 +222,6 @@ TEST_F(ImageProcessor, ReducedDrawingMatchesTheKitsStretchAndFollowsChanges) {
         }
         p.Picture().Current()->ApplyLut(invert);
     }
-    p.PixelsChanged();
     EXPECT_NE(Shown(p, view), before);
     ASSERT_TRUE(p.RotateLeft());
     EXPECT_EQ(p.PictureRect(view.client).size(), QSize(60, 90));
