@@ -224,8 +224,8 @@ TEST_F(PictureWindows, DeletingTheLastPictureEmptiesTheView) {
     MakeFolder(1);
     const auto trashedBefore = TrashedFiles().size();
     Press(tools::kDelete);
-    ASSERT_TRUE(Processor().HasImage());
-    EXPECT_EQ(OpenPath(), frametest::ThumbList(*strip).GetPathAt(0));
+    EXPECT_FALSE(Processor().HasImage());
+    EXPECT_EQ(frametest::ThumbList(*strip).Model().Count(), 0);
     EXPECT_EQ(TrashedFiles().size(), trashedBefore + 1);
 }
 
@@ -239,8 +239,9 @@ TEST_F(PictureWindows, SaveWritesBesideTheOriginalAndShowsTheCopy) {
     ASSERT_TRUE(QFile::exists(copy));
     EXPECT_TRUE(QFile::exists(original));
     EXPECT_EQ(OpenPath(), copy);
-    ASSERT_TRUE(Processor().HasImage());
-    EXPECT_EQ(OpenPath(), frametest::ThumbList(*strip).GetPathAt(0));
+    EXPECT_EQ(Processor().Identity().width, 20) << "the rotation was saved";
+    EXPECT_EQ(frametest::ThumbList(*strip).GetPathAt(0), copy);
+    EXPECT_EQ(Processor().GetZoom(), 1.0f);
 }
 
 TEST_F(PictureWindows, SaveAsListsAndShowsTheNewFile) {
