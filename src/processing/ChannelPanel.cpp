@@ -137,10 +137,7 @@ void CChannelPanel::SaveChannels() {
     }
     // Only the channels on disk join the strip; the last of them is opened.
     const QStringList saved = peers.splitWindow.SaveChannels(targets, failures);
-    peers.strip.AddPictures(saved);
-    if (!saved.isEmpty()) {
-        peers.strip.AddPictureAndOpen(saved.last());
-    }
+    peers.strip.AddPictures(saved, saved.isEmpty() ? QString() : saved.last());
     if (!failures.isEmpty()) {
         ReportFailure(window(), res::kStrSaveChannelFailed, failures.join(u'\n'));
     }

@@ -222,7 +222,8 @@ void CImageToolBar::OpenPicture() {
     peers.strip.ShowFolder(chosenFolder);
     peers.pathPanel.ShowFolder(chosenFolder);
     OpenInDocument(chosen);
-    peers.strip.RefreshStrip();
+    // The folder's listing refreshed the strip already; only the outline moves to the opened picture.
+    peers.strip.HighlightCurrent(true);
 }
 
 void CImageToolBar::resizeEvent(QResizeEvent* e) {

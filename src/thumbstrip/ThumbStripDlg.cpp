@@ -102,19 +102,16 @@ void CThumbStripDlg::RefreshStrip() {
     thumbList->viewport()->update();
 }
 
-void CThumbStripDlg::AddPictures(const QStringList& paths) {
+void CThumbStripDlg::AddPictures(const QStringList& paths, const QString& open) {
     for (const QString& path : paths) {
         thumbList->AddOrReplacePicture(path, false);
     }
     thumbList->RebuildPage();
     RefreshStrip();
-}
-
-void CThumbStripDlg::AddPictureAndOpen(const QString& path) {
-    thumbList->AddOrReplacePicture(path, true);
-    RefreshStrip();
-    document.OnOpenDocument(path);
-    HighlightCurrent(true);
+    if (!open.isEmpty()) {
+        document.OnOpenDocument(open);
+        HighlightCurrent(true);
+    }
 }
 
 bool CThumbStripDlg::OpenFirstPicture() {

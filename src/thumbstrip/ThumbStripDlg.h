@@ -44,10 +44,10 @@ public:
     Host& GetHost() const { return host; }
 
     void RefreshStrip();
-    // Takes pictures just written into the list (or refreshes their entries) and shows the page again.
-    void AddPictures(const QStringList& paths);
-    // Takes a picture just written into the list (or refreshes its entry) and opens it in the view.
-    void AddPictureAndOpen(const QString& path);
+    // Takes pictures just written into the list (or refreshes their entries), shows the page again and,
+    // when `open` is given, opens that one in the view.
+    void AddPictures(const QStringList& paths, const QString& open = {});
+    void AddPictureAndOpen(const QString& path) { AddPictures({path}, path); }
     // Lists the folder (the open picture stays open).
     void ShowFolder(const QString& folder);
     // Lists the folder and opens its first picture; false (view emptied) when there is none to open.
